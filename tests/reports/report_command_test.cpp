@@ -1,0 +1,117 @@
+// The report command from the main window: templates beside the program, the pages chosen, the return
+// to the evaluation shown at the start.
+#include "model/constructors.h"
+#include "model/list_operations.h"
+#include "reports/TPrintForm.h"
+#include "reports/engine/TReportPreview.h"
+#include "reports/pareto/TParetoForm.h"
+#include "reports/report_command.h"
+#include "report_test_support.h"
+#include "text/language.h"
+#include "text/number_format.h"
+#include "text/settings.h"
+#include "ui/main/TMainForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Confirms the print options, then reads the page count of the preview and closes it.
+void AnswerDialogs(TPrintForm& options, int& previewPages)
+{
+    QTimer::singleShot(0, &options, [&options, &previewPages] {
+        options.findChild<QPushButton*>(u"sSpeedButton1"_s)->click();
+        auto close = std::make_shared<std::function<void(int)>>();
+        *close = [close, &previewPages](int tries) {
+            if (auto* preview = qobject_cast<TReportPreview*>(QApplication::activeModalWidget())) {
+                previewPages = preview->findChild<QSpinBox*>(u"PageNumber"_s)->maximum();
+                preview->accept();
+            }
+            else if (tries > 0) {
+                QTimer::singleShot(10, [close, tries] { (*close)(tries - 1); });
+            }
+        };
+        QTimer::singleShot(0, [close] { (*close)(500); });
+    });
+}
+
+class ReportCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Folder.isValid());
+        SetSettingsFilePath(Folder.filePath(u"ormeta.INI"_s).toStdString());
+        SetRegionalSeparators({".", ","});
+        IsUkrainian = true;
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"data_report1.fr3", "data_report2.fr3"})
+            QFile::remove(BesideProgram(name));
+    }
+    static QString BesideProgram(const char* name)
+    {
+        return QCoreApplication::applicationDirPath() + u'/' + QLatin1StringView(name);
+    }
+    QTemporaryDir Folder;
+    MessageRecorder Recorder;
+};
+
+TEST_F(ReportCommand, NeedsItsTemplatesAndShowsTheChosenPages)
+{
+    TMainForm form;
+    auto calc = CreateCalc("", "Y", "V");
+    calc->ModelFormula = "a+b";
+    AddTypeB(*calc, *CreateTypeB("V", "", "a", DistUniform, {10, 0.1 * std::sqrt(3.0), 0}, true, 0));
+    AddTypeB(*calc, *CreateTypeB("V", "", "b", DistUniform, {5, 0.2 * std::sqrt(3.0), 0}, true, 0));
+    form.LoadEvaluationTree(std::move(calc));
+    TPrintForm options;
+    TParetoForm pareto;
+
+    NM5Click(form, options, pareto); // no calculation yet: nothing happens
+    EXPECT_TRUE(Recorder.Messages.isEmpty());
+
+    form.N12Click(TMainForm::TCalcMode::Silent);
+    ASSERT_TRUE(form.ResultsReady) << Recorder.Messages.join(u'\n').toStdString();
+    pareto.FillParetoChart(form.ShownEvaluation(), form.TotalContribution);
+    int pages = 0;
+    AnswerDialogs(options, pages);
+    NM5Click(form, options, pareto);
+    ASSERT_EQ(Recorder.Messages.size(), 1);
+    EXPECT_TRUE(Recorder.Messages[0].contains(u"data_report1.fr3"_s));
+    EXPECT_EQ(pages, 0); // no report
+
+    for (const char* name : {"data_report1.fr3", "data_report2.fr3"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORMETA_BINARY_DIR "/src/") + QLatin1StringView(name), BesideProgram(name)));
+    struct Case {
+        bool Sources, Pareto;
+        int Pages; // title, Type B cards, correlation, budget, Pareto chart
+    };
+    for (const Case c : {Case{true, true, 5}, Case{false, false, 3}}) {
+        form.N12Click(TMainForm::TCalcMode::Silent);
+        options.cSources->setChecked(c.Sources);
+        options.cPareto->setChecked(c.Pareto);
+        Recorder.Messages.clear();
+        pages = 0;
+        AnswerDialogs(options, pages);
+        NM5Click(form, options, pareto);
+        EXPECT_TRUE(Recorder.Messages.isEmpty()) << Recorder.Messages.join(u'\n').toStdString();
+        EXPECT_EQ(pages, c.Pages);
+        EXPECT_EQ(form.CurrentEvaluation, 0);
+        EXPECT_FALSE(form.ResultsReady); // back at the start, which needs a new calculation
+    }
+}
+
+} // namespace
