@@ -1,11 +1,11 @@
 #include "ui/main/nested_from_file.h"
 
-#include "files/commands/evaluation_file_dialog.h"
 #include "files/evaluation_file.h"
 #include "model/list_operations.h"
 #include "text/language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
+#include "ui/files/evaluation_file_dialog.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/labeled_edit.h"

@@ -1,4 +1,4 @@
-#include "files/commands/model_edit_watch.h"
+#include "ui/files/model_edit_watch.h"
 
 #include "ui/main/TMainForm.h"
 #include "ui/main/budget_tab.h"

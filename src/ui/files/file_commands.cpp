@@ -1,12 +1,12 @@
-#include "files/commands/file_commands.h"
+#include "ui/files/file_commands.h"
 
-#include "files/commands/TConfirmDlg.h"
-#include "files/commands/evaluation_file_dialog.h"
-#include "files/commands/model_edit_watch.h"
-#include "files/commands/orm_file_name.h"
 #include "files/evaluation_file.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
+#include "ui/files/TConfirmDlg.h"
+#include "ui/files/evaluation_file_dialog.h"
+#include "ui/files/model_edit_watch.h"
+#include "ui/files/orm_file_name.h"
 #include "ui/main/TMainForm.h"
 
 #include <QAction>
