@@ -139,6 +139,10 @@
 <context>
     <name>TFormula</name>
     <message>
+        <source>ОК</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
         <source>Формула математичної моделі вимірювання(залежність результату вимірювання від вхідних величин)</source>
         <translation>Формула математической модели измерения(зависимость результата измерения от входных величин)</translation>
     </message>

@@ -45,18 +45,20 @@ void PrintBudgetText(const TOrmetaCalc& calc, std::ostream& out)
     out << '\n';
 
     const double expanded = calc.CoverageFactor * calc.CombinedUncertainty;
-    PrintLine(Msg("Коефіцієнт охоплення(покриття)", "Коэффициент охвата(покрытия)"), FormatNumber(calc.CoverageFactor),
-              out);
-    PrintLine(Msg("Стандартна невизначеність", "Стандартная неопределенность"),
+    PrintLine(Msg("Коефіцієнт охоплення(покриття)", "Коэффициент охвата(покрытия)", "Coverage factor"),
+              FormatNumber(calc.CoverageFactor), out);
+    PrintLine(Msg("Стандартна невизначеність", "Стандартная неопределенность", "Combined standard uncertainty"),
               FormatNumber(calc.CombinedUncertainty) + " " + calc.OutputUnit, out);
-    PrintLine(Msg("Розширена невизначеність", "Расширенная неопределенность"),
+    PrintLine(Msg("Розширена невизначеність", "Расширенная неопределенность", "Expanded uncertainty"),
               FormatNumber(expanded) + " " + calc.OutputUnit, out);
-    PrintLine(Msg("Відносна стандартна невизначеність", "Относительная стандартная неопределенность"),
+    PrintLine(Msg("Відносна стандартна невизначеність", "Относительная стандартная неопределенность",
+                  "Relative standard uncertainty"),
               RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value), out);
-    PrintLine(Msg("Відносна розширена невизначеність", "Относительная расширенная неопределенность"),
+    PrintLine(Msg("Відносна розширена невизначеність", "Относительная расширенная неопределенность",
+                  "Relative expanded uncertainty"),
               RelativeUncertaintyText(expanded, calc.Value), out);
     if (const auto dof = EffectiveDofText(calc))
-        PrintLine(Msg("Степені свободи", "Степени свободы"), *dof, out);
+        PrintLine(Msg("Степені свободи", "Степени свободы", "Effective degrees of freedom"), *dof, out);
     const std::string explanation = CoverageExplanation(calc.CoverageMethod);
     if (!explanation.empty())
         out << explanation << '\n';

@@ -3,16 +3,16 @@
 #include "app/budget_json.h"
 #include "app/budget_text.h"
 #include "engine/calculation.h"
+#include "engine/engine_messages.h"
 #include "files/evaluation_file.h"
 #include "model/correlation_fit.h"
-#include "text/language.h"
 
 #include <ostream>
 
 void CalculateLoadedEvaluation(TOrmetaCalc& calc, double level, uint8_t method, char decimalSeparator)
 {
     if (calc.OutputName.empty())
-        throw std::runtime_error("Помилка. У вихідної змінної в формулі моделі повинна бути назва.");
+        throw std::runtime_error(MissingOutputNameText());
     calc.ConfidenceLevel = level;
     calc.CoverageMethod = method;
     FitCorrelationToInputs(calc);

@@ -41,7 +41,7 @@ void UseRegionalSeparators()
 int RunCommandLine(int argc, char** argv)
 {
     UseSettingsBesideExecutable(argv[0]);
-    IsUkrainian = ReadSettingString("Language", "Lang", "Ukrainian") != "Russian";
+    ReadLanguageSetting();
     UseRegionalSeparators();
 
     const std::string command = argv[1];
@@ -53,7 +53,8 @@ int RunCommandLine(int argc, char** argv)
             std::cout << UsageText();
             return ExitSuccess;
         }
-        throw EUsage(Msg("Невідома команда: " + command, "Неизвестная команда: " + command));
+        throw EUsage(
+            Msg("Невідома команда: " + command, "Неизвестная команда: " + command, "Unknown command: " + command));
     }
     catch (const EUsage& usage) {
         std::cerr << usage.what() << "\n\n" << UsageText();

@@ -15,7 +15,8 @@ namespace {
 const std::string& ValueAfter(const std::vector<std::string>& args, size_t& i)
 {
     if (i + 1 >= args.size())
-        throw EUsage(Msg("Після " + args[i] + " потрібне значення.", "После " + args[i] + " нужно значение."));
+        throw EUsage(Msg("Після " + args[i] + " потрібне значення.", "После " + args[i] + " нужно значение.",
+                         "Option " + args[i] + " needs a value."));
     return args[++i];
 }
 
@@ -30,41 +31,46 @@ uint8_t MethodCode(const std::string& name)
     if (name == "student")
         return 6;
     throw EUsage(Msg("Невідомий метод: " + name + " (auto, normal, uniform, student).",
-                     "Неизвестный метод: " + name + " (auto, normal, uniform, student)."));
+                     "Неизвестный метод: " + name + " (auto, normal, uniform, student).",
+                     "Unknown method: " + name + " (auto, normal, uniform, student)."));
 }
 
 double LevelValue(const std::string& text)
 {
     const double level = ParseNumber(text);
     if (!(level > 0 && level < 1))
-        throw EUsage(Msg("Значення рівня довіри повинне бути від 0 до 1!", "Значения уровня доверия должно быть от 0 до 1!"));
+        throw EUsage(Msg("Значення рівня довіри повинне бути від 0 до 1!",
+                         "Значения уровня доверия должно быть от 0 до 1!",
+                         "The level of confidence must be between 0 and 1!"));
     return level;
 }
 // Anything that is not an option names the evaluation file, once.
 void TakeFileArgument(const std::string& arg, std::string& file)
 {
     if (!arg.empty() && arg[0] == '-')
-        throw EUsage(Msg("Невідомий параметр: " + arg, "Неизвестный параметр: " + arg));
+        throw EUsage(Msg("Невідомий параметр: " + arg, "Неизвестный параметр: " + arg, "Unknown option: " + arg));
     if (!file.empty())
-        throw EUsage(Msg("Зайвий аргумент: " + arg, "Лишний аргумент: " + arg));
+        throw EUsage(Msg("Зайвий аргумент: " + arg, "Лишний аргумент: " + arg, "Unexpected argument: " + arg));
     file = arg;
 }
 
 void RequireFile(const std::string& file)
 {
     if (file.empty())
-        throw EUsage(Msg("Не вказано файл оцінювання.", "Не указан файл оценивания."));
+        throw EUsage(Msg("Не вказано файл оцінювання.", "Не указан файл оценивания.", "No evaluation file given."));
 }
 } // namespace
 
 void ApplyLanguageOption(const std::string& value)
 {
     if (value == "uk")
-        IsUkrainian = true;
+        SetCurrentLanguage(TLanguage::Ukrainian);
     else if (value == "ru")
-        IsUkrainian = false;
+        SetCurrentLanguage(TLanguage::Russian);
+    else if (value == "en")
+        SetCurrentLanguage(TLanguage::English);
     else
-        throw EUsage(Msg("Мова: uk або ru.", "Язык: uk или ru."));
+        throw EUsage(Msg("Мова: uk, ru або en.", "Язык: uk, ru или en.", "Language: uk, ru or en."));
 }
 
 TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
@@ -103,7 +109,9 @@ TReportFormat FormatOf(const std::string& path)
         return TReportFormat::Pdf;
     if (extension == "rtf")
         return TReportFormat::Rtf;
-    throw EUsage(Msg("Звіт записується у файл .pdf або .rtf: " + path, "Отчет записывается в файл .pdf или .rtf: " + path));
+    throw EUsage(Msg("Звіт записується у файл .pdf або .rtf: " + path,
+                     "Отчет записывается в файл .pdf или .rtf: " + path,
+                     "A report is written to a .pdf or .rtf file: " + path));
 }
 } // namespace
 
@@ -130,7 +138,7 @@ TReportOptions ParseReportOptions(const std::vector<std::string>& args)
     }
     RequireFile(options.File);
     if (options.Output.empty())
-        throw EUsage(Msg("Не вказано файл звіту (-o).", "Не указан файл отчета (-o)."));
+        throw EUsage(Msg("Не вказано файл звіту (-o).", "Не указан файл отчета (-o).", "No report file given (-o)."));
     options.Format = FormatOf(options.Output);
     return options;
 }
@@ -139,20 +147,29 @@ std::string UsageText()
 {
     return Msg("Використання:\n"
                "  ormeta                      відкрити вікно програми\n"
-               "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru]\n"
+               "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "                              розрахувати оцінювання з файлу і вивести бюджет невизначеності\n"
-               "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru] [--no-sources] [--nested] [--no-pareto]\n"
+               "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
                "                              записати звіт про оцінювання у PDF або RTF (без карток джерел,\n"
                "                              з вкладеними оцінюваннями, без діаграми Парето)\n"
                "Код завершення: 0 успіх, 1 не вдалося розрахувати або створити чи записати звіт,\n"
                "2 хибні аргументи, 3 файл не прочитано.\n",
                "Использование:\n"
                "  ormeta                      открыть окно программы\n"
-               "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru]\n"
+               "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "                              рассчитать оценивание из файла и вывести бюджет неопределенности\n"
-               "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru] [--no-sources] [--nested] [--no-pareto]\n"
+               "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
                "                              записать отчет об оценивании в PDF или RTF (без карточек источников,\n"
                "                              с вложенными оцениваниями, без диаграммы Парето)\n"
                "Код завершения: 0 успех, 1 не удалось рассчитать или создать либо записать отчет,\n"
-               "2 неверные аргументы, 3 файл не прочитан.\n");
+               "2 неверные аргументы, 3 файл не прочитан.\n",
+               "Usage:\n"
+               "  ormeta                      open the program window\n"
+               "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
+               "                              calculate the evaluation in the file and print its uncertainty budget\n"
+               "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
+               "                              write the evaluation report as PDF or RTF (without the source cards,\n"
+               "                              with the nested evaluations, without the Pareto chart)\n"
+               "Exit status: 0 success, 1 the calculation failed or the report could not be made or written,\n"
+               "2 wrong arguments, 3 the file could not be read.\n");
 }

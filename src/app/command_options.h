@@ -21,7 +21,7 @@ struct TCalcOptions {
     char DecimalSeparator = '.';   // for number literals in formulas: the system's
 };
 
-// Also applies --lang to the language flag. Raises EUsage.
+// Also applies --lang to the current language. Raises EUsage.
 TCalcOptions ParseCalcOptions(const std::vector<std::string>& args);
 
 enum class TReportFormat { Pdf, Rtf };
@@ -36,7 +36,7 @@ struct TReportOptions {
     bool Pareto = true;   // the Pareto chart page
 };
 
-// Also applies --lang to the language flag. Raises EUsage.
+// Also applies --lang to the current language. Raises EUsage.
 TReportOptions ParseReportOptions(const std::vector<std::string>& args);
 
 // The usage text of all sub-commands.
@@ -45,5 +45,5 @@ std::string UsageText();
 // The regional decimal separator, with which number literals in formulas are read, as in the window.
 char SystemDecimalSeparator();
 
-// Sets the language flag from "uk" or "ru"; EUsage otherwise.
+// Sets the current language from "uk", "ru" or "en"; EUsage otherwise.
 void ApplyLanguageOption(const std::string& value);

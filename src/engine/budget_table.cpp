@@ -15,12 +15,12 @@ std::string WithUnit(double value, const std::string& unit)
 
 std::string NormalName()
 {
-    return Msg("Нормальний", "Нормальное");
+    return Msg("Нормальний", "Нормальное", "Normal");
 }
 
 std::string UniformName()
 {
-    return Msg("Рівномірний", "Равномерное");
+    return Msg("Рівномірний", "Равномерное", "Uniform");
 }
 
 std::string TypeBDistributionName(uint8_t code)
@@ -29,11 +29,11 @@ std::string TypeBDistributionName(uint8_t code)
     case DistNormal:
         return NormalName();
     case DistTriangular:
-        return Msg("Трикутний", "Треугольное");
+        return Msg("Трикутний", "Треугольное", "Triangular");
     case DistUShaped:
-        return Msg("U-розподіл", "U-Распределение");
+        return Msg("U-розподіл", "U-Распределение", "U-shaped");
     case DistTrapezoidal:
-        return Msg("Трапецеподібний", "Трапецеидальное");
+        return Msg("Трапецеподібний", "Трапецеидальное", "Trapezoidal");
     case DistUniform:
         return UniformName();
     default:
@@ -49,7 +49,7 @@ std::string NestedDistributionName(uint8_t method)
     case MethodUniform:
         return UniformName();
     case MethodStudent:
-        return Msg("Розподіл Ст'юдента", "Распределение Ст'юдента");
+        return Msg("Розподіл Ст'юдента", "Распределение Ст'юдента", "Student's t");
     default:
         return "";
     }
@@ -58,7 +58,7 @@ std::string NestedDistributionName(uint8_t method)
 
 std::string InfinityText()
 {
-    return Msg("Безмежність", "Бесконечность");
+    return Msg("Безмежність", "Бесконечность", "Infinity");
 }
 
 std::string DistributionName(const InputView& input)
@@ -114,13 +114,13 @@ double TotalContribution(const TOrmetaCalc& calc)
 TBudgetTable BuildBudgetTable(const TOrmetaCalc& calc)
 {
     TBudgetTable table;
-    table.Titles = {Msg("Змінна", "Переменная"),
-                    Msg("Приписане значення", "Приписанное значение"),
-                    Msg("Станд. невизначеність", "Станд. неопределенность"),
-                    Msg("Розподіл імовір.", "Распределение вероятности."),
-                    Msg("Ст. свободи", "Ст. свободы"),
-                    Msg("Коеф. чутливості", "Коэфф. чувствительности"),
-                    Msg("Вклад в невизначеність", "Вклад в неопределенность")};
+    table.Titles = {Msg("Змінна", "Переменная", "Quantity"),
+                    Msg("Приписане значення", "Приписанное значение", "Estimate"),
+                    Msg("Станд. невизначеність", "Станд. неопределенность", "Std. uncertainty"),
+                    Msg("Розподіл імовір.", "Распределение вероятности.", "Distribution"),
+                    Msg("Ст. свободи", "Ст. свободы", "Degrees of freedom"),
+                    Msg("Коеф. чутливості", "Коэфф. чувствительности", "Sensitivity coeff."),
+                    Msg("Вклад в невизначеність", "Вклад в неопределенность", "Contribution")};
     for (const auto& input : InputsInOrder(calc)) {
         table.Rows.push_back({input.Name(), WithUnit(input.Value(), input.Unit()),
                               WithUnit(input.StdUncertainty(), input.Unit()), DistributionName(input),
@@ -147,7 +147,7 @@ std::string RelativeUncertaintyText(double uncertainty, double value)
 {
     const auto percent = RelativeUncertaintyPercent(uncertainty, value);
     if (!percent)
-        return Msg("Неможливо обчислити", "Невозможно вычислить");
+        return Msg("Неможливо обчислити", "Невозможно вычислить", "Cannot be calculated");
     return FormatForEditing(*percent) + "%";
 }
 
@@ -158,16 +158,22 @@ std::string CoverageExplanation(uint8_t method)
         return Msg("Коефіцієнт охоплення підрахований виходячі із нормального розподілу імовірностей вихідної "
                    "величини математичної моделі вимірювання",
                    "Коэффициент охвата посчитан исходя из нормального распределения вероятностей результата "
-                   "измерения");
+                   "измерения",
+                   "Coverage factor obtained from a normal probability distribution of the output quantity of the "
+                   "measurement model");
     case MethodUniform:
         return Msg("Коефіцієнт охоплення підрахований виходячі із рівномірного розподілу імовірностей вихідної "
                    "величини математичної моделі вимірювання",
-                   "Коэффициент охвата посчитан исходя из равномерного распределения результата измерения");
+                   "Коэффициент охвата посчитан исходя из равномерного распределения результата измерения",
+                   "Coverage factor obtained from a uniform probability distribution of the output quantity of the "
+                   "measurement model");
     case MethodStudent:
-        return Msg("Коефіцієнт охоплення підрахований виходячі із розподілу імовірностей Ст'юдента вихідної "
-                   "величини математичної моделі вимірювання",
-                   "Коэффициент охвата посчитан исходя из распределения вероятностей Стюдента результата "
-                   "измерения");
+        return Msg(
+            "Коефіцієнт охоплення підрахований виходячі із розподілу імовірностей Ст'юдента вихідної "
+            "величини математичної моделі вимірювання",
+            "Коэффициент охвата посчитан исходя из распределения вероятностей Стюдента результата "
+            "измерения",
+            "Coverage factor obtained from a Student's t distribution of the output quantity of the measurement model");
     default:
         return "";
     }

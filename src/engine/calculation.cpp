@@ -32,10 +32,12 @@ std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& sy
     TParseResult parsed = ParseFormula(wrapped ? "0+" + formula + "+0" : formula, symbols);
     if (parsed.Error) {
         const int32_t position = parsed.Error->Pos - (wrapped ? 2 : 0);
-        throw EFormula(position, Msg("Помилка в формулі(або змінних) моделі на позиції ",
-                                     "Ошибка в формуле(или переменных) на позиции ") +
-                                     std::to_string(position) + ". " + parsed.Error->Text +
-                                     Msg(". Обчислення не можливе.", ". Вычисление невозможно."));
+        throw EFormula(
+            position,
+            Msg("Помилка в формулі(або змінних) моделі на позиції ", "Ошибка в формуле(или переменных) на позиции ",
+                "Error in the model formula (or its variables) at position ") +
+                std::to_string(position) + ". " + parsed.Error->Text +
+                Msg(". Обчислення не можливе.", ". Вычисление невозможно.", ". Calculation is not possible."));
     }
     return std::move(parsed.Root);
 }

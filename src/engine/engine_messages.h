@@ -12,3 +12,5 @@ std::string StudentLevelTooHighText();
 std::string LevelNotReachedText();
 std::string NonPositiveDofText();
 std::string UnknownMethodText(int code);
+// The model's output quantity has no name; the same Ukrainian text in Russian, as the program always had it.
+std::string MissingOutputNameText();

@@ -31,7 +31,8 @@ class ByteCursor {
     int32_t CheckCount(int32_t count, uint64_t countOffset, uint64_t bytesEach) const;
 
     // Ends the read: the message in the current language, then the byte offset.
-    [[noreturn]] void Fail(const std::string& ukrainian, const std::string& russian, uint64_t offset) const;
+    [[noreturn]] void Fail(const std::string& ukrainian, const std::string& russian, const std::string& english,
+                           uint64_t offset) const;
 
   private:
     // Fails unless count bytes are left; returns the position of the first.

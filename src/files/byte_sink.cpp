@@ -14,7 +14,8 @@ void ByteSink::Bytes(const char* data, std::size_t count)
     Out.write(data, static_cast<std::streamsize>(count));
     if (!Out)
         throw EFileWrite(Msg("Не вдалося записати дані: пристрій не прийняв їх (можливо, диск заповнений)",
-                             "Не удалось записать данные: устройство не приняло их (возможно, диск заполнен)"));
+                             "Не удалось записать данные: устройство не приняло их (возможно, диск заполнен)",
+                             "Cannot write the data: the device did not accept them (the disk may be full)"));
 }
 
 void ByteSink::Int32(int32_t value)
@@ -45,7 +46,8 @@ void ByteSink::Count(std::size_t count)
 {
     if (count > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
         throw EFileWrite(Msg("Забагато елементів для запису у файл: " + std::to_string(count),
-                             "Слишком много элементов для записи в файл: " + std::to_string(count)));
+                             "Слишком много элементов для записи в файл: " + std::to_string(count),
+                             "Too many elements to write to the file: " + std::to_string(count)));
     Int32(static_cast<int32_t>(count));
 }
 
@@ -56,7 +58,9 @@ void ByteSink::Text(const std::string& text, const TextField& field)
         throw EFileWrite(Msg(std::string("Поле «") + field.Ukrainian + "» величини «" + field.Owner +
                                  "» містить символ, якого немає в кодуванні Windows-1251; файл не записано",
                              std::string("Поле «") + field.Russian + "» величины «" + field.Owner +
-                                 "» содержит символ, которого нет в кодировке Windows-1251; файл не записан"));
+                                 "» содержит символ, которого нет в кодировке Windows-1251; файл не записан",
+                             std::string("Field «") + field.English + "» of quantity «" + field.Owner +
+                                 "» holds a character that Windows-1251 cannot encode; the file was not written"));
     Count(bytes->size());
     Bytes(bytes->data(), bytes->size());
 }

@@ -10,6 +10,7 @@
 struct TextField {
     const char* Ukrainian;
     const char* Russian;
+    const char* English;
     const std::string& Owner; // name of the evaluation or input the text belongs to
 };
 

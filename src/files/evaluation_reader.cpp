@@ -52,7 +52,8 @@ TArrDouble ReadValues(ByteCursor& cursor, int32_t count)
                                    const std::exception& error)
 {
     cursor.Fail("Вхідну величину «" + name + "» неможливо побудувати: " + error.what(),
-                "Входную величину «" + name + "» невозможно построить: " + error.what(), blockOffset);
+                "Входную величину «" + name + "» невозможно построить: " + error.what(),
+                "Input quantity «" + name + "» cannot be built: " + error.what(), blockOffset);
 }
 
 // Inputs are rebuilt by their constructors; one that cannot be built is a file the program cannot have written.
@@ -130,6 +131,8 @@ TMatDouble ReadCalibrationData(ByteCursor& cursor)
                         " не вміщується в решту файлу (" + std::to_string(cursor.Left()) + " байт)",
                     "Калибровочная матрица " + std::to_string(rows) + " × " + std::to_string(standards) +
                         " не помещается в остаток файла (" + std::to_string(cursor.Left()) + " байт)",
+                    "Calibration matrix " + std::to_string(rows) + " × " + std::to_string(standards) +
+                        " does not fit in the rest of the file (" + std::to_string(cursor.Left()) + " bytes)",
                     repeatsOffset);
     TMatDouble data;
     data.reserve(rows);
@@ -150,7 +153,8 @@ bool ReadOptionalQuadraticFlag(ByteCursor& cursor)
     }
     else if (size != 4) {
         cursor.Fail("Розмір поля " + std::to_string(size) + " замість 1 або 4",
-                    "Размер поля " + std::to_string(size) + " вместо 1 или 4", sizeOffset);
+                    "Размер поля " + std::to_string(size) + " вместо 1 или 4",
+                    "Field size " + std::to_string(size) + " instead of 1 or 4", sizeOffset);
     }
     cursor.Int32(); // degrees of freedom: the constructor sets them from the measurements
     return isQuadratic;
@@ -198,6 +202,9 @@ BlockCounts ReadCounts(ByteCursor& cursor)
             "Количества входов (" + std::to_string(counts.TypeA) + ", " + std::to_string(counts.TypeB) + ", " +
                 std::to_string(counts.Nested) + ", " + std::to_string(counts.TypeG) + ") и размерность матрицы " +
                 std::to_string(d) + " не помещаются в остаток файла (" + std::to_string(cursor.Left()) + " байт)",
+            "The input counts (" + std::to_string(counts.TypeA) + ", " + std::to_string(counts.TypeB) + ", " +
+                std::to_string(counts.Nested) + ", " + std::to_string(counts.TypeG) + ") and matrix size " +
+                std::to_string(d) + " do not fit in the rest of the file (" + std::to_string(cursor.Left()) + " bytes)",
             countsOffset);
     return counts;
 }
@@ -206,7 +213,9 @@ void ReadCalc(ByteCursor& cursor, TOrmetaCalc& calc, int depth)
 {
     if (depth > MaxNestingDepth)
         cursor.Fail("Оцінювання вкладені глибше за " + std::to_string(MaxNestingDepth) + " рівнів",
-                    "Оценивания вложены глубже " + std::to_string(MaxNestingDepth) + " уровней", cursor.Offset());
+                    "Оценивания вложены глубже " + std::to_string(MaxNestingDepth) + " уровней",
+                    "Evaluations are nested deeper than " + std::to_string(MaxNestingDepth) + " levels",
+                    cursor.Offset());
     calc.TypeA.clear();
     calc.TypeB.clear();
     calc.Nested.clear();
@@ -243,7 +252,8 @@ std::string ReadRest(std::istream& in)
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         throw EFileFormat(Msg("Помилка читання файлу після " + std::to_string(bytes.size()) + " байт",
-                              "Ошибка чтения файла после " + std::to_string(bytes.size()) + " байт"),
+                              "Ошибка чтения файла после " + std::to_string(bytes.size()) + " байт",
+                              "File read error after " + std::to_string(bytes.size()) + " bytes"),
                           bytes.size());
     return bytes;
 }
@@ -256,6 +266,7 @@ void ReadEvaluationBytes(std::string_view bytes, TOrmetaCalc& target)
     if (cursor.Left() != 0)
         cursor.Fail("Після оцінювання у файлі залишилися зайві байти (" + std::to_string(cursor.Left()) + ")",
                     "После оценивания в файле остались лишние байты (" + std::to_string(cursor.Left()) + ")",
+                    "Extra bytes are left in the file after the evaluation (" + std::to_string(cursor.Left()) + ")",
                     cursor.Offset());
 }
 

@@ -17,18 +17,19 @@ namespace {
 std::string Reason(std::error_code error)
 {
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return Msg("немає дозволу", "нет разрешения");
+        return Msg("немає дозволу", "нет разрешения", "permission denied");
     if (error == std::errc::no_space_on_device)
-        return Msg("диск заповнений", "диск заполнен");
+        return Msg("диск заповнений", "диск заполнен", "the disk is full");
     if (error == std::errc::no_such_file_or_directory)
-        return Msg("файл або папку не знайдено", "файл или папка не найдены");
+        return Msg("файл або папку не знайдено", "файл или папка не найдены", "file or folder not found");
     if (error == std::errc::is_a_directory)
-        return Msg("за цим шляхом знаходиться папка", "по этому пути находится папка");
+        return Msg("за цим шляхом знаходиться папка", "по этому пути находится папка", "a folder lies at this path");
     if (error == std::errc::read_only_file_system)
-        return Msg("диск доступний лише для читання", "диск доступен только для чтения");
+        return Msg("диск доступний лише для читання", "диск доступен только для чтения", "the disk is read-only");
     if (!error)
-        return Msg("помилка введення-виведення", "ошибка ввода-вывода");
-    return Msg("системна помилка ", "системная ошибка ") + std::to_string(error.value()) + " (" + error.message() + ")";
+        return Msg("помилка введення-виведення", "ошибка ввода-вывода", "input/output error");
+    return Msg("системна помилка ", "системная ошибка ", "system error ") + std::to_string(error.value()) + " (" +
+           error.message() + ")";
 }
 
 std::error_code LastError()
@@ -38,7 +39,8 @@ std::error_code LastError()
 
 [[noreturn]] void FailSave(const std::string& path, std::error_code error)
 {
-    throw EFileWrite(Msg("Не вдалося зберегти файл «" + path + "»: ", "Не удалось сохранить файл «" + path + "»: ") +
+    throw EFileWrite(Msg("Не вдалося зберегти файл «" + path + "»: ", "Не удалось сохранить файл «" + path + "»: ",
+                         "Cannot save the file «" + path + "»: ") +
                      Reason(error));
 }
 
@@ -111,13 +113,15 @@ std::unique_ptr<TOrmetaCalc> LoadEvaluationFromFile(const std::string& path)
 {
     std::error_code error;
     if (fs::is_directory(path, error))
-        throw EFileFormat(Msg("Не вдалося відкрити файл «" + path + "»: ", "Не удалось открыть файл «" + path + "»: ") +
+        throw EFileFormat(Msg("Не вдалося відкрити файл «" + path + "»: ", "Не удалось открыть файл «" + path + "»: ",
+                              "Cannot open the file «" + path + "»: ") +
                               Reason(std::make_error_code(std::errc::is_a_directory)),
                           0);
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw EFileFormat(Msg("Не вдалося відкрити файл «" + path + "»: ", "Не удалось открыть файл «" + path + "»: ") +
+        throw EFileFormat(Msg("Не вдалося відкрити файл «" + path + "»: ", "Не удалось открыть файл «" + path + "»: ",
+                              "Cannot open the file «" + path + "»: ") +
                               Reason(LastError()),
                           0);
     return ReadEvaluation(in);

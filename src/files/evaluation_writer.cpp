@@ -6,9 +6,9 @@ namespace {
 
 void WriteInputHead(ByteSink& sink, const TOrmetaInput& input)
 {
-    sink.Text(input.Description, {"текстовий опис", "текстовое описание", input.Name});
-    sink.Text(input.Unit, {"одиниця вимірювання", "единица измерения", input.Name});
-    sink.Text(input.Name, {"змінна", "переменная", input.Name});
+    sink.Text(input.Description, {"текстовий опис", "текстовое описание", "text description", input.Name});
+    sink.Text(input.Unit, {"одиниця вимірювання", "единица измерения", "unit of measurement", input.Name});
+    sink.Text(input.Name, {"змінна", "переменная", "variable", input.Name});
 }
 
 void WriteValues(ByteSink& sink, const TArrDouble& values)
@@ -22,8 +22,10 @@ void RequireRowLength(const TMatDouble& matrix, std::size_t length, const std::s
 {
     for (const auto& row : matrix)
         if (row.size() != length)
-            throw EFileWrite(Msg("Рядки матриці величини «" + owner + "» мають різну довжину; файл не записано",
-                                 "Строки матрицы величины «" + owner + "» имеют разную длину; файл не записан"));
+            throw EFileWrite(
+                Msg("Рядки матриці величини «" + owner + "» мають різну довжину; файл не записано",
+                    "Строки матрицы величины «" + owner + "» имеют разную длину; файл не записан",
+                    "The rows of the matrix of quantity «" + owner + "» differ in length; the file was not written"));
 }
 
 void WriteTypeA(ByteSink& sink, const TOrmetaTypeA& input)
@@ -52,7 +54,8 @@ void WriteTypeG(ByteSink& sink, const TOrmetaTypeG& input)
     const TMatDouble& data = input.CalibrationData;
     if (data.empty())
         throw EFileWrite(Msg("Калібрувальна величина «" + input.Name + "» не має даних; файл не записано",
-                             "Калибровочная величина «" + input.Name + "» не имеет данных; файл не записан"));
+                             "Калибровочная величина «" + input.Name + "» не имеет данных; файл не записан",
+                             "Calibration quantity «" + input.Name + "» has no data; the file was not written"));
     RequireRowLength(data, data[0].size(), input.Name);
     WriteInputHead(sink, input);
     sink.Int32(4);
@@ -74,13 +77,17 @@ void WriteCalc(ByteSink& sink, const TOrmetaCalc& calc, int depth)
         throw EFileWrite(Msg("Оцінювання вкладені глибше за " + std::to_string(MaxNestingDepth) +
                                  " рівнів; такий файл не можна буде відкрити",
                              "Оценивания вложены глубже " + std::to_string(MaxNestingDepth) +
-                                 " уровней; такой файл нельзя будет открыть"));
+                                 " уровней; такой файл нельзя будет открыть",
+                             "Evaluations are nested deeper than " + std::to_string(MaxNestingDepth) +
+                                 " levels; such a file could not be opened"));
     RequireRowLength(calc.Correlation, calc.Correlation.size(), calc.OutputName);
-    sink.Text(calc.Description, {"опис оцінювання", "описание оценивания", calc.OutputName});
-    sink.Text(calc.ModelDescription, {"опис моделі", "описание модели", calc.OutputName});
-    sink.Text(calc.OutputUnit, {"одиниця вимірювання результату", "единица измерения результата", calc.OutputName});
-    sink.Text(calc.OutputName, {"позначення результату", "обозначение результата", calc.OutputName});
-    sink.Text(calc.ModelFormula, {"формула моделі", "формула модели", calc.OutputName});
+    sink.Text(calc.Description, {"опис оцінювання", "описание оценивания", "evaluation description", calc.OutputName});
+    sink.Text(calc.ModelDescription, {"опис моделі", "описание модели", "model description", calc.OutputName});
+    sink.Text(calc.OutputUnit, {"одиниця вимірювання результату", "единица измерения результата", "unit of the result",
+                                calc.OutputName});
+    sink.Text(calc.OutputName,
+              {"позначення результату", "обозначение результата", "symbol of the result", calc.OutputName});
+    sink.Text(calc.ModelFormula, {"формула моделі", "формула модели", "model formula", calc.OutputName});
     sink.SizedByte(calc.CoverageMethod);
     sink.SizedDouble(calc.ConfidenceLevel);
     sink.Count(calc.TypeA.size());

@@ -185,7 +185,8 @@ double Evaluate(const TNode& root, const TContext& context)
 
 [[noreturn]] void FailConversion(const std::string& text)
 {
-    throw EConvertError(Msg("«" + text + "» — не є числом.", "«" + text + "» — не является числом."));
+    throw EConvertError(Msg("«" + text + "» — не є числом.", "«" + text + "» — не является числом.",
+                            "«" + text + "» is not a number."));
 }
 
 bool IsAsciiDigit(char c)

@@ -4,19 +4,20 @@
 
 #include <cmath>
 
-EZeroDivide::EZeroDivide()
-    : EMathError(Msg("Ділення на нуль.", "Деление на ноль."))
-{
-}
+EZeroDivide::EZeroDivide() : EMathError(Msg("Ділення на нуль.", "Деление на ноль.", "Division by zero.")) {}
 
 EInvalidOp::EInvalidOp()
-    : EMathError(Msg("Недопустима операція з плаваючою комою (наприклад, корінь або логарифм від'ємного числа, 0/0).",
-                     "Недопустимая операция с плавающей точкой (например, корень или логарифм отрицательного числа, 0/0)."))
+    : EMathError(Msg(
+          "Недопустима операція з плаваючою комою (наприклад, корінь або логарифм від'ємного числа, 0/0).",
+          "Недопустимая операция с плавающей точкой (например, корень или логарифм отрицательного числа, 0/0).",
+          "Invalid floating-point operation (for instance the square root or logarithm of a negative number, 0/0)."))
 {
 }
 
 EOverflow::EOverflow()
-    : EMathError(Msg("Переповнення: результат обчислення завеликий.", "Переполнение: результат вычисления слишком велик."))
+    : EMathError(Msg("Переповнення: результат обчислення завеликий.",
+                     "Переполнение: результат вычисления слишком велик.",
+                     "Overflow: the result of the calculation is too large."))
 {
 }
 

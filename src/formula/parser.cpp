@@ -134,22 +134,24 @@ std::string ErrorMessage(TErrorKind kind)
 {
     switch (kind) {
     case TErrorKind::NoOperands:
-        return Msg("Немає операндів", "Нет операндов");
+        return Msg("Немає операндів", "Нет операндов", "No operands");
     case TErrorKind::TooFewOpening:
-        return Msg("Не достатньо відкриваючих дужок", "Недостаточно открывающих скобок");
+        return Msg("Не достатньо відкриваючих дужок", "Недостаточно открывающих скобок", "Too few opening brackets");
     case TErrorKind::TooFewClosing:
-        return Msg("Не достатньо закриваючих дужок", "Недостаточно закрывающих скобок");
+        return Msg("Не достатньо закриваючих дужок", "Недостаточно закрывающих скобок", "Too few closing brackets");
     case TErrorKind::FractionMissing:
-        return Msg("Дробна частина на вказана", "Дробная часть не указана");
+        return Msg("Дробна частина на вказана", "Дробная часть не указана", "The fractional part is missing");
     case TErrorKind::MissingOperator:
-        return Msg("Не вистачає оператора", "Не хватает оператора");
+        return Msg("Не вистачає оператора", "Не хватает оператора", "An operator is missing");
     case TErrorKind::UnknownName:
-        return Msg("Знайдено не визначений ідентифікатор(змінну)", "Найден неизвестный идентификатор(переменная)");
+        return Msg("Знайдено не визначений ідентифікатор(змінну)", "Найден неизвестный идентификатор(переменная)",
+                   "Undefined identifier (variable) found");
     case TErrorKind::TooDeep:
         // Our bound on the nesting of pieces (parser_limits.h).
         static_assert(MaxFormulaDepth == 2000, "the message names the limit");
         return Msg("Формула занадто складна: вкладеність перевищує 2000 рівнів",
-                   "Формула слишком сложна: вложенность превышает 2000 уровней");
+                   "Формула слишком сложна: вложенность превышает 2000 уровней",
+                   "The formula is too complex: nesting exceeds 2000 levels");
     }
     return {};
 }

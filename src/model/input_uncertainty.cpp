@@ -107,7 +107,8 @@ void CalibrationPoints(const TOrmetaTypeG& g, TArrDouble& x, TArrDouble& y)
     for (const auto& row : g.CalibrationData)
         if (static_cast<int32_t>(row.size()) != g.Standards)
             throw EConvertError(Msg("Дані калібрування неповні: кожен рядок повинен мати значення для всіх еталонів.",
-                                    "Данные калибровки неполны: каждая строка должна иметь значения для всех эталонов."));
+                                    "Данные калибровки неполны: каждая строка должна иметь значения для всех эталонов.",
+                                    "Incomplete calibration data: every row must have a value for every standard."));
     for (int32_t j = 0; j < g.Standards; ++j) {
         for (int32_t r = 1; r <= g.Repeats; ++r) {
             x.push_back(g.CalibrationData[0][j]);
@@ -138,7 +139,9 @@ double NormalIntervalFactor(double probability)
             throw EConvertError(Msg("Імовірність нормального розподілу повинна бути більшою за 0 і помітно меншою "
                                     "за 1: рівень так близько до 1 не досяжний.",
                                     "Вероятность нормального распределения должна быть больше 0 и заметно меньше "
-                                    "1: уровень так близко к 1 недостижим."));
+                                    "1: уровень так близко к 1 недостижим.",
+                                    "The probability of a normal distribution must be greater than 0 and clearly less "
+                                    "than 1: a level this close to 1 cannot be reached."));
     }
 }
 

@@ -10,15 +10,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+TReportText& Field(TReport& report, const std::string& name)
+{
+    TReportText* field = report.FindText(ToQt(name));
+    if (field == nullptr)
+        throw std::runtime_error(ToStd(
+            Tr3("Шаблон звіту не має поля %1.", "В шаблоне отчета нет поля %1.", "The report template has no field %1.")
+                .arg(ToQt(name))));
+    return *field;
+}
+
 void WriteFields(TReport& report, const TFieldTexts& fields)
 {
-    for (const auto& [name, text] : fields) {
-        TReportText* field = report.FindText(ToQt(name));
-        if (field == nullptr)
-            throw std::runtime_error(
-                ToStd(Tr2("Шаблон звіту не має поля %1.", "В шаблоне отчета нет поля %1.").arg(ToQt(name))));
-        field->SetText(ToQt(text));
-    }
+    for (const auto& [name, text] : fields)
+        Field(report, name).SetText(ToQt(text));
 }
 
 void FillCrossTab(TReportCrossTab& table, const TTextGrid& grid)
@@ -124,5 +129,6 @@ void SetReportPages(TReport& report, const TOrmetaCalc& calc, bool printSources,
 
 void TranslateReportTexts(TReport& report)
 {
-    WriteFields(report, RussianReportTexts());
+    for (const auto& [name, text] : ReportTextsOfLanguage())
+        Field(report, name).SetTemplateText(ToQt(text));
 }

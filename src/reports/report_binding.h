@@ -6,7 +6,7 @@
 //   report.LoadFromFile(folder + "data_report1.fr3");
 //   BindEvaluationReport(report, sources);            // sources live until Prepare returns
 //   SetReportPages(report, calc, cSources, cPareto);
-//   if (!IsUkrainian) TranslateReportTexts(report);
+//   TranslateReportTexts(report);
 //   report.Prepare(appending);
 #include "reports/engine/report.h"
 #include "reports/feeds/report_feeds.h"
@@ -41,5 +41,5 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources);
 // printSources, and the Pareto page unless printPareto.
 void SetReportPages(TReport& report, const TOrmetaCalc& calc, bool printSources, bool printPareto);
 
-// Replaces the template's Ukrainian fixed texts by the Russian ones.
+// Replaces the template's Ukrainian fixed texts by those of the current language.
 void TranslateReportTexts(TReport& report);

@@ -20,12 +20,13 @@ bool PrepareFromTemplate(TReport& report, const QString& folder, const char* fil
     try {
         BindEvaluationReport(report, sources);
         adjust(report);
-        if (!IsUkrainian)
-            TranslateReportTexts(report);
+        TranslateReportTexts(report);
     }
     catch (const std::exception& error) {
-        ShowMessage(report.MessageWindow(), Tr2("Шаблон звіту \"%1\" пошкоджений: %2", "Шаблон отчета \"%1\" поврежден: %2")
-                                                .arg(name, QString::fromUtf8(error.what())));
+        ShowMessage(report.MessageWindow(),
+                    Tr3("Шаблон звіту \"%1\" пошкоджений: %2", "Шаблон отчета \"%1\" поврежден: %2",
+                        "The report template \"%1\" is damaged: %2")
+                        .arg(name, QString::fromUtf8(error.what())));
         return false;
     }
     report.Prepare(append); // an error of preparation is shown by the engine; the pages so far stay
@@ -49,11 +50,13 @@ bool AppendNestedReport(TReport& report, const QString& folder, const TReportSou
         SetReportPages(r, nested, true, false);
         if (TReportBand* heading = r.FindBand(u"Header6"_s))
             heading->Visible = index == 0;
-        if (!IsUkrainian)
-            if (TReportText* heading = r.FindText(u"Memo174"_s))
-                heading->SetText(u"Описание вложенных источников неопределенности"_s);
+        if (TReportText* heading = r.FindText(u"Memo174"_s))
+            heading->SetText(Tr3("Опис вкладених джерел невизначеності",
+                                 "Описание вложенных источников неопределенности",
+                                 "Description of the nested uncertainty sources"));
         if (TReportText* title = r.FindText(u"Memo166"_s))
-            title->SetText(Tr2("Опис вкладеного оцінювання %1:", "Описание вложенного оценивания %1:")
+            title->SetText(Tr3("Опис вкладеного оцінювання %1:", "Описание вложенного оценивания %1:",
+                               "Description of the nested evaluation %1:")
                                .arg(ToQt(nested.OutputName)));
     });
 }

@@ -60,7 +60,7 @@ TTextGrid CorrelationTexts(const QTableWidget& grid)
 
 TTextGrid CalibrationTexts(const TOrmetaTypeG& input)
 {
-    TTextGrid texts(1, {Tr2("Еталон", "Эталон")});
+    TTextGrid texts(1, {Tr3("Еталон", "Эталон", "Standard")});
     for (size_t reading = 1; reading < input.CalibrationData.size(); ++reading)
         texts[0].push_back(QString::number(reading));
     const size_t standards = input.CalibrationData.empty() ? 0 : input.CalibrationData[0].size();

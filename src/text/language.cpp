@@ -1,8 +1,57 @@
 #include "text/language.h"
 
-bool IsUkrainian = true;
+#include "text/settings.h"
 
-std::string Msg(std::string_view ukrainian, std::string_view russian)
+namespace {
+TLanguage Language = TLanguage::Ukrainian;
+} // namespace
+
+TLanguage CurrentLanguage()
 {
-    return std::string(IsUkrainian ? ukrainian : russian);
+    return Language;
+}
+
+void SetCurrentLanguage(TLanguage language)
+{
+    Language = language;
+}
+
+TLanguage LanguageFromSetting(const std::string& value)
+{
+    if (value == "Russian")
+        return TLanguage::Russian;
+    if (value == "English")
+        return TLanguage::English;
+    return TLanguage::Ukrainian;
+}
+
+const char* LanguageSettingValue(TLanguage language)
+{
+    switch (language) {
+    case TLanguage::Russian:
+        return "Russian";
+    case TLanguage::English:
+        return "English";
+    case TLanguage::Ukrainian:
+        break;
+    }
+    return "Ukrainian";
+}
+
+void ReadLanguageSetting()
+{
+    SetCurrentLanguage(LanguageFromSetting(ReadSettingString("Language", "Lang", "Ukrainian")));
+}
+
+std::string Msg(std::string_view ukrainian, std::string_view russian, std::string_view english)
+{
+    switch (Language) {
+    case TLanguage::Russian:
+        return std::string(russian);
+    case TLanguage::English:
+        return std::string(english);
+    case TLanguage::Ukrainian:
+        break;
+    }
+    return std::string(ukrainian);
 }

@@ -1,10 +1,34 @@
 #pragma once
-// The interface language and the program's message pairs.
+// The interface language and the program's messages in it.
 #include <string>
 #include <string_view>
 
-// True for Ukrainian, false for Russian; set once at start-up from the settings file.
-extern bool IsUkrainian;
+enum class TLanguage { Ukrainian, Russian, English };
 
-// Picks the Ukrainian or the Russian text of a message by the language flag at this moment.
-std::string Msg(std::string_view ukrainian, std::string_view russian);
+// The language of this run: Ukrainian until start-up reads the settings file or a --lang option.
+TLanguage CurrentLanguage();
+void SetCurrentLanguage(TLanguage language);
+
+// "Language"/"Lang" of the settings file: exactly "Russian" or "English" select those; anything else,
+// and no setting at all, means Ukrainian.
+TLanguage LanguageFromSetting(const std::string& value);
+const char* LanguageSettingValue(TLanguage language);
+// Reads the setting from the settings file and makes it the current language.
+void ReadLanguageSetting();
+
+// Picks the text of the current language at this moment. There is no form with fewer texts, so a
+// message without its English text does not compile.
+std::string Msg(std::string_view ukrainian, std::string_view russian, std::string_view english);
+
+// A message kept in a table until it is shown; the constructor needs all three texts.
+struct TMessage {
+    constexpr TMessage(const char* ukrainian, const char* russian, const char* english)
+        : Ukrainian(ukrainian), Russian(russian), English(english)
+    {
+    }
+    std::string Text() const { return Msg(Ukrainian, Russian, English); }
+
+    const char* Ukrainian;
+    const char* Russian;
+    const char* English;
+};

@@ -265,7 +265,7 @@ std::string FormatNumber(double value, const TNumberFormat& format, const TRegio
 
 double ParseNumber(const std::string& text)
 {
-    const std::string suffix = Msg(" - не число! Помилка.", " - не число! Ошибка.");
+    const std::string suffix = Msg(" - не число! Помилка.", " - не число! Ошибка.", " - not a number! Error.");
     std::string copy = text;
     std::ranges::replace(copy, ',', '.');
     if (copy.empty())

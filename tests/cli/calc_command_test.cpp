@@ -24,14 +24,14 @@ struct CalcRun {
 
 class CalcCommand : public ::testing::Test {
 protected:
-    void TearDown() override { IsUkrainian = true; }
+  void TearDown() override { SetCurrentLanguage(TLanguage::Ukrainian); }
 
-    CalcRun Run(const std::vector<std::string>& args)
-    {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int status = RunCalcCommand(args, out, err);
-        return {status, out.str(), err.str()};
+  CalcRun Run(const std::vector<std::string>& args)
+  {
+      std::ostringstream out;
+      std::ostringstream err;
+      const int status = RunCalcCommand(args, out, err);
+      return {status, out.str(), err.str()};
     }
 
     std::string TempFile(const std::string& name)
@@ -55,6 +55,13 @@ TEST_F(CalcCommand, PrintsTheBudgetInTheChosenLanguage)
     ASSERT_EQ(ru.Status, ExitSuccess) << ru.Err;
     for (const char* text : {"Переменная", "Нормальное", "Бесконечность", "Расширенная неопределенность"})
         EXPECT_NE(ru.Out.find(text), std::string::npos) << text << "\n" << ru.Out;
+
+    const CalcRun en = Run({Examples + "thermometer.orm", "--lang", "en"});
+    ASSERT_EQ(en.Status, ExitSuccess) << en.Err;
+    for (const char* text : {"Sensitivity coeff.", "Uniform", "Infinity", "Coverage factor: 2.0001",
+                             "Combined standard uncertainty: 0.0208 °C", "Expanded uncertainty: 0.0416 °C"})
+        EXPECT_NE(en.Out.find(text), std::string::npos) << text << "\n" << en.Out;
+    EXPECT_EQ(en.Out.find("Коеф"), std::string::npos) << en.Out;
 }
 
 TEST_F(CalcCommand, JsonCarriesFullPrecisionAndTheInputOrder)
@@ -134,7 +141,7 @@ TEST_F(CalcCommand, WrongArgumentsExitWithTwo)
         {"calc", "a.orm", "--level", "x"},
         {"calc", "a.orm", "--level"},
         {"calc", "a.orm", "--method", "gauss"},
-        {"calc", "a.orm", "--lang", "en"},
+        {"calc", "a.orm", "--lang", "de"},
         {"calc", "a.orm", "--verbose"},
         {"frobnicate"},
     };

@@ -60,9 +60,9 @@ protected:
     {
         ASSERT_TRUE(Folder.isValid());
         SetRegionalSeparators({".", ","});
-        IsUkrainian = true;
+        SetCurrentLanguage(TLanguage::Ukrainian);
     }
-    void TearDown() override { IsUkrainian = true; }
+    void TearDown() override { SetCurrentLanguage(TLanguage::Ukrainian); }
 
     int Write(const std::vector<std::string>& args, const QString& templates = kTemplates)
     {
@@ -108,11 +108,11 @@ TEST_F(ReportCommandLine, ReportsInTheChosenLanguage)
 {
     TReportOptions options;
     options.File = kExamples + "thermometer.orm";
-    IsUkrainian = false;
+    SetCurrentLanguage(TLanguage::Russian);
     const auto russian = Pages(options);
     EXPECT_EQ(SheetsWith(russian, u"Бюджет неопределенности"_s), 1);
     EXPECT_EQ(SheetsWith(russian, kBudgetSheet), 0);
-    IsUkrainian = true;
+    SetCurrentLanguage(TLanguage::Ukrainian);
     EXPECT_EQ(SheetsWith(Pages(options), kBudgetSheet), 1);
 }
 

@@ -91,10 +91,10 @@ TEST(CalcEvaluation, FormulaGroupsAsTheParserSplitsIt)
     }
 }
 
-class FormulaErrors : public testing::TestWithParam<bool> {
-protected:
-    void SetUp() override { IsUkrainian = GetParam(); }
-    void TearDown() override { IsUkrainian = true; }
+class FormulaErrors : public testing::TestWithParam<TLanguage> {
+  protected:
+    void SetUp() override { SetCurrentLanguage(GetParam()); }
+    void TearDown() override { SetCurrentLanguage(TLanguage::Ukrainian); }
 };
 
 // Positions count in the formula as typed, even though it was parsed between "0+" and "+0".
@@ -104,9 +104,11 @@ TEST_P(FormulaErrors, ReportThePositionInTheTypedFormula)
         const char* Formula;
         int32_t Position;
     } cases[] = {{"   ", 3}, {"", 0}, {"a*(b", 6}, {"a*q", 3}};
-    const std::string head = IsUkrainian ? "Помилка в формулі(або змінних) моделі на позиції "
-                                         : "Ошибка в формуле(или переменных) на позиции ";
-    const std::string tail = IsUkrainian ? ". Обчислення не можливе." : ". Вычисление невозможно.";
+    const std::string head =
+        Msg("Помилка в формулі(або змінних) моделі на позиції ", "Ошибка в формуле(или переменных) на позиции ",
+            "Error in the model formula (or its variables) at position ");
+    const std::string tail =
+        Msg(". Обчислення не можливе.", ". Вычисление невозможно.", ". Calculation is not possible.");
     for (const auto& c : cases) {
         TOrmetaCalc calc;
         calc.ModelFormula = c.Formula;
@@ -125,7 +127,8 @@ TEST_P(FormulaErrors, ReportThePositionInTheTypedFormula)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, FormulaErrors, testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(AllLanguages, FormulaErrors,
+                         testing::Values(TLanguage::Ukrainian, TLanguage::Russian, TLanguage::English));
 
 // y = 2*x where x = a + b is a nested evaluation: a = 2 (u 0.3), b = 3 (u 0.4).
 class NestedSum : public testing::Test {

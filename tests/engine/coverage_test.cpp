@@ -235,8 +235,11 @@ TEST(Coverage, StudentLevelLimit)
 
 TEST(Coverage, FailureMessagesNameTheEvaluationInEitherLanguage)
 {
-    for (bool ukrainian : {true, false}) {
-        IsUkrainian = ukrainian;
+    const std::pair<TLanguage, const char*> languages[] = {{TLanguage::Ukrainian, "Оцінювання «Rx»: "},
+                                                           {TLanguage::Russian, "Оценивание «Rx»: "},
+                                                           {TLanguage::English, "Evaluation «Rx»: "}};
+    for (const auto& [language, head] : languages) {
+        SetCurrentLanguage(language);
         TOrmetaCalc calc = Evaluation("a", MethodStudent, 0.99995);
         calc.OutputName = "Rx";
         AddTypeA(calc, "a", 1, 0.3);
@@ -245,10 +248,10 @@ TEST(Coverage, FailureMessagesNameTheEvaluationInEitherLanguage)
             ADD_FAILURE() << "no error";
         } catch (const ECalculation& e) {
             const std::string text = e.what();
-            EXPECT_EQ(text.rfind(ukrainian ? "Оцінювання «Rx»: " : "Оценивание «Rx»: ", 0), 0u) << text;
+            EXPECT_EQ(text.rfind(head, 0), 0u) << text;
         }
     }
-    IsUkrainian = true;
+    SetCurrentLanguage(TLanguage::Ukrainian);
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST(EvaluationFileErrors, BrokenFilesFailWithWhatAndWhereInBothLanguages)
     for (const BrokenFile& broken : kBrokenFiles) {
         const std::string bytes = broken.Bytes();
         for (const bool ukrainian : {true, false}) {
-            const LanguageScope language(ukrainian);
+            const LanguageScope language(ukrainian ? TLanguage::Ukrainian : TLanguage::Russian);
             std::istringstream in(bytes, std::ios::binary);
             try {
                 ReadEvaluation(in);
@@ -151,6 +151,25 @@ TEST(EvaluationFileErrors, BrokenFilesFailWithWhatAndWhereInBothLanguages)
                 EXPECT_NE(message.find("(байт " + std::to_string(broken.Offset) + ")"), std::string::npos)
                     << broken.Name << ": " << message;
             }
+        }
+    }
+}
+
+// Every piece of a reader's message has its English text: nothing Cyrillic is left in it.
+TEST(EvaluationFileErrors, BrokenFilesFailInEnglishWithoutUkrainianPieces)
+{
+    const LanguageScope language(TLanguage::English);
+    for (const BrokenFile& broken : kBrokenFiles) {
+        std::istringstream in(broken.Bytes(), std::ios::binary);
+        try {
+            ReadEvaluation(in);
+            ADD_FAILURE() << broken.Name << ": read without error";
+        }
+        catch (const EFileFormat& error) {
+            const std::string message = error.what();
+            EXPECT_FALSE(HasCyrillic(message)) << broken.Name << ": " << message;
+            EXPECT_NE(message.find("(byte " + std::to_string(broken.Offset) + ")"), std::string::npos)
+                << broken.Name << ": " << message;
         }
     }
 }

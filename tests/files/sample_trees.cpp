@@ -107,12 +107,23 @@ void ExpectSameTree(const TOrmetaCalc& expected, const TOrmetaCalc& actual)
     }
 }
 
-LanguageScope::LanguageScope(bool ukrainian) : Saved(IsUkrainian)
+LanguageScope::LanguageScope(TLanguage language) : Saved(CurrentLanguage())
 {
-    IsUkrainian = ukrainian;
+    SetCurrentLanguage(language);
 }
 
 LanguageScope::~LanguageScope()
 {
-    IsUkrainian = Saved;
+    SetCurrentLanguage(Saved);
+}
+
+bool HasCyrillic(const std::string& text)
+{
+    // U+0400 to U+04FF are the two-byte sequences D0 80 to D3 BF.
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xD0 && lead <= 0xD3 && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80)
+            return true;
+    }
+    return false;
 }

@@ -102,7 +102,7 @@ TEST_F(SaveFile, TextWithoutAWindows1251ByteLeavesTheOldFileUntouched)
 
     auto tree = SampleTree("M", 1);
     tree->Nested[0]->TypeB[1]->Unit = "µm ≤ 5";
-    const LanguageScope ukrainian(true);
+    const LanguageScope ukrainian(TLanguage::Ukrainian);
     try {
         SaveEvaluationToFile(*tree, path);
         ADD_FAILURE() << "saved";
@@ -133,7 +133,7 @@ TEST_F(SaveFile, UnwritablePlacesRaiseEFileWriteWithTheReason)
     const auto tree = SampleTree("M", 0);
     for (const auto& c : cases) {
         for (const bool ukrainian : {true, false}) {
-            const LanguageScope language(ukrainian);
+            const LanguageScope language(ukrainian ? TLanguage::Ukrainian : TLanguage::Russian);
             try {
                 SaveEvaluationToFile(*tree, c.Path.string());
                 ADD_FAILURE() << c.Path;

@@ -305,14 +305,17 @@ TEST(ConvertNumberText, Table)
 
 TEST(ConvertNumberText, MessageQuotesTheText)
 {
-    for (const bool ukrainian : {true, false}) {
-        TLanguageGuard language(ukrainian);
+    const std::pair<TLanguage, const char*> cases[] = {{TLanguage::Ukrainian, "«2.5» — не є числом."},
+                                                       {TLanguage::Russian, "«2.5» — не является числом."},
+                                                       {TLanguage::English, "«2.5» is not a number."}};
+    for (const auto& [language, message] : cases) {
+        TLanguageGuard guard(language);
         try {
             ConvertNumberText("2.5", ',');
             FAIL() << "no exception";
         }
         catch (const EConvertError& error) {
-            EXPECT_EQ(std::string(error.what()), ukrainian ? "«2.5» — не є числом." : "«2.5» — не является числом.");
+            EXPECT_EQ(std::string(error.what()), message);
         }
     }
 }

@@ -21,26 +21,29 @@ inline std::string TreeText(const TNode& node)
 // Sets the language flag for one test and restores it afterwards.
 class TLanguageGuard {
   public:
-    explicit TLanguageGuard(bool ukrainian) : Saved(IsUkrainian) { IsUkrainian = ukrainian; }
-    ~TLanguageGuard() { IsUkrainian = Saved; }
+    explicit TLanguageGuard(TLanguage language) : Saved(CurrentLanguage()) { SetCurrentLanguage(language); }
+    ~TLanguageGuard() { SetCurrentLanguage(Saved); }
     TLanguageGuard(const TLanguageGuard&) = delete;
     TLanguageGuard& operator=(const TLanguageGuard&) = delete;
 
   private:
-    bool Saved;
+    TLanguage Saved;
 };
 
-// The six messages of the parser (and our depth message), Ukrainian and Russian.
-struct TMessagePair {
-    const char* Ukrainian;
-    const char* Russian;
-};
-inline constexpr TMessagePair NoOperands{"Немає операндів", "Нет операндов"};
-inline constexpr TMessagePair TooFewOpening{"Не достатньо відкриваючих дужок", "Недостаточно открывающих скобок"};
-inline constexpr TMessagePair TooFewClosing{"Не достатньо закриваючих дужок", "Недостаточно закрывающих скобок"};
-inline constexpr TMessagePair FractionMissing{"Дробна частина на вказана", "Дробная часть не указана"};
-inline constexpr TMessagePair MissingOperator{"Не вистачає оператора", "Не хватает оператора"};
-inline constexpr TMessagePair UnknownName{"Знайдено не визначений ідентифікатор(змінну)",
-                                          "Найден неизвестный идентификатор(переменная)"};
-inline constexpr TMessagePair TooDeep{"Формула занадто складна: вкладеність перевищує 2000 рівнів",
-                                      "Формула слишком сложна: вложенность превышает 2000 уровней"};
+inline constexpr TLanguage AllLanguages[] = {TLanguage::Ukrainian, TLanguage::Russian, TLanguage::English};
+
+// The six messages of the parser (and our depth message) in the three languages.
+inline constexpr TMessage NoOperands{"Немає операндів", "Нет операндов", "No operands"};
+inline constexpr TMessage TooFewOpening{"Не достатньо відкриваючих дужок", "Недостаточно открывающих скобок",
+                                        "Too few opening brackets"};
+inline constexpr TMessage TooFewClosing{"Не достатньо закриваючих дужок", "Недостаточно закрывающих скобок",
+                                        "Too few closing brackets"};
+inline constexpr TMessage FractionMissing{"Дробна частина на вказана", "Дробная часть не указана",
+                                          "The fractional part is missing"};
+inline constexpr TMessage MissingOperator{"Не вистачає оператора", "Не хватает оператора", "An operator is missing"};
+inline constexpr TMessage UnknownName{"Знайдено не визначений ідентифікатор(змінну)",
+                                      "Найден неизвестный идентификатор(переменная)",
+                                      "Undefined identifier (variable) found"};
+inline constexpr TMessage TooDeep{"Формула занадто складна: вкладеність перевищує 2000 рівнів",
+                                  "Формула слишком сложна: вложенность превышает 2000 уровней",
+                                  "The formula is too complex: nesting exceeds 2000 levels"};

@@ -22,7 +22,7 @@ struct TTreeCase {
 struct TErrorCase {
     std::string Formula;
     TSymbols Symbols;
-    TMessagePair Message;
+    TMessage Message;
     int32_t Pos;
 };
 
@@ -37,7 +37,7 @@ void ExpectNoPositions(const TNode& node)
 
 void CheckTrees(const std::vector<TTreeCase>& cases)
 {
-    TLanguageGuard language(true);
+    TLanguageGuard language(TLanguage::Ukrainian);
     for (const TTreeCase& c : cases) {
         SCOPED_TRACE("formula «" + c.Formula + "»");
         const TParseResult result = ParseFormula(c.Formula, c.Symbols);
@@ -50,14 +50,14 @@ void CheckTrees(const std::vector<TTreeCase>& cases)
 
 void CheckErrors(const std::vector<TErrorCase>& cases)
 {
-    for (const bool ukrainian : {true, false}) {
-        TLanguageGuard language(ukrainian);
+    for (const TLanguage language : AllLanguages) {
+        TLanguageGuard guard(language);
         for (const TErrorCase& c : cases) {
-            SCOPED_TRACE("formula «" + c.Formula + "»" + (ukrainian ? " (uk)" : " (ru)"));
+            SCOPED_TRACE("formula «" + c.Formula + "» in " + LanguageSettingValue(language));
             const TParseResult result = ParseFormula(c.Formula, c.Symbols);
             EXPECT_EQ(result.Root, nullptr) << TreeText(*result.Root);
             ASSERT_TRUE(result.Error.has_value());
-            EXPECT_EQ(result.Error->Text, ukrainian ? c.Message.Ukrainian : c.Message.Russian);
+            EXPECT_EQ(result.Error->Text, c.Message.Text());
             EXPECT_EQ(result.Error->Pos, c.Pos);
         }
     }
@@ -245,12 +245,16 @@ TEST(ParseFormula, CyrillicNamesCountCharacters)
 TEST(ParseFormula, MessagesFollowTheLanguageAtTheMomentOfTheError)
 {
     {
-        TLanguageGuard language(true);
+        TLanguageGuard language(TLanguage::Ukrainian);
         EXPECT_EQ(ParseFormula("(a", CommonSymbols).Error->Text, "Не достатньо закриваючих дужок");
     }
     {
-        TLanguageGuard language(false);
+        TLanguageGuard language(TLanguage::Russian);
         EXPECT_EQ(ParseFormula("(a", CommonSymbols).Error->Text, "Недостаточно закрывающих скобок");
+    }
+    {
+        TLanguageGuard language(TLanguage::English);
+        EXPECT_EQ(ParseFormula("(a", CommonSymbols).Error->Text, "Too few closing brackets");
     }
 }
 
@@ -296,14 +300,14 @@ TEST(ParseFormula, DeepNestingIsRefusedWithoutCrash)
         {Repeat("sin(", 3000) + "x" + Repeat(")", 3000), 4 * MaxFormulaDepth + 1},
         {Repeat("+", 10000) + "a", MaxFormulaDepth + 1},
     };
-    for (const bool ukrainian : {true, false}) {
-        TLanguageGuard language(ukrainian);
+    for (const TLanguage language : AllLanguages) {
+        TLanguageGuard guard(language);
         for (const TDeepCase& c : cases) {
             SCOPED_TRACE(c.Formula.substr(0, 20) + "…");
             const TParseResult result = ParseFormula(c.Formula, CommonSymbols);
             EXPECT_EQ(result.Root, nullptr);
             ASSERT_TRUE(result.Error.has_value());
-            EXPECT_EQ(result.Error->Text, ukrainian ? TooDeep.Ukrainian : TooDeep.Russian);
+            EXPECT_EQ(result.Error->Text, TooDeep.Text());
             EXPECT_EQ(result.Error->Pos, c.Pos);
         }
     }

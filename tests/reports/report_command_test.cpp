@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(Folder.isValid());
         SetSettingsFilePath(Folder.filePath(u"ormeta.INI"_s).toStdString());
         SetRegionalSeparators({".", ","});
-        IsUkrainian = true;
+        SetCurrentLanguage(TLanguage::Ukrainian);
     }
     void TearDown() override
     {

@@ -38,7 +38,7 @@ TReportDataSet CountingDataSet(TReport& report, const QString& field, const QStr
 
 TEST(ReportTemplate, LoadsGoodTemplatesAndNamesTheFileOfBadOnes)
 {
-    IsUkrainian = true;
+    SetCurrentLanguage(TLanguage::Ukrainian);
     struct Case {
         const char* What;
         std::optional<QByteArray> Content; // none: the file is missing
@@ -88,9 +88,9 @@ TEST(ReportTemplate, MessagesFollowTheLanguage)
 {
     MessageRecorder recorder;
     TReport report;
-    IsUkrainian = false;
+    SetCurrentLanguage(TLanguage::Russian);
     report.LoadFromFile(u"/nonexistent/data_report2.fr3"_s);
-    IsUkrainian = true;
+    SetCurrentLanguage(TLanguage::Ukrainian);
     ASSERT_EQ(recorder.Messages.size(), 1);
     EXPECT_TRUE(recorder.Messages[0].startsWith(u"Не удалось открыть шаблон отчета \"data_report2.fr3\""_s));
 }

@@ -35,10 +35,10 @@ class ReportFeeds : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        IsUkrainian = true;
+        SetCurrentLanguage(TLanguage::Ukrainian);
         SetRegionalSeparators({".", ","});
     }
-    void TearDown() override { IsUkrainian = true; }
+    void TearDown() override { SetCurrentLanguage(TLanguage::Ukrainian); }
 };
 
 TEST_F(ReportFeeds, PercentagesRoundToThreeDecimalsAndSurviveAZeroTotal)
@@ -112,7 +112,7 @@ TEST_F(ReportFeeds, CardsWriteUnitsKindsAndTheObservationHeading)
     nested.CoverageMethod = MethodStudent;
     nested.Sensitivity = -1;
     nested.CombinedUncertainty = 2;
-    IsUkrainian = false;
+    SetCurrentLanguage(TLanguage::Russian);
     const auto card = AsMap(NestedCardFields(nested, {"г", 4}));
     EXPECT_EQ(card.at("Memo108"), "Вычисляется");
     EXPECT_EQ(card.at("Memo112"), "Распределение Стюдента");
@@ -184,31 +184,36 @@ TEST_F(ReportFeeds, VariablesInBothLanguagesAndNothingForOtherNames)
 {
     struct Case {
         const char* Name;
-        std::optional<std::string> Ukrainian, Russian;
+        std::optional<std::string> Ukrainian, Russian, English;
     };
     const std::vector<Case> cases = {
-        {"Title", "Звіт з оцінки невизначеності вимірювання", "Отчет по оценке неопределенности измерения"},
-        {"Sign", "Підпис виконавця:", "Подпись исполнителя:"},
-        {"Page_R", "Сторінка", "Страница"},
-        {"Page_F", "із", "из"},
-        {"title", std::nullopt, std::nullopt},
-        {"Date", std::nullopt, std::nullopt},
+        {"Title", "Звіт з оцінки невизначеності вимірювання", "Отчет по оценке неопределенности измерения",
+         "Measurement uncertainty evaluation report"},
+        {"Sign", "Підпис виконавця:", "Подпись исполнителя:", "Signature of the evaluator:"},
+        {"Page_R", "Сторінка", "Страница", "Page"},
+        {"Page_F", "із", "из", "of"},
+        {"title", std::nullopt, std::nullopt, std::nullopt},
+        {"Date", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
-        IsUkrainian = true;
+        SetCurrentLanguage(TLanguage::Ukrainian);
         EXPECT_EQ(ReportVariableValue(c.Name), c.Ukrainian) << c.Name;
-        IsUkrainian = false;
+        SetCurrentLanguage(TLanguage::Russian);
         EXPECT_EQ(ReportVariableValue(c.Name), c.Russian) << c.Name;
+        SetCurrentLanguage(TLanguage::English);
+        EXPECT_EQ(ReportVariableValue(c.Name), c.English) << c.Name;
     }
     EXPECT_TRUE(ReportVariableValue("Aut").has_value());
 }
 
-TEST_F(ReportFeeds, RussianTextsNameEachFieldOnce)
+TEST_F(ReportFeeds, TranslatedTextsNameEachFieldOnce)
 {
-    std::set<std::string> fields;
-    for (const auto& [field, text] : RussianReportTexts()) {
-        EXPECT_TRUE(fields.insert(field).second) << field;
-        EXPECT_FALSE(text.empty()) << field;
+    for (const auto* texts : {&RussianReportTexts(), &EnglishReportTexts()}) {
+        std::set<std::string> fields;
+        for (const auto& [field, text] : *texts) {
+            EXPECT_TRUE(fields.insert(field).second) << field;
+            EXPECT_FALSE(text.empty()) << field;
+        }
     }
     const auto memo12 = std::find_if(RussianReportTexts().begin(), RussianReportTexts().end(),
                                      [](const auto& entry) { return entry.first == "Memo12"; });

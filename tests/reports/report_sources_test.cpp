@@ -26,9 +26,9 @@ TEST(ReportSources, RecordsGiveTheTextsTheBudgetTabShows)
     SetRegionalSeparators({",", " "});
     MessageRecorder recorder;
     // Normal, Student with infinite degrees of freedom, Student with finite ones; comma separators.
-    for (bool ukrainian : {true, false})
+    for (const TLanguage language : {TLanguage::Ukrainian, TLanguage::Russian, TLanguage::English})
         for (const char* example : {"thermometer", "power_with_shunt", "photometric_iron"}) {
-            IsUkrainian = ukrainian;
+            SetCurrentLanguage(language);
             TMainForm form;
             form.LoadEvaluationTree(LoadEvaluationFromFile(ORMETA_SOURCE_DIR "/examples/" + std::string(example) + ".orm"));
             form.N12Click(TMainForm::TCalcMode::Silent);
@@ -53,7 +53,7 @@ TEST(ReportSources, RecordsGiveTheTextsTheBudgetTabShows)
             EXPECT_EQ(sources.Correlation, CorrelationTexts(*form.StringGrid2)) << example;
             EXPECT_EQ(sources.TotalContribution, form.TotalContribution) << example;
         }
-    IsUkrainian = true;
+    SetCurrentLanguage(TLanguage::Ukrainian);
     SetRegionalSeparators({".", ","});
 }
 

@@ -1,17 +1,22 @@
 // The two report templates delivered beside the program: they load, hold every object the program
 // addresses by name, and lay out with data in both languages.
+#include "report_test_support.h"
 #include "reports/engine/report.h"
-#include "reports/report_binding.h"
 #include "reports/feeds/report_feeds.h"
 #include "reports/feeds/report_texts.h"
-#include "report_test_support.h"
+#include "reports/report_binding.h"
+#include "reports/report_preparation.h"
 #include "text/language.h"
 #include "ui/common/text_convert.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QXmlStreamReader>
+
 #include <functional>
 #include <memory>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +66,7 @@ std::vector<std::string> AddressedFields(const TOrmetaCalc& calc)
                                         MeasurementRowFields(*calc.TypeG[0], 0),
                                         BudgetRowFields(calc, 0, context),
                                         RussianReportTexts(),
+                                        EnglishReportTexts(),
                                         SummaryFields(Summary(), 0)};
     std::vector<std::string> names;
     for (const auto& fields : written)
@@ -122,16 +128,29 @@ TEST(ReportTemplates, LayOutTheWholeReportWithANestedPartAppended)
 {
     const auto calc = SampleEvaluation();
     const TReportSources sources = Sources(*calc);
-    for (bool ukrainian : {true, false}) {
-        SCOPED_TRACE(ukrainian);
-        IsUkrainian = ukrainian;
+    const struct {
+        TLanguage Language;
+        QString Budget;
+        QString PageLine;
+        QString Notes;
+    } cases[] = {
+        {TLanguage::Ukrainian, u"Бюджет невизначеності"_s, u"Сторінка: 1 із %1"_s,
+         u"Де k - нормальний розподіл із рівнем довіри 95.45 %.\nСтепені свободи результату: 17"_s},
+        {TLanguage::Russian, u"Бюджет неопределенности"_s, u"Сторінка: 1 із %1"_s,
+         u"Где k - нормальний розподіл с уровнем доверия 95.45 %.\nСтепени свободы результата: 17"_s},
+        {TLanguage::English, u"Uncertainty budget"_s, u"Page 1 of %1"_s,
+         u"Where k: нормальний розподіл, at a level of confidence of 95.45 %.\n"
+         u"Effective degrees of freedom of the result: 17"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LanguageSettingValue(c.Language));
+        SetCurrentLanguage(c.Language);
         MessageRecorder recorder;
         TReport report;
         ASSERT_TRUE(report.LoadFromFile(TemplatePath("data_report1.fr3")));
         BindEvaluationReport(report, sources);
         SetReportPages(report, *calc, true, true);
-        if (!ukrainian)
-            TranslateReportTexts(report);
+        TranslateReportTexts(report);
         ASSERT_TRUE(report.Prepare()) << recorder.Messages.join(u'\n').toStdString();
         const size_t ownSheets = report.PreparedPages().size();
         EXPECT_GE(ownSheets, 8u); // each template page starts a sheet
@@ -143,13 +162,10 @@ TEST(ReportTemplates, LayOutTheWholeReportWithANestedPartAppended)
         EXPECT_GE(report.PreparedPages().size(), ownSheets + 7); // no Pareto page in the nested part
 
         const QStringList texts = AllTexts(report.PreparedPages());
-        EXPECT_TRUE(texts.contains(ukrainian ? u"Бюджет невизначеності"_s : u"Бюджет неопределенности"_s));
-        EXPECT_TRUE(texts.contains(u"Сторінка: 1 із %1"_s.arg(report.PreparedPages().size())));
+        EXPECT_TRUE(texts.contains(c.Budget));
+        EXPECT_TRUE(texts.contains(c.PageLine.arg(report.PreparedPages().size())));
         EXPECT_TRUE(texts.contains(u"Опис [не вираз]"_s)); // written texts are printed literally
-        EXPECT_TRUE(texts.contains(ukrainian ? u"Де k - нормальний розподіл із рівнем довіри 95.45 %.\n"
-                                               u"Степені свободи результату: 17"_s
-                                             : u"Где k - нормальний розподіл с уровнем доверия 95.45 %.\n"
-                                               u"Степени свободы результата: 17"_s));
+        EXPECT_TRUE(texts.contains(c.Notes));
         EXPECT_EQ(CountOf(texts, u"c"_s), 2 * 3); // card, budget, calibration grid: twice
         EXPECT_FALSE(texts.join(u' ').contains(u"[Aut]"_s));
         // Memo68 stands under Memo67.
@@ -164,7 +180,7 @@ TEST(ReportTemplates, LayOutTheWholeReportWithANestedPartAppended)
             }
         }
     }
-    IsUkrainian = true;
+    SetCurrentLanguage(TLanguage::Ukrainian);
 }
 
 TEST(ReportTemplates, OptionsAndTheFormulaDecideWhichCardsArePrinted)
@@ -201,6 +217,63 @@ TEST(ReportTemplates, OptionsAndTheFormulaDecideWhichCardsArePrinted)
                   c.ParetoPage);
         EXPECT_EQ(CountOf(texts, u"q"_s), c.TypeACards == 2 ? 2 : 1); // the budget lists every input
     }
+}
+
+bool HasCyrillic(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4FF; });
+}
+
+// A fixed text added to a template without its English form would show Ukrainian in an English report.
+TEST(ReportTemplates, EveryFixedTextHasItsEnglishText)
+{
+    std::set<QString> english;
+    for (const auto& [field, text] : EnglishReportTexts()) {
+        english.insert(ToQt(field));
+        EXPECT_FALSE(HasCyrillic(ToQt(text))) << field;
+    }
+    for (const char* name : {"data_report1.fr3", "data_report2.fr3"}) {
+        QFile file(TemplatePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != u"text"_s)
+                continue;
+            const QString field = xml.attributes().value(u"name"_s).toString();
+            const QString text = xml.readElementText();
+            // The heading of the nested part is written by the report command in every language.
+            if (HasCyrillic(text) && field != u"Memo174"_s)
+                EXPECT_TRUE(english.count(field)) << name << ": " << field.toStdString() << " " << text.toStdString();
+        }
+        EXPECT_FALSE(xml.hasError()) << name;
+    }
+}
+
+// With the evaluation's own texts in Latin letters, nothing Cyrillic is left on any page.
+TEST(ReportTemplates, EnglishReportHoldsNoUkrainianOrRussianWords)
+{
+    auto calc = SampleEvaluation();
+    calc->OutputUnit = "mg";
+    calc->OutputName = "y";
+    TReportSources sources = Sources(*calc);
+    sources.Summary = {"Description", "Model", "y",      "12.3456  mg",         "0.0061",         "2", "0.0123",
+                       "0.05%",       "0.1%",  "0.9545", "normal distribution", std::string("17")};
+    SetCurrentLanguage(TLanguage::English);
+    MessageRecorder recorder;
+    TReport report;
+    const QString folder = QStringLiteral(ORMETA_BINARY_DIR "/src");
+    ASSERT_TRUE(PrepareEvaluationReport(report, folder, sources, TReportParts{true, true, true}));
+    TReportSources nested = sources;
+    nested.Calc = calc->Nested[0].get();
+    ASSERT_TRUE(AppendNestedReport(report, folder, nested, 0));
+    SetCurrentLanguage(TLanguage::Ukrainian);
+    EXPECT_TRUE(recorder.Messages.isEmpty()) << recorder.Messages.join(u'\n').toStdString();
+    const QStringList texts = AllTexts(report.PreparedPages());
+    EXPECT_TRUE(texts.contains(u"Uncertainty budget"_s));
+    EXPECT_TRUE(texts.contains(u"Page 1 of %1"_s.arg(report.PreparedPages().size())));
+    for (const QString& text : texts)
+        EXPECT_FALSE(HasCyrillic(text)) << text.toStdString();
 }
 
 } // namespace

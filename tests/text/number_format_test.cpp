@@ -178,10 +178,12 @@ TEST(ParseNumberTest, RefusesOtherTextsNamingThemAsTyped)
 {
     const char* texts[] = {"1.5 ", "1 000", " ", "+", " -", "1e", "1e+", "abc", "1.2.3", "1,5,",
                            "\t1", "--1", "0x10", "inf", "nan", "1e999", "-1e400"};
-    const bool savedLanguage = IsUkrainian;
-    for (const bool ukrainian : {true, false}) {
-        IsUkrainian = ukrainian;
-        const std::string suffix = ukrainian ? " - не число! Помилка." : " - не число! Ошибка.";
+    const TLanguage savedLanguage = CurrentLanguage();
+    const std::pair<TLanguage, std::string> languages[] = {{TLanguage::Ukrainian, " - не число! Помилка."},
+                                                           {TLanguage::Russian, " - не число! Ошибка."},
+                                                           {TLanguage::English, " - not a number! Error."}};
+    for (const auto& [language, suffix] : languages) {
+        SetCurrentLanguage(language);
         for (const char* text : texts) {
             try {
                 ParseNumber(text);
@@ -197,5 +199,5 @@ TEST(ParseNumberTest, RefusesOtherTextsNamingThemAsTyped)
             EXPECT_EQ(error.what(), "\" \"" + suffix);
         }
     }
-    IsUkrainian = savedLanguage;
+    SetCurrentLanguage(savedLanguage);
 }

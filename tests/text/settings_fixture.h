@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         SetSettingsFilePath(SavedPath);
-        IsUkrainian = SavedLanguage;
+        SetCurrentLanguage(SavedLanguage);
         std::filesystem::remove_all(Folder);
     }
 
@@ -46,5 +46,5 @@ protected:
 
 private:
     std::string SavedPath = SettingsFilePath();
-    bool SavedLanguage = IsUkrainian;
+    TLanguage SavedLanguage = CurrentLanguage();
 };

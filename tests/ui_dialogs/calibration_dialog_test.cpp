@@ -30,7 +30,7 @@ TEST_F(CalibrationDialog, HeaderNamesTheStandardsAndNumbersTheSeries)
     EXPECT_EQ(Grid()->columnCount(), 3);
     EXPECT_EQ(Grid()->rowCount(), 3);
     EXPECT_EQ(Header(), (QStringList{QStringLiteral("Ст. зразки"), QStringLiteral("1"), QStringLiteral("2")}));
-    IsUkrainian = false;
+    SetCurrentLanguage(TLanguage::Russian);
     Dialog.SetDimensions(1, 1);
     EXPECT_EQ(Header(), (QStringList{QStringLiteral("Ст.образцы"), QStringLiteral("1")}));
 }

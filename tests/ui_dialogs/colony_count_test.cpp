@@ -69,7 +69,7 @@ TEST_F(ColonyCountDialog, OkGivesTheEntryAndTheFieldStartsEmptyNextTime)
 TEST_F(ColonyCountDialog, RefusalIsSaidInTheLanguageOfTheMoment)
 {
     EXPECT_FALSE(Enter(QStringLiteral("12.5"), "OKBtn").has_value());
-    IsUkrainian = false;
+    SetCurrentLanguage(TLanguage::Russian);
     EXPECT_FALSE(Enter(QStringLiteral("0"), "OKBtn").has_value());
     EXPECT_EQ(Messages, (QStringList{QStringLiteral("Ви повинні ввести ціле додатнє число!"),
                                      QStringLiteral("Вы должны ввести целое число!")}));

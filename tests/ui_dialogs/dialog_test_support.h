@@ -28,7 +28,7 @@ class DialogTest : public ::testing::Test {
     {
         ASSERT_TRUE(SettingsFolder.isValid());
         SetSettingsFilePath(SettingsFolder.filePath(QStringLiteral("ormeta.INI")).toStdString());
-        IsUkrainian = true;
+        SetCurrentLanguage(TLanguage::Ukrainian);
         SetMessageHandler([this](QWidget*, const QString& text) { Messages << text; });
     }
 
@@ -36,7 +36,7 @@ class DialogTest : public ::testing::Test {
     {
         SetMessageHandler({});
         SetSettingsFilePath({});
-        IsUkrainian = true;
+        SetCurrentLanguage(TLanguage::Ukrainian);
     }
 
     QTemporaryDir SettingsFolder;

@@ -145,7 +145,7 @@ TEST_F(LsChartWindow, OrientationsAndAMissingInput)
 
 struct CaptionCase {
     double Curvature;
-    bool Ukrainian;
+    TLanguage Language;
     const char* Caption;
 };
 
@@ -153,7 +153,7 @@ class LsChartCaption : public LsChartWindow, public ::testing::WithParamInterfac
 
 TEST_P(LsChartCaption, DependsOnTheStoredCurvatureOnly)
 {
-    IsUkrainian = GetParam().Ukrainian;
+    SetCurrentLanguage(GetParam().Language);
     const TOrmetaTypeG input = Input(GetParam().Curvature);
     Window.Draw(&input);
     EXPECT_EQ(Window.windowTitle(), QString::fromUtf8(GetParam().Caption));
@@ -162,12 +162,16 @@ TEST_P(LsChartCaption, DependsOnTheStoredCurvatureOnly)
 INSTANTIATE_TEST_SUITE_P(
     Curvatures, LsChartCaption,
     ::testing::Values(
-        CaptionCase{0, true, "Пряма, побудована за методом найменших квадратів з результатів калібрування"},
-        CaptionCase{1e-300, true,
+        CaptionCase{0, TLanguage::Ukrainian,
+                    "Пряма, побудована за методом найменших квадратів з результатів калібрування"},
+        CaptionCase{1e-300, TLanguage::Ukrainian,
                     "Квадратична залежність, побудована за методом найменших квадратів з результатів калібрування"},
-        CaptionCase{-2, false,
+        CaptionCase{-2, TLanguage::Russian,
                     "Квадратичная зависимость, построенная методом наименьших квадратов по результатам калибровки"},
-        CaptionCase{0, false, "Прямая, построенная методом наименьших квадратов по результатам калибровки"}));
+        CaptionCase{0, TLanguage::Russian,
+                    "Прямая, построенная методом наименьших квадратов по результатам калибровки"},
+        CaptionCase{0, TLanguage::English, "Straight line fitted by least squares to the calibration results"},
+        CaptionCase{3, TLanguage::English, "Quadratic least-squares fit to the calibration results"}));
 
 TEST_F(LsChartWindow, EqualReferencesDrawOneCurvePoint)
 {

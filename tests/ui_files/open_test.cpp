@@ -112,7 +112,7 @@ TEST_F(OpenTest, AFileThatCannotBeReadLeavesThePreviousEvaluationAndFileName)
 
 TEST_F(OpenTest, TheFailureMessageIsInTheLanguageOfTheMoment)
 {
-    IsUkrainian = false;
+    SetCurrentLanguage(TLanguage::Russian);
     OpenThroughMenu(PathOf(u"absent.orm"_s));
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].startsWith(u"Некорректный файл. Невозможно загрузить\n"_s)) << Messages[0].toStdString();

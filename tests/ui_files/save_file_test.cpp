@@ -73,7 +73,7 @@ TEST_F(SaveFileTest, NewThenSaveWritesAnEmptyMainEvaluationNamedInTheLanguage)
 {
     for (const bool ukrainian : {true, false}) {
         SCOPED_TRACE(ukrainian ? "Ukrainian" : "Russian");
-        IsUkrainian = ukrainian;
+        SetCurrentLanguage(ukrainian ? TLanguage::Ukrainian : TLanguage::Russian);
         Form->LoadEvaluationTree(RichTree());
         Form->CurrentFileName = PathOf(u"old.orm"_s);
         Form->SetResultsReady(true);

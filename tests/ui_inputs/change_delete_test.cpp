@@ -121,7 +121,7 @@ TEST_F(ChangeTest, RefusalsLeaveInputsNamesAndGridAsTheyWere)
 
 TEST_F(ChangeTest, RussianChangeTexts)
 {
-    IsUkrainian = false;
+    SetCurrentLanguage(TLanguage::Russian);
     Select(u"a"_s);
     Editor().LabeledEdit3->setText(u"0"_s);
     Apply();

@@ -256,7 +256,7 @@ TEST_F(InputsTest, NormalBoundsAcceptALowerBoundOfZero)
 
 TEST_F(InputsTest, RussianCreateMessages)
 {
-    IsUkrainian = false;
+    SetCurrentLanguage(TLanguage::Russian);
     CreateUniform(u"b"_s);
     Add(u"b"_s);
     Apply();

@@ -27,27 +27,58 @@ QStringList ParamLabels(TInputEditor& editor)
 TEST_F(InputsTest, ParameterFieldsFollowDistributionAndMode)
 {
     struct Case {
-        bool Ukrainian;
+        TLanguage Language;
         TDistributionItem Item;
         bool Centre;
         QStringList Labels;
         bool ModeVisible;
     };
     const Case cases[] = {
-        {true, TDistributionItem::Normal, false, {u"Імовірність"_s, u"Верхня межа"_s, u"Нижня межа"_s}, true},
-        {true, TDistributionItem::Normal, true, {u"Імовірність"_s, u"Центр інтервалу"_s, u"Півширина інтервалу"_s}, true},
-        {true, TDistributionItem::Uniform, false, {u"Верхня межа інтервалу"_s, u"Нижня межа інтервалу"_s, u"-"_s}, true},
-        {true, TDistributionItem::Triangular, true, {u"Центр інтервалу"_s, u"Півширина інтервалу"_s, u"-"_s}, true},
-        {true, TDistributionItem::Trapezoidal, false, {u"Центр інтервалу"_s, u"а1"_s, u"а2"_s}, false},
-        {true, TDistributionItem::UShaped, true, {u"А(підсилення)"_s, u"-"_s, u"-"_s}, false},
+        {TLanguage::Ukrainian,
+         TDistributionItem::Normal,
+         false,
+         {u"Імовірність"_s, u"Верхня межа"_s, u"Нижня межа"_s},
+         true},
+        {TLanguage::Ukrainian,
+         TDistributionItem::Normal,
+         true,
+         {u"Імовірність"_s, u"Центр інтервалу"_s, u"Півширина інтервалу"_s},
+         true},
+        {TLanguage::Ukrainian,
+         TDistributionItem::Uniform,
+         false,
+         {u"Верхня межа інтервалу"_s, u"Нижня межа інтервалу"_s, u"-"_s},
+         true},
+        {TLanguage::Ukrainian,
+         TDistributionItem::Triangular,
+         true,
+         {u"Центр інтервалу"_s, u"Півширина інтервалу"_s, u"-"_s},
+         true},
+        {TLanguage::Ukrainian, TDistributionItem::Trapezoidal, false, {u"Центр інтервалу"_s, u"а1"_s, u"а2"_s}, false},
+        {TLanguage::Ukrainian, TDistributionItem::UShaped, true, {u"А(підсилення)"_s, u"-"_s, u"-"_s}, false},
         // Set by the distribution box, two Russian labels read differently.
-        {false, TDistributionItem::Normal, false, {u"Вероятность"_s, u"Верхняя граница"_s, u"Нижня граница"_s}, true},
-        {false, TDistributionItem::UShaped, false, {u"А(Усиление)"_s, u"-"_s, u"-"_s}, false},
-        {false, TDistributionItem::Uniform, true, {u"Центр интервала"_s, u"Полуширина интервала"_s, u"-"_s}, true},
+        {TLanguage::Russian,
+         TDistributionItem::Normal,
+         false,
+         {u"Вероятность"_s, u"Верхняя граница"_s, u"Нижня граница"_s},
+         true},
+        {TLanguage::Russian, TDistributionItem::UShaped, false, {u"А(Усиление)"_s, u"-"_s, u"-"_s}, false},
+        {TLanguage::Russian,
+         TDistributionItem::Uniform,
+         true,
+         {u"Центр интервала"_s, u"Полуширина интервала"_s, u"-"_s},
+         true},
+        {TLanguage::English,
+         TDistributionItem::Normal,
+         false,
+         {u"Probability"_s, u"Upper limit"_s, u"Lower limit"_s},
+         true},
+        {TLanguage::English, TDistributionItem::Trapezoidal, false, {u"Interval centre"_s, u"a1"_s, u"a2"_s}, false},
+        {TLanguage::English, TDistributionItem::UShaped, false, {u"A (gain)"_s, u"-"_s, u"-"_s}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ParamLabels(Editor()).join(u'|').toStdString());
-        IsUkrainian = c.Ukrainian;
+        SetCurrentLanguage(c.Language);
         ChooseDistribution(c.Item, c.Centre);
         EXPECT_EQ(ParamLabels(Editor()), c.Labels);
         EXPECT_EQ(!Editor().ComboBox8->isHidden(), c.ModeVisible);
@@ -71,7 +102,7 @@ TEST_F(InputsTest, DistributionSwitchEmptiesTheParametersModeSwitchKeepsThem)
 
 TEST_F(InputsTest, ShowingAnInputFillsTheFieldsOfItsKind)
 {
-    IsUkrainian = false;
+    SetCurrentLanguage(TLanguage::Russian);
     CreateUniform(u"b"_s, u"3"_s);
     CreateObserved(u"a"_s, {u"1"_s, u"2"_s});
     CreateCalculated(u"P"_s);

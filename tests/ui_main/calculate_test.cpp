@@ -40,7 +40,7 @@ QString Formatted(double value)
 } // namespace
 
 struct LanguageCase {
-    bool Ukrainian;
+    TLanguage Language;
     QStringList Titles;
     QString Uniform;
     QString Infinity;
@@ -52,7 +52,7 @@ class CalculateTest : public UiFixture, public ::testing::WithParamInterface<Lan
 TEST_P(CalculateTest, FillsTheBudgetAndTheResults)
 {
     const LanguageCase& language = GetParam();
-    IsUkrainian = language.Ukrainian;
+    SetCurrentLanguage(language.Language);
     TMainForm form;
     form.LoadEvaluationTree(SmallModel());
     form.TabSheet3->ComboBox7->setCurrentIndex(0); // normal: k from the normal distribution
@@ -91,20 +91,26 @@ TEST_P(CalculateTest, FillsTheBudgetAndTheResults)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, CalculateTest,
-    ::testing::Values(LanguageCase{true,
+    ::testing::Values(LanguageCase{TLanguage::Ukrainian,
                                    {u"Змінна"_s, u"Приписане значення"_s, u"Станд. невизначеність"_s,
                                     u"Розподіл імовір."_s, u"Ст. свободи"_s, u"Коеф. чутливості"_s,
                                     u"Вклад в невизначеність"_s},
                                    u"Рівномірний"_s,
                                    u"Безмежність"_s,
                                    u"Відносна стандартна невизначеність"_s},
-                      LanguageCase{false,
+                      LanguageCase{TLanguage::Russian,
                                    {u"Переменная"_s, u"Приписанное значение"_s, u"Станд. неопределенность"_s,
                                     u"Распределение вероятности."_s, u"Ст. свободы"_s, u"Коэфф. чувствительности"_s,
                                     u"Вклад в неопределенность"_s},
                                    u"Равномерное"_s,
                                    u"Бесконечность"_s,
-                                   u"Относительная стандартная неопределенность"_s}));
+                                   u"Относительная стандартная неопределенность"_s},
+                      LanguageCase{TLanguage::English,
+                                   {u"Quantity"_s, u"Estimate"_s, u"Std. uncertainty"_s, u"Distribution"_s,
+                                    u"Degrees of freedom"_s, u"Sensitivity coeff."_s, u"Contribution"_s},
+                                   u"Uniform"_s,
+                                   u"Infinity"_s,
+                                   u"Relative standard uncertainty"_s}));
 
 class CalculateFailureTest : public UiFixture {};
 

@@ -85,7 +85,7 @@ TEST_F(OptionsTest, RefusesBadDigitCountsAndKeepsWhatWasWrittenBefore)
             EXPECT_EQ(stored.Precision, 5);
         }
     }
-    IsUkrainian = false;
+    SetCurrentLanguage(TLanguage::Russian);
     Messages.clear();
     TfmOptions options(nullptr);
     options.LabeledEdit1->setText(u"x"_s);
@@ -103,60 +103,103 @@ TEST_F(OptionsTest, CloseWritesNothing)
 
 class LanguageTest : public UiFixture {};
 
-TEST_F(LanguageTest, OnlyTheExactValueRussianSelectsRussian)
+TEST_F(LanguageTest, OnlyTheExactValuesRussianAndEnglishSelectThem)
 {
-    const std::pair<const char*, bool> cases[] = {
-        {"Russian", false}, {"Ukrainian", true}, {"RUSSIAN", true}, {"russian", true}, {"", true}};
+    const std::pair<const char*, TLanguage> cases[] = {
+        {"Russian", TLanguage::Russian},   {"English", TLanguage::English},   {"Ukrainian", TLanguage::Ukrainian},
+        {"RUSSIAN", TLanguage::Ukrainian}, {"russian", TLanguage::Ukrainian}, {"english", TLanguage::Ukrainian},
+        {"", TLanguage::Ukrainian}};
+    SetCurrentLanguage(TLanguage::English);
     ReadLanguageSetting();
-    EXPECT_TRUE(IsUkrainian) << "no settings file";
-    for (const auto& [value, ukrainian] : cases) {
+    EXPECT_EQ(CurrentLanguage(), TLanguage::Ukrainian) << "no settings file";
+    for (const auto& [value, language] : cases) {
         WriteSettingString("Language", "Lang", value);
         ReadLanguageSetting();
-        EXPECT_EQ(IsUkrainian, ukrainian) << value;
+        EXPECT_EQ(CurrentLanguage(), language) << value;
     }
 }
 
 TEST_F(LanguageTest, MenuItemsWriteTheSettingAndKeepTheCheckMarks)
 {
     TMainForm form;
-    form.N16->trigger();
-    EXPECT_EQ(ReadSettingString("Language", "Lang", ""), "Russian");
-    EXPECT_EQ(Messages, QStringList{u"Язык будет изменен на русский после следующего запуска программы"_s});
-    EXPECT_TRUE(form.N15->isChecked());
-    EXPECT_FALSE(form.N16->isChecked());
-    EXPECT_TRUE(IsUkrainian);
-
-    Messages.clear();
-    form.N15->trigger();
-    EXPECT_EQ(ReadSettingString("Language", "Lang", ""), "Ukrainian");
-    EXPECT_EQ(Messages, QStringList{u"Мову буде змінено на українську після наступного запуску програми"_s});
-    EXPECT_TRUE(form.N15->isChecked());
+    const struct {
+        QAction* Item;
+        const char* Setting;
+        QString Message;
+    } cases[] = {
+        {form.N16, "Russian", u"Язык будет изменен на русский после следующего запуска программы"_s},
+        {form.N17, "English", u"The language will change to English at the next start of the program"_s},
+        {form.N15, "Ukrainian", u"Мову буде змінено на українську після наступного запуску програми"_s},
+    };
+    for (const auto& c : cases) {
+        Messages.clear();
+        c.Item->trigger();
+        c.Item->trigger(); // choosing the same language again says the same
+        EXPECT_EQ(ReadSettingString("Language", "Lang", ""), c.Setting);
+        EXPECT_EQ(Messages, QStringList({c.Message, c.Message}));
+        EXPECT_TRUE(form.N15->isChecked()) << c.Setting;
+        EXPECT_FALSE(form.N16->isChecked()) << c.Setting;
+        EXPECT_FALSE(form.N17->isChecked()) << c.Setting;
+        EXPECT_EQ(CurrentLanguage(), TLanguage::Ukrainian);
+    }
 }
 
-TEST_F(LanguageTest, RussianWindowTextsComeFromTheTranslation)
+struct TWindowLanguageCase {
+    TLanguage Language;
+    QString ModelTab;
+    QString Calculate;
+    QString RelativeStandard;
+    QString RelativeExpanded;
+    QStringList Methods;
+};
+
+class WindowLanguageTest : public UiFixture, public ::testing::WithParamInterface<TWindowLanguageCase> {};
+
+TEST_P(WindowLanguageTest, WindowTextsComeFromTheTranslation)
 {
+    const TWindowLanguageCase& c = GetParam();
     const QString directory = QStringLiteral(ORMETA_BINARY_DIR "/src");
-    if (!QFile::exists(RussianTranslationFile(directory)))
-        GTEST_SKIP() << "build the ormeta target first: it compiles the Russian translation";
-    IsUkrainian = false;
-    ASSERT_TRUE(InstallRussianTranslation(*QCoreApplication::instance(), directory));
+    if (!QFile::exists(WindowTranslationFile(directory, c.Language)))
+        GTEST_SKIP() << "build the ormeta target first: it compiles the translations";
+    SetCurrentLanguage(c.Language);
+    InstallTranslations(*QCoreApplication::instance(), directory);
     TMainForm form;
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
         QCoreApplication::removeTranslator(translator);
 
-    EXPECT_EQ(form.PageControl1->tabText(0), u"Модель оценивания"_s);
-    EXPECT_EQ(form.Calculate->text(), u"Вычислить"_s);
-    EXPECT_TRUE(form.N16->isChecked());
-    EXPECT_FALSE(form.N15->isChecked());
-    EXPECT_EQ(form.TabSheet3->LabeledEdit17->EditLabel()->text(), u"Относительная стандартная неопределенность"_s);
-    EXPECT_EQ(form.TabSheet3->LabeledEdit18->EditLabel()->text(), u"Относительная расширенная неопределенность"_s);
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    EXPECT_EQ(form.PageControl1->tabText(0), c.ModelTab);
+    EXPECT_EQ(form.Calculate->text(), c.Calculate);
+    EXPECT_EQ(form.N15->isChecked(), c.Language == TLanguage::Ukrainian);
+    EXPECT_EQ(form.N16->isChecked(), c.Language == TLanguage::Russian);
+    EXPECT_EQ(form.N17->isChecked(), c.Language == TLanguage::English);
+    EXPECT_EQ(form.TabSheet3->LabeledEdit17->EditLabel()->text(), c.RelativeStandard);
+    EXPECT_EQ(form.TabSheet3->LabeledEdit18->EditLabel()->text(), c.RelativeExpanded);
     // The method box offers the texts the Calculate command understands.
     const QComboBox& methods = *form.TabSheet3->ComboBox7;
-    EXPECT_EQ(methods.itemText(0), u"Нормальное"_s);
-    EXPECT_EQ(methods.itemText(1), u"Равномерное"_s);
-    EXPECT_EQ(methods.itemText(2), u"Распределение Стюдента"_s);
     const uint8_t codes[] = {MethodNormal, MethodUniform, MethodStudent, MethodAutomatic};
-    for (int item = 0; item < 4; ++item)
+    for (int item = 0; item < 4; ++item) {
+        EXPECT_EQ(methods.itemText(item), c.Methods[item]) << item;
         EXPECT_EQ(CoverageMethodFromText(methods.itemText(item)), codes[item]) << item;
+    }
     EXPECT_EQ(methods.currentIndex(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TranslatedLanguages, WindowLanguageTest,
+    ::testing::Values(TWindowLanguageCase{TLanguage::Russian,
+                                          u"Модель оценивания"_s,
+                                          u"Вычислить"_s,
+                                          u"Относительная стандартная неопределенность"_s,
+                                          u"Относительная расширенная неопределенность"_s,
+                                          {u"Нормальное"_s, u"Равномерное"_s, u"Распределение Стюдента"_s,
+                                           u"Не задано(автоматически)"_s}},
+                      TWindowLanguageCase{TLanguage::English,
+                                          u"Evaluation model"_s,
+                                          u"Calculate"_s,
+                                          u"Relative standard uncertainty"_s,
+                                          u"Relative expanded uncertainty"_s,
+                                          {u"Normal"_s, u"Uniform"_s, u"Student's t"_s, u"Not set (automatic)"_s}}),
+    [](const ::testing::TestParamInfo<TWindowLanguageCase>& info) {
+        return std::string(LanguageSettingValue(info.param.Language));
+    });

@@ -27,14 +27,14 @@ class UiFixture : public ::testing::Test {
         ASSERT_TRUE(Folder.isValid());
         SetSettingsFilePath(Folder.filePath(QStringLiteral("ormeta.INI")).toStdString());
         SetRegionalSeparators({".", ","});
-        IsUkrainian = true;
+        SetCurrentLanguage(TLanguage::Ukrainian);
         SetMessageHandler([this](QWidget*, const QString& text) { Messages << text; });
     }
     void TearDown() override
     {
         SetMessageHandler({});
         SetFormulaRunner({});
-        IsUkrainian = true;
+        SetCurrentLanguage(TLanguage::Ukrainian);
     }
 
     QTemporaryDir Folder;

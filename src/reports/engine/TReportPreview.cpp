@@ -206,7 +206,8 @@ void TReportPreview::PrintReport()
     if (printer.printRange() == QPrinter::PageRange)
         chosen.assign(Pages.begin() + printer.fromPage() - 1, Pages.begin() + printer.toPage());
     if (!PaintPagesOnDevice(printer, chosen))
-        ShowMessage(this, Tr2("Не вдалося надрукувати звіт.", "Не удалось напечатать отчет."));
+        ShowMessage(this,
+                    Tr3("Не вдалося надрукувати звіт.", "Не удалось напечатать отчет.", "Cannot print the report."));
 }
 
 QString TReportPreview::ExportName(const QString& title, const QString& filter, const QString& suffix)

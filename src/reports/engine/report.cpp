@@ -53,8 +53,9 @@ bool TReport::LoadFromFile(const QString& path)
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(MessageParent, Tr2("Не вдалося відкрити шаблон звіту \"%1\" (%2). Звіт не сформовано.",
-                                       "Не удалось открыть шаблон отчета \"%1\" (%2). Отчет не сформирован.")
+        ShowMessage(MessageParent, Tr3("Не вдалося відкрити шаблон звіту \"%1\" (%2). Звіт не сформовано.",
+                                       "Не удалось открыть шаблон отчета \"%1\" (%2). Отчет не сформирован.",
+                                       "Cannot open the report template \"%1\" (%2). No report made.")
                                        .arg(name, QFileInfo(path).absoluteFilePath()));
         return false;
     }
@@ -69,8 +70,9 @@ bool TReport::LoadFromXml(const QByteArray& xml, const QString& sourceName)
         Template = ParseReportTemplate(xml);
     }
     catch (const ETemplateError& error) {
-        ShowMessage(MessageParent, Tr2("Шаблон звіту \"%1\" пошкоджений: %2. Звіт не сформовано.",
-                                       "Шаблон отчета \"%1\" поврежден: %2. Отчет не сформирован.")
+        ShowMessage(MessageParent, Tr3("Шаблон звіту \"%1\" пошкоджений: %2. Звіт не сформовано.",
+                                       "Шаблон отчета \"%1\" поврежден: %2. Отчет не сформирован.",
+                                       "The report template \"%1\" is damaged: %2. No report made.")
                                        .arg(sourceName, error.Message));
         return false;
     }
@@ -161,7 +163,8 @@ bool TReport::Prepare(bool append)
         Pages.clear();
     PrepareErrors.clear();
     if (!Template)
-        PrepareErrors << Tr2("Шаблон звіту не завантажено.", "Шаблон отчета не загружен.");
+        PrepareErrors << Tr3("Шаблон звіту не завантажено.", "Шаблон отчета не загружен.",
+                             "No report template loaded.");
     const TBuildContext context{DataSets, RecNos, BeforePrint, VariableValue,
                                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)};
     try {
@@ -182,8 +185,9 @@ bool TReport::Prepare(bool append)
     ResolvePageNumbers(Pages);
     if (PrepareErrors.isEmpty())
         return true;
-    ShowMessage(MessageParent, Tr2("Під час підготовки звіту сталися помилки:\n%1",
-                                   "При подготовке отчета произошли ошибки:\n%1")
-                                   .arg(PrepareErrors.join(u'\n')));
+    ShowMessage(MessageParent,
+                Tr3("Під час підготовки звіту сталися помилки:\n%1", "При подготовке отчета произошли ошибки:\n%1",
+                    "Errors occurred while preparing the report:\n%1")
+                    .arg(PrepareErrors.join(u'\n')));
     return false;
 }

@@ -57,8 +57,9 @@ private:
         if (!Sheets.empty() && &Sheets.back() == Current)
             FinishSheet();
         if (Sheets.size() >= kMaxSheets)
-            throw EReportLimit(Tr2("Звіт перевищив %1 сторінок; підготовку зупинено.",
-                                   "Отчет превысил %1 страниц; подготовка остановлена.")
+            throw EReportLimit(Tr3("Звіт перевищив %1 сторінок; підготовку зупинено.",
+                                   "Отчет превысил %1 страниц; подготовка остановлена.",
+                                   "The report exceeded %1 pages; preparation stopped.")
                                    .arg(kMaxSheets));
         TPreparedPage sheet;
         sheet.Width = Page.SheetWidth();
@@ -141,8 +142,9 @@ private:
         }
         const auto found = Context.DataSets.find(band.DataSet);
         if (found == Context.DataSets.end())
-            throw EReportLimit(Tr2("Набір даних %1 смуги %2 не зареєстровано.",
-                                   "Набор данных %1 полосы %2 не зарегистрирован.")
+            throw EReportLimit(Tr3("Набір даних %1 смуги %2 не зареєстровано.",
+                                   "Набор данных %1 полосы %2 не зарегистрирован.",
+                                   "Data set %1 of band %2 is not registered.")
                                    .arg(band.DataSet, band.Name));
         const TReportDataSet& data = found->second;
         int& recNo = Context.RecNos[band.DataSet];
@@ -154,8 +156,9 @@ private:
             PrintRecord(band, first);
             first = false;
             if (recNo >= kMaxRecords)
-                throw EReportLimit(Tr2("Набір даних %1 не закінчується; підготовку зупинено.",
-                                       "Набор данных %1 не заканчивается; подготовка остановлена.")
+                throw EReportLimit(Tr3("Набір даних %1 не закінчується; підготовку зупинено.",
+                                       "Набор данных %1 не заканчивается; подготовка остановлена.",
+                                       "Data set %1 does not end; preparation stopped.")
                                        .arg(band.DataSet));
             ++recNo;
             if (data.Next)

@@ -12,7 +12,8 @@ namespace {
 
 QString WriteFailure(const QString& path, const QString& reason)
 {
-    return Tr2("Не вдалося записати файл \"%1\": %2", "Не удалось записать файл \"%1\": %2")
+    return Tr3("Не вдалося записати файл \"%1\": %2", "Не удалось записать файл \"%1\": %2",
+               "Cannot write the file \"%1\": %2")
         .arg(QFileInfo(path).absoluteFilePath(), reason);
 }
 
@@ -39,7 +40,7 @@ bool WritePdfFile(const std::vector<TPreparedPage>& pages, const QString& path, 
         writer.setResolution(600);
         if (!PaintPagesOnDevice(writer, pages)) {
             file.cancelWriting();
-            error = WriteFailure(path, Tr2("звіт не має сторінок", "в отчете нет страниц"));
+            error = WriteFailure(path, Tr3("звіт не має сторінок", "в отчете нет страниц", "the report has no pages"));
             return false;
         }
     }

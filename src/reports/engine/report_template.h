@@ -56,6 +56,12 @@ public:
         Text = text;
         Literal = true;
     }
+    // A translation of the template's own text: its [expressions] stay live.
+    void SetTemplateText(const QString& text)
+    {
+        Text = text;
+        Literal = false;
+    }
 
     QString Text;
     bool Literal = false;

@@ -47,7 +47,8 @@ public:
     {
         auto result = std::make_unique<TReportTemplate>();
         if (!NextElement() || Xml.name() != "ormeta-report"_L1)
-            Fail(Tr2("очікувався елемент <ormeta-report>", "ожидался элемент <ormeta-report>"));
+            Fail(Tr3("очікувався елемент <ormeta-report>", "ожидался элемент <ormeta-report>",
+                     "element <ormeta-report> expected"));
         CheckAttributes({});
         while (NextChild()) {
             if (Xml.name() != "page"_L1)
@@ -55,7 +56,7 @@ public:
             result->Pages.push_back(ReadPage());
         }
         if (result->Pages.empty())
-            Fail(Tr2("шаблон не має жодної сторінки", "в шаблоне нет ни одной страницы"));
+            Fail(Tr3("шаблон не має жодної сторінки", "в шаблоне нет ни одной страницы", "the template has no page"));
         return result;
     }
 
@@ -65,18 +66,19 @@ private:
 
     [[noreturn]] void Fail(const QString& what)
     {
-        throw ETemplateError(Tr2("рядок %1: %2", "строка %1: %2").arg(Xml.lineNumber()).arg(what));
+        throw ETemplateError(Tr3("рядок %1: %2", "строка %1: %2", "line %1: %2").arg(Xml.lineNumber()).arg(what));
     }
 
     [[noreturn]] void UnknownElement()
     {
-        Fail(Tr2("невідомий елемент <%1>", "неизвестный элемент <%1>").arg(Xml.name().toString()));
+        Fail(Tr3("невідомий елемент <%1>", "неизвестный элемент <%1>", "unknown element <%1>")
+                 .arg(Xml.name().toString()));
     }
 
     void CheckXml()
     {
         if (Xml.hasError())
-            Fail(Tr2("пошкоджений XML (%1)", "поврежденный XML (%1)").arg(Xml.errorString()));
+            Fail(Tr3("пошкоджений XML (%1)", "поврежденный XML (%1)", "damaged XML (%1)").arg(Xml.errorString()));
     }
 
     // Moves to the first start element of the document.
@@ -106,7 +108,8 @@ private:
             for (auto name : allowed)
                 known = known || attribute.name() == name;
             if (!known)
-                Fail(Tr2("невідомий атрибут %1 елемента <%2>", "неизвестный атрибут %1 элемента <%2>")
+                Fail(Tr3("невідомий атрибут %1 елемента <%2>", "неизвестный атрибут %1 элемента <%2>",
+                         "unknown attribute %1 of element <%2>")
                          .arg(attribute.name().toString(), Xml.name().toString()));
         }
     }
@@ -123,7 +126,8 @@ private:
         bool ok = false;
         const double value = Xml.attributes().value(name).toDouble(&ok);
         if (!ok || value < 0 || value > 10000)
-            Fail(Tr2("атрибут %1 має бути невід'ємним числом", "атрибут %1 должен быть неотрицательным числом")
+            Fail(Tr3("атрибут %1 має бути невід'ємним числом", "атрибут %1 должен быть неотрицательным числом",
+                     "attribute %1 must be a non-negative number")
                      .arg(QString(name)));
         return value;
     }
@@ -132,7 +136,9 @@ private:
     {
         const double value = Number(name, fallback);
         if (value != static_cast<int>(value))
-            Fail(Tr2("атрибут %1 має бути цілим числом", "атрибут %1 должен быть целым числом").arg(QString(name)));
+            Fail(Tr3("атрибут %1 має бути цілим числом", "атрибут %1 должен быть целым числом",
+                     "attribute %1 must be a whole number")
+                     .arg(QString(name)));
         return static_cast<int>(value);
     }
 
@@ -145,7 +151,9 @@ private:
             return true;
         if (value == "false"_L1)
             return false;
-        Fail(Tr2("атрибут %1 має бути true або false", "атрибут %1 должен быть true или false").arg(QString(name)));
+        Fail(Tr3("атрибут %1 має бути true або false", "атрибут %1 должен быть true или false",
+                 "attribute %1 must be true or false")
+                 .arg(QString(name)));
     }
 
     template <typename T>
@@ -157,7 +165,8 @@ private:
         for (const auto& [word, result] : choices)
             if (value == word)
                 return result;
-        Fail(Tr2("недопустиме значення \"%1\" атрибута %2", "недопустимое значение \"%1\" атрибута %2")
+        Fail(Tr3("недопустиме значення \"%1\" атрибута %2", "недопустимое значение \"%1\" атрибута %2",
+                 "invalid value \"%1\" of attribute %2")
                  .arg(value, QString(name)));
     }
 
@@ -182,7 +191,8 @@ private:
             return FrameRight;
         if (word == "bottom"_L1)
             return FrameBottom;
-        Fail(Tr2("недопустиме значення \"%1\" атрибута frame", "недопустимое значение \"%1\" атрибута frame")
+        Fail(Tr3("недопустиме значення \"%1\" атрибута frame", "недопустимое значение \"%1\" атрибута frame",
+                 "invalid value \"%1\" of attribute frame")
                  .arg(word));
     }
 
@@ -191,11 +201,12 @@ private:
         const QString name = Text("name"_L1);
         if (name.isEmpty()) {
             if (required)
-                Fail(Tr2("елемент <%1> без імені", "элемент <%1> без имени").arg(Xml.name().toString()));
+                Fail(Tr3("елемент <%1> без імені", "элемент <%1> без имени", "element <%1> without a name")
+                         .arg(Xml.name().toString()));
             return name;
         }
         if (Names.contains(name))
-            Fail(Tr2("ім'я %1 повторюється", "имя %1 повторяется").arg(name));
+            Fail(Tr3("ім'я %1 повторюється", "имя %1 повторяется", "name %1 occurs twice").arg(name));
         Names.insert(name);
         return name;
     }
@@ -222,7 +233,7 @@ private:
         font.Family = Text("font"_L1, font.Family);
         font.Size = Number("size"_L1, font.Size);
         if (font.Size < 1)
-            Fail(Tr2("розмір шрифту менший за 1", "размер шрифта меньше 1"));
+            Fail(Tr3("розмір шрифту менший за 1", "размер шрифта меньше 1", "font size less than 1"));
         font.Bold = Flag("bold"_L1, false);
         font.Italic = Flag("italic"_L1, false);
         font.Underline = Flag("underline"_L1, false);
@@ -245,7 +256,8 @@ private:
         page->MarginTop = Number("margin-top"_L1, page->MarginTop);
         page->MarginBottom = Number("margin-bottom"_L1, page->MarginBottom);
         if (page->PrintableWidth() < 10 || page->PrintableHeight() < 10)
-            Fail(Tr2("поля не залишають місця для друку", "поля не оставляют места для печати"));
+            Fail(Tr3("поля не залишають місця для друку", "поля не оставляют места для печати",
+                     "the margins leave no room to print"));
         while (NextChild()) {
             const auto name = Xml.name();
             if (name == "report-title"_L1)
@@ -267,7 +279,8 @@ private:
     void SetOnce(std::unique_ptr<TReportBand>& slot, std::unique_ptr<TReportBand> band)
     {
         if (slot)
-            Fail(Tr2("друга смуга того ж виду на сторінці", "вторая полоса того же вида на странице"));
+            Fail(Tr3("друга смуга того ж виду на сторінці", "вторая полоса того же вида на странице",
+                     "a second band of the same kind on the page"));
         slot = std::move(band);
     }
 
@@ -365,7 +378,7 @@ private:
         table->HeaderColumns = Integer("header-columns"_L1, 0);
         table->Font = Font();
         if (table->CellHeight < 1)
-            Fail(Tr2("висота клітинки менша за 1 мм", "высота ячейки меньше 1 мм"));
+            Fail(Tr3("висота клітинки менша за 1 мм", "высота ячейки меньше 1 мм", "cell height less than 1 mm"));
         SkipContent();
         return table;
     }

@@ -18,7 +18,7 @@ std::string WithUnit(const std::string& number, const std::string& unit)
 
 std::string NormalText()
 {
-    return Msg("Нормальний", "Нормальное");
+    return Msg("Нормальний", "Нормальное", "Normal");
 }
 
 // The name of a nested evaluation's coverage method on its card and in the budget.
@@ -28,9 +28,9 @@ std::string CoverageMethodText(uint8_t method)
     case MethodNormal:
         return NormalText();
     case MethodUniform:
-        return Msg("Рівномірний", "Равномерное");
+        return Msg("Рівномірний", "Равномерное", "Uniform");
     case MethodStudent:
-        return Msg("Розподіл Ст'юдента", "Распределение Стюдента");
+        return Msg("Розподіл Ст'юдента", "Распределение Стюдента", "Student's t");
     default:
         return "";
     }
@@ -42,13 +42,13 @@ std::string TypeBCardDistribution(uint8_t distribution)
     case DistNormal:
         return NormalText();
     case DistTriangular:
-        return Msg("Трикутний", "Треугольное");
+        return Msg("Трикутний", "Треугольное", "Triangular");
     case DistUShaped:
-        return Msg("U-подібний", "U-Подобное");
+        return Msg("U-подібний", "U-Подобное", "U-shaped");
     case DistTrapezoidal:
-        return Msg("Трапецієвидний", "Трапецеидальное");
+        return Msg("Трапецієвидний", "Трапецеидальное", "Trapezoidal");
     case DistUniform:
-        return Msg("Рівномірний", "Равномерное");
+        return Msg("Рівномірний", "Равномерное", "Uniform");
     default:
         return "";
     }
@@ -59,21 +59,25 @@ std::array<std::pair<std::string, std::string>, 3> ParameterRows(const TOrmetaTy
 {
     const std::string a = WithUnit(FormatForEditing(input.ParamA), input.Unit);
     const std::string b = WithUnit(FormatForEditing(input.ParamB), input.Unit);
-    const std::string centre = Msg("Центр інтервалу:", "Центр интервала:");
-    const std::string halfWidth = Msg("Півширина інтервалу:", "Полуширина интервала:");
+    const std::string centre = Msg("Центр інтервалу:", "Центр интервала:", "Interval centre:");
+    const std::string halfWidth = Msg("Півширина інтервалу:", "Полуширина интервала:", "Interval half-width:");
     const bool half = input.HalfWidthForm;
     switch (input.Distribution) {
     case DistNormal:
-        return {{{Msg("Ймовірність:", "Вероятность:"), FormatForEditing(input.ParamP)},
-                 {half ? centre : Msg("Верхня межа:", "Верхняя граница:"), a},
-                 {half ? halfWidth : Msg("Нижня межа:", "Нижняя граница:"), b}}};
+        return {{{Msg("Ймовірність:", "Вероятность:", "Probability:"), FormatForEditing(input.ParamP)},
+                 {half ? centre : Msg("Верхня межа:", "Верхняя граница:", "Upper limit:"), a},
+                 {half ? halfWidth : Msg("Нижня межа:", "Нижняя граница:", "Lower limit:"), b}}};
     case DistTriangular:
     case DistUniform:
-        return {{{half ? centre : Msg("Верхня межа інтервалу:", "Верхняя граница интервала:"), a},
-                 {half ? halfWidth : Msg("Нижня межа інтервалу:", "Нижняя граница интервала:"), b},
+        return {{{half ? centre
+                       : Msg("Верхня межа інтервалу:", "Верхняя граница интервала:", "Upper limit of the interval:"),
+                  a},
+                 {half ? halfWidth
+                       : Msg("Нижня межа інтервалу:", "Нижняя граница интервала:", "Lower limit of the interval:"),
+                  b},
                  {}}};
     case DistUShaped:
-        return {{{Msg("Підсилення (A):", "Усиление (A):"), FormatForEditing(input.ParamP)}, {}, {}}};
+        return {{{Msg("Підсилення (A):", "Усиление (A):", "Gain (A):"), FormatForEditing(input.ParamP)}, {}, {}}};
     case DistTrapezoidal:
         return {{{centre, WithUnit(FormatForEditing(input.ParamP), input.Unit)}, {"a1:", a}, {"a2:", b}}};
     default:
@@ -114,7 +118,7 @@ InputView ViewOf(const TOrmetaTypeG& input)
 
 std::string ObservationHeading(const std::string& unit)
 {
-    return Msg("  Значення, ", "  Значение, ") + unit;
+    return Msg("  Значення, ", "  Значение, ", "  Value, ") + unit;
 }
 
 TFieldTexts NumberRow(const TArrDouble& values, int count, int recNo, const char* numberField, const char* valueField)
@@ -147,7 +151,9 @@ bool IsPrintedSource(const std::string& name, bool noNestedDetail, const std::st
 
 TFieldTexts TypeACardFields(const TOrmetaTypeA& input, const TFeedContext& context)
 {
-    TFieldTexts fields = {{"Memo72", input.Description}, {"Memo74", input.Name}, {"Memo76", "Тип A"},
+    TFieldTexts fields = {{"Memo72", input.Description},
+                          {"Memo74", input.Name},
+                          {"Memo76", Msg("Тип A", "Тип A", "Type A")},
                           {"Memo80", NormalText()}};
     AddValueRows(fields, ViewOf(input), context, {"Memo78", "Memo82", "Memo84", "Memo86", "Memo88"});
     fields.emplace_back("Memo31", ObservationHeading(input.Unit));
@@ -156,7 +162,8 @@ TFieldTexts TypeACardFields(const TOrmetaTypeA& input, const TFeedContext& conte
 
 TFieldTexts TypeBCardFields(const TOrmetaTypeB& input, const TFeedContext& context)
 {
-    TFieldTexts fields = {{"Memo13", input.Description}, {"Memo15", input.Name}, {"Memo17", "Тип B"}};
+    TFieldTexts fields = {
+        {"Memo13", input.Description}, {"Memo15", input.Name}, {"Memo17", Msg("Тип B", "Тип B", "Type B")}};
     const std::string distribution = TypeBCardDistribution(input.Distribution);
     if (!distribution.empty())
         fields.emplace_back("Memo21", distribution);
@@ -174,7 +181,7 @@ TFieldTexts NestedCardFields(const TOrmetaCalc& nested, const TFeedContext& cont
 {
     TFieldTexts fields = {{"Memo125", nested.ModelDescription},
                           {"Memo106", nested.OutputName},
-                          {"Memo108", Msg("обчислюється", "Вычисляется")}};
+                          {"Memo108", Msg("обчислюється", "Вычисляется", "calculated")}};
     const std::string method = CoverageMethodText(nested.CoverageMethod);
     if (!method.empty())
         fields.emplace_back("Memo112", method);
@@ -186,7 +193,7 @@ TFieldTexts CalibrationCardFields(const TOrmetaTypeG& input, const TFeedContext&
 {
     TFieldTexts fields = {{"Memo133", input.Description},
                           {"Memo135", input.Name},
-                          {"Memo137", Msg("Калібрувальна", "Калибровочная")},
+                          {"Memo137", Msg("Калібрувальна", "Калибровочная", "Calibration")},
                           {"Memo141", NormalText()}};
     AddValueRows(fields, ViewOf(input), context, {"Memo139", "Memo143", "Memo145", "Memo147", "Memo149"});
     fields.emplace_back("Memo151", ObservationHeading(input.Unit));
@@ -223,10 +230,14 @@ TFieldTexts BudgetRowFields(const TOrmetaCalc& calc, int recNo, const TFeedConte
 TFieldTexts SummaryFields(const TSummaryTexts& texts, double value)
 {
     const std::string percent = FormatForEditing(ParseNumber(texts.ConfidenceLevel) * 100);
-    std::string notes = Msg("Де k - ", "Где k - ") + texts.CoverageExplanation +
-                        Msg(" із рівнем довіри ", " с уровнем доверия ") + percent + " %.";
+    std::string notes = Msg("Де k - ", "Где k - ", "Where k: ") + texts.CoverageExplanation +
+                        Msg(" із рівнем довіри ", " с уровнем доверия ", ", at a level of confidence of ") + percent +
+                        " %.";
     if (texts.ResultDof)
-        notes += "\n" + Msg("Степені свободи результату: ", "Степени свободы результата: ") + *texts.ResultDof;
+        notes += "\n" +
+                 Msg("Степені свободи результату: ", "Степени свободы результата: ",
+                     "Effective degrees of freedom of the result: ") +
+                 *texts.ResultDof;
     return {{"Memo7", texts.Description},
             {"Memo9", texts.ModelDescription},
             {"Memo51", texts.OutputName},

@@ -1,5 +1,5 @@
 #pragma once
-// The report's variables and the Russian texts that replace the template's Ukrainian fixed texts.
+// The report's variables and the Russian and English texts that replace the template's Ukrainian fixed texts.
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,3 +11,8 @@ std::optional<std::string> ReportVariableValue(const std::string& name);
 
 // Field name and its Russian text, for every fixed text of the templates that has one.
 const std::vector<std::pair<std::string, std::string>>& RussianReportTexts();
+// Field name and its English text, for every fixed text of the templates: an English report holds
+// no Ukrainian words but the evaluation's own texts.
+const std::vector<std::pair<std::string, std::string>>& EnglishReportTexts();
+// The texts of the current language; none for Ukrainian, the language of the templates.
+const std::vector<std::pair<std::string, std::string>>& ReportTextsOfLanguage();

@@ -7,11 +7,11 @@
 #include "reports/pareto/TParetoForm.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
+#include "text/language.h"
 #include "text/number_format.h"
 #include "text/settings.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
-#include "ui/main/language_setting.h"
 
 #include <QApplication>
 #include <QLocale>

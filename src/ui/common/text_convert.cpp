@@ -2,7 +2,7 @@
 
 #include "text/language.h"
 
-QString Tr2(const char* ukrainian, const char* russian)
+QString Tr3(const char* ukrainian, const char* russian, const char* english)
 {
-    return QString::fromUtf8(IsUkrainian ? ukrainian : russian);
+    return QString::fromStdString(Msg(ukrainian, russian, english));
 }

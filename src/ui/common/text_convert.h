@@ -14,5 +14,6 @@ inline std::string ToStd(const QString& text)
     return text.toStdString();
 }
 
-// A message pair of the window layer, picked by the language flag at this moment.
-QString Tr2(const char* ukrainian, const char* russian);
+// A message of the window layer in its three languages, picked by the current language at this moment;
+// like Msg, it has no form that leaves a language out.
+QString Tr3(const char* ukrainian, const char* russian, const char* english);

@@ -65,10 +65,11 @@ void TCalibM::SetDimensions(int readings, int standards)
     standards = std::max(standards, 0);
     if (static_cast<long long>(readings + 1LL) * standards > kMaxValues)
         throw EConvertError(Msg("Забагато даних калібрування: не більше 100000 значень.",
-                                "Слишком много данных калибровки: не более 100000 значений."));
+                                "Слишком много данных калибровки: не более 100000 значений.",
+                                "Too much calibration data: at most 100000 values."));
     SG1->setColumnCount(readings + 1);
     SG1->setRowCount(standards);
-    QStringList header{Tr2("Ст. зразки", "Ст.образцы")};
+    QStringList header{Tr3("Ст. зразки", "Ст.образцы", "Ref. samples")};
     for (int column = 1; column <= readings; ++column)
         header << QString::number(column);
     SG1->setHorizontalHeaderLabels(header);

@@ -143,12 +143,14 @@ void TLSFF::Redraw()
     if (!Shown)
         return;
     setWindowTitle(Shown->Curvature != 0
-                       ? Tr2("Квадратична залежність, побудована за методом найменших квадратів з результатів "
+                       ? Tr3("Квадратична залежність, побудована за методом найменших квадратів з результатів "
                              "калібрування",
                              "Квадратичная зависимость, построенная методом наименьших квадратов по результатам "
-                             "калибровки")
-                       : Tr2("Пряма, побудована за методом найменших квадратів з результатів калібрування",
-                             "Прямая, построенная методом наименьших квадратов по результатам калибровки"));
+                             "калибровки",
+                             "Quadratic least-squares fit to the calibration results")
+                       : Tr3("Пряма, побудована за методом найменших квадратів з результатів калібрування",
+                             "Прямая, построенная методом наименьших квадратов по результатам калибровки",
+                             "Straight line fitted by least squares to the calibration results"));
     const TLsChartPoints points = LsChartPoints(Shown->Data, Shown->Intercept, Shown->Slope, Shown->Curvature, Axis());
     Series1->replace(ToQt(points.Readings));
     Series2->replace(ToQt(points.Curve));

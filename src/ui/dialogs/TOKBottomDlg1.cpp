@@ -89,14 +89,15 @@ std::optional<TColonyCountEntry> TOKBottomDlg1::EntryFor(const QString& typed)
     if (!isInteger || count <= 0)
         return std::nullopt;
     return TColonyCountEntry{text, StdDeviationText(std::sqrt(static_cast<double>(count))),
-                             Tr2("Безмежність", "Бесконечность")};
+                             Tr3("Безмежність", "Бесконечность", "Infinity")};
 }
 
 void TOKBottomDlg1::OKBtnClick()
 {
     Entry = EntryFor(LabeledEdit1->text());
     if (!Entry) {
-        ShowMessage(this, Tr2("Ви повинні ввести ціле додатнє число!", "Вы должны ввести целое число!"));
+        ShowMessage(this, Tr3("Ви повинні ввести ціле додатнє число!", "Вы должны ввести целое число!",
+                              "You must enter a positive whole number!"));
         reject();
         return;
     }

@@ -66,8 +66,9 @@ TValuesF::TValuesF(QWidget* parent) : QDialog(parent), SG1(new QTableWidget(this
 void TValuesF::SetObservationCount(int n)
 {
     if (n > kMaxObservations)
-        throw EConvertError(
-            Msg("Забагато спостережень: не більше 100000.", "Слишком много наблюдений: не более 100000."));
+        throw EConvertError(Msg("Забагато спостережень: не більше 100000.",
+                                "Слишком много наблюдений: не более 100000.",
+                                "Too many observations: at most 100000."));
     QStringList kept = ObservationTexts(SG1->rowCount() * (SG1->columnCount() / 2));
     for (QString& text : kept)
         text.truncate(kKeptCharacters);

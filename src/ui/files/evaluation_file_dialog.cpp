@@ -7,24 +7,21 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString Text(const char* source)
-{
-    return QCoreApplication::translate("EvaluationFileDialog", source);
-}
-
 QString EvaluationFilter()
 {
-    return Text("Файли невизначеності") + u" (*.orm)"_s;
+    return QCoreApplication::translate("EvaluationFileDialog", "Файли невизначеності") + u" (*.orm)"_s;
 }
 } // namespace
 
 QString AskOpenEvaluationFile(QWidget* parent)
 {
-    return AskOpenFileName(parent, Text("Відкрити файл невизначеності"),
-                           EvaluationFilter() + u";;"_s + Text("Будь-які файли") + u" (*)"_s);
+    return AskOpenFileName(parent, QCoreApplication::translate("EvaluationFileDialog", "Відкрити файл невизначеності"),
+                           EvaluationFilter() + u";;"_s +
+                               QCoreApplication::translate("EvaluationFileDialog", "Будь-які файли") + u" (*)"_s);
 }
 
 QString AskSaveEvaluationFile(QWidget* parent)
 {
-    return AskSaveFileName(parent, Text("Зберегти файл невизначеності"), EvaluationFilter());
+    return AskSaveFileName(parent, QCoreApplication::translate("EvaluationFileDialog", "Зберегти файл невизначеності"),
+                           EvaluationFilter());
 }

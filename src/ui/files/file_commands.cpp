@@ -79,8 +79,9 @@ bool TFileCommands::LoadEvaluationFile(const QString& name)
         main = LoadEvaluationFromFile(LocalPath(name));
     }
     catch (const std::exception& error) {
-        ShowMessage(Window, Tr2("Некорректний файл. Не можливо завантажити", "Некорректный файл. Невозможно загрузить") +
-                               u"\n"_s + ToQt(error.what()));
+        ShowMessage(Window, Tr3("Некорректний файл. Не можливо завантажити", "Некорректный файл. Невозможно загрузить",
+                                "Invalid file. Cannot load it") +
+                                u"\n"_s + ToQt(error.what()));
         return false;
     }
     Work.LoadEvaluationTree(std::move(main));
@@ -119,6 +120,6 @@ bool TFileCommands::SaveEvaluationFile(const QString& name)
         return false;
     }
     Work.ClearModified();
-    ShowMessage(Window, Tr2("Успішно збережено!", "Успешно сохранено!"));
+    ShowMessage(Window, Tr3("Успішно збережено!", "Успешно сохранено!", "Saved successfully!"));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/formula/TFormula.h"
 
+#include "ui/common/text_convert.h"
 #include "ui/formula/formula_picture.h"
 #include "ui/main/labeled_edit.h"
 
@@ -89,7 +90,7 @@ TFormula::TFormula(QWidget* parent)
     for (QPushButton* zoom : {ZoomPlus, ZoomMinus})
         zoom->setFocusPolicy(Qt::NoFocus);
 
-    VarEdit = new QLineEdit(u"<головна>"_s, this);
+    VarEdit = new QLineEdit(Tr3("<головна>", "<главная>", "<main>"), this);
     VarEdit->setObjectName(u"VarEdit"_s);
     VarEdit->setToolTip(tr("Позначення результату вимірювання"));
     VarEdit->setMaximumWidth(160);
@@ -116,7 +117,7 @@ TFormula::TFormula(QWidget* parent)
     calcLayout->addWidget(CreateKeypad());
     calcLayout->addWidget(VarBox, 1);
 
-    bOK = new QPushButton(u"ОК"_s, this);
+    bOK = new QPushButton(tr("ОК"), this);
     bOK->setObjectName(u"bOK"_s);
     bOK->setToolTip(tr("Підтвердити зміни до математичної моделі"));
     bOK->setDefault(true);

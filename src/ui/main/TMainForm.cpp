@@ -2,6 +2,7 @@
 
 #include "engine/budget_table.h"
 #include "engine/calculation.h"
+#include "engine/engine_messages.h"
 #include "model/constructors.h"
 #include "model/input_order.h"
 #include "model/list_operations.h"
@@ -52,7 +53,7 @@ using namespace Qt::StringLiterals;
 namespace {
 QString MainEntryName()
 {
-    return Tr2("<головна>", "<главная>");
+    return Tr3("<головна>", "<главная>", "<main>");
 }
 
 // The separator that number literals in formulas use: the one of the regional settings.
@@ -159,6 +160,7 @@ void TMainForm::CreateActions()
     Options = MakeAction(this, u"Options"_s, tr("Опції..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     N15 = MakeAction(this, u"N15"_s, u"Українська мова"_s, QKeySequence());
     N16 = MakeAction(this, u"N16"_s, u"Русский язык"_s, QKeySequence());
+    N17 = MakeAction(this, u"N17"_s, u"English"_s, QKeySequence());
     About = MakeAction(this, u"About"_s, tr("Про програму"), QKeySequence());
     // The buttons of the inputs tab; the input editor enables them and handles them.
     AddNewUNC = MakeAction(this, u"AddNewUNC"_s, tr("Додати нову..."), QKeySequence(Qt::Key_F2));
@@ -168,16 +170,16 @@ void TMainForm::CreateActions()
         action->setEnabled(false);
         addAction(action);
     }
-    for (QAction* language : {N15, N16})
+    for (QAction* language : {N15, N16, N17})
         language->setCheckable(true);
-    N15->setChecked(IsUkrainian);
-    N16->setChecked(!IsUkrainian);
+    ShowLanguageChecks();
 
     connect(Exit, &QAction::triggered, this, &QWidget::close);
     connect(Calculate, &QAction::triggered, this, [this] { N12Click(TCalcMode::Interactive); });
     connect(Options, &QAction::triggered, this, &TMainForm::OptionsClick);
     connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
     connect(N16, &QAction::triggered, this, &TMainForm::N16Click);
+    connect(N17, &QAction::triggered, this, &TMainForm::N17Click);
     connect(About, &QAction::triggered, this, [this] {
         if (!AboutBox) {
             AboutBox = new TAboutBox(this);
@@ -214,7 +216,7 @@ void TMainForm::CreateMenus()
     N2->addSeparator();
     QMenu* language = N2->addMenu(tr("Мова"));
     language->setObjectName(u"N13"_s);
-    language->addActions({N15, N16});
+    language->addActions({N15, N16, N17});
     connect(N2, &QMenu::aboutToShow, this, &TMainForm::N2Click);
 
     menuBar()->addAction(About);
@@ -456,7 +458,7 @@ void TMainForm::EditModel(int selectionStart, int selectionLength)
 void TMainForm::Edit3Exit()
 {
     if (TabSheet1->Edit3->text().isEmpty())
-        TabSheet1->Edit3->setText(Tr2("<без назви>", "<без названия>"));
+        TabSheet1->Edit3->setText(Tr3("<без назви>", "<без названия>", "<unnamed>"));
     for (int row = 0; row < ListBox1->count(); ++row) {
         QListWidgetItem* entry = ListBox1->item(row);
         if (entry->text() == PreviousOutputName)
@@ -480,7 +482,7 @@ void TMainForm::N12Click(TCalcMode mode)
 {
     const bool interactive = mode == TCalcMode::Interactive;
     if (interactive) {
-        Label16->setText(Tr2("Обчислення...", "Вычисления..."));
+        Label16->setText(Tr3("Обчислення...", "Вычисления...", "Calculating..."));
         ProgressBar1->setRange(0, 100);
         ProgressBar1->setValue(50);
         ShowProgress(true);
@@ -512,7 +514,7 @@ void TMainForm::N12Click(TCalcMode mode)
 void TMainForm::CalculateShown()
 {
     if (TabSheet1->Edit3->text().isEmpty())
-        throw std::runtime_error("Помилка. У вихідної змінної в формулі моделі повинна бути назва.");
+        throw std::runtime_error(MissingOutputNameText());
     TOrmetaCalc& calc = ShownEvaluation();
     TabSheet3->ShowTableFrame(CountInputs(calc));
     StoreModel(calc);
@@ -536,16 +538,31 @@ void TMainForm::N14Click()
 
 void TMainForm::N15Click()
 {
-    N15->setChecked(IsUkrainian);
-    N16->setChecked(!IsUkrainian);
-    SetLanguage(this, true);
+    ChooseLanguage(TLanguage::Ukrainian);
 }
 
 void TMainForm::N16Click()
 {
-    N15->setChecked(IsUkrainian);
-    N16->setChecked(!IsUkrainian);
-    SetLanguage(this, false);
+    ChooseLanguage(TLanguage::Russian);
+}
+
+void TMainForm::N17Click()
+{
+    ChooseLanguage(TLanguage::English);
+}
+
+// The choice applies from the next start: the check marks keep showing the language in use.
+void TMainForm::ChooseLanguage(TLanguage language)
+{
+    ShowLanguageChecks();
+    SetLanguage(this, language);
+}
+
+void TMainForm::ShowLanguageChecks()
+{
+    N15->setChecked(CurrentLanguage() == TLanguage::Ukrainian);
+    N16->setChecked(CurrentLanguage() == TLanguage::Russian);
+    N17->setChecked(CurrentLanguage() == TLanguage::English);
 }
 
 void TMainForm::OptionsClick()

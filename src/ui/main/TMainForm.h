@@ -4,6 +4,7 @@
 // coverage method and correlation coefficients live in the controls; its record receives them at
 // the evaluation switch, the Calculate command and Save.
 #include "model/records.h"
+#include "text/language.h"
 #include "ui/files/open_work.h"
 #include "ui/main/evaluation_host.h"
 
@@ -77,6 +78,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void N14Click();
     void N15Click();
     void N16Click();
+    void N17Click();
     void OptionsClick();
     void SetResultsReady(bool ready);
     // Every change of the open work since the last New, Open or Save calls this; New and Open ask
@@ -122,6 +124,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     QAction* Options;
     QAction* N15;
     QAction* N16;
+    QAction* N17;
     QAction* About;
     QAction* AddNewUNC;
     QAction* MakeChanges;
@@ -156,6 +159,8 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void EditModel(int selectionStart, int selectionLength);
     void ShowProgress(bool visible);
     void ShowNow();
+    void ChooseLanguage(TLanguage language);
+    void ShowLanguageChecks();
 
     std::unique_ptr<TOrmetaCalc> MainEvaluation;
     TFormula* Formula = nullptr;

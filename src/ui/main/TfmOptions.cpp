@@ -27,9 +27,9 @@ constexpr int MaxDigits = 18;
 void Write(const std::string& key, int value)
 {
     if (!WriteSettingInt(Section, key, value))
-        throw std::runtime_error(
-            ToStd(Tr2("Не вдалося записати файл налаштувань ", "Не удалось записать файл настроек ")) +
-            SettingsFilePath());
+        throw std::runtime_error(ToStd(Tr3("Не вдалося записати файл налаштувань ",
+                                           "Не удалось записать файл настроек ", "Cannot write the settings file ")) +
+                                 SettingsFilePath());
 }
 
 // The digit count of a field; false when the text is not a whole number.
@@ -123,9 +123,11 @@ void TfmOptions::FormShow()
 
 void TfmOptions::Button1Click()
 {
-    const QString notANumber = Tr2("Не правильно ввели число знаків!!", "Не правильно ввели число знакoв!!");
-    const QString outOfRange = Tr2("Кількість знаків не може бути менщим за 1, чи більшим 18!!",
-                                   "Количество знаков не может быть меньше чем 1, или большим 18!!");
+    const QString notANumber = Tr3("Не правильно ввели число знаків!!", "Не правильно ввели число знакoв!!",
+                                   "The number of digits is not valid!");
+    const QString outOfRange = Tr3("Кількість знаків не може бути менщим за 1, чи більшим 18!!",
+                                   "Количество знаков не может быть меньше чем 1, или большим 18!!",
+                                   "The number of digits cannot be less than 1 or greater than 18!");
     try {
         int digits = 0;
         if (RadioButton2->isChecked()) {

@@ -36,11 +36,12 @@ TLabeledEdit* ResultField(const QString& name, const QString& caption, QWidget* 
 
 uint8_t CoverageMethodFromText(const QString& text)
 {
-    if (text == u"Нормальний"_s || text == u"Нормальное"_s)
+    if (text == u"Нормальний"_s || text == u"Нормальное"_s || text == u"Normal"_s)
         return MethodNormal;
-    if (text == u"Рівномірний"_s || text == u"Равномерное"_s)
+    if (text == u"Рівномірний"_s || text == u"Равномерное"_s || text == u"Uniform"_s)
         return MethodUniform;
-    if (text == u"Розподіл Стюдента"_s || text == u"Розподіл Ст'юдента"_s || text == u"Распределение Стюдента"_s)
+    if (text == u"Розподіл Стюдента"_s || text == u"Розподіл Ст'юдента"_s || text == u"Распределение Стюдента"_s ||
+        text == u"Student's t"_s)
         return MethodStudent;
     return MethodAutomatic;
 }
@@ -251,12 +252,14 @@ void TBudgetTab::ShowResults(const TOrmetaCalc& calc)
 
 void TBudgetTab::SetRelativeCaptions()
 {
-    LabeledEdit17->EditLabel()->setText(
-        Tr2("Відносна стандартна невизначеність", "Относительная стандартная неопределенность"));
-    LabeledEdit18->EditLabel()->setText(
-        Tr2("Відносна розширена невизначеність", "Относительная расширенная неопределенность"));
-    NewBox->setTitle(
-        Tr2("Результат оцінювання відносної невизначеності", "Результат оценивания относительной неопределенности"));
+    LabeledEdit17->EditLabel()->setText(Tr3("Відносна стандартна невизначеність",
+                                            "Относительная стандартная неопределенность",
+                                            "Relative standard uncertainty"));
+    LabeledEdit18->EditLabel()->setText(Tr3("Відносна розширена невизначеність",
+                                            "Относительная расширенная неопределенность",
+                                            "Relative expanded uncertainty"));
+    NewBox->setTitle(Tr3("Результат оцінювання відносної невизначеності",
+                         "Результат оценивания относительной неопределенности", "Relative uncertainty of the result"));
 }
 
 double TBudgetTab::ConfidenceLevel() const
@@ -275,8 +278,9 @@ void TBudgetTab::LabeledEdit8Exit()
         const double level = ConfidenceLevel();
         if (level > 0 && level < 1)
             return;
-        ShowMessage(this, Tr2("Значення рівня довіри повинне бути від 0 до 1!",
-                              "Значения уровня доверия должно быть от 0 до 1!"));
+        ShowMessage(this, Tr3("Значення рівня довіри повинне бути від 0 до 1!",
+                              "Значения уровня доверия должно быть от 0 до 1!",
+                              "The level of confidence must be between 0 and 1!"));
     }
     catch (const std::exception& error) {
         ShowMessage(this, ToQt(error.what()));

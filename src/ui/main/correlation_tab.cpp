@@ -74,7 +74,8 @@ void CheckCoefficient(const QString& text)
     const double value = ParseNumber(ToStd(text));
     if (value > 1 || value < -1)
         throw EConvertError(Msg("Значення коефіцієнту кореляції повинне бути значення від -1 до 1!",
-                                "Значение коэффициента корреляции должно быть от -1 до 1!"));
+                                "Значение коэффициента корреляции должно быть от -1 до 1!",
+                                "A correlation coefficient must be between -1 and 1!"));
 }
 
 // The Type A input of that name, or null.
@@ -187,16 +188,16 @@ void TCorrelationTab::Button4Click()
     int p5 = -1;
     int p6 = -1;
     if (Edit5->text().isEmpty()) {
-        failure = Tr2("Коефіцієнт не задано.", "Коэффициент не задан.");
+        failure = Tr3("Коефіцієнт не задано.", "Коэффициент не задан.", "No coefficient given.");
     }
     else if (ComboBox5->currentText().isEmpty() || ComboBox6->currentText().isEmpty()) {
-        failure = Tr2("Змінну не задано.", "Переменная не задана.");
+        failure = Tr3("Змінну не задано.", "Переменная не задана.", "No variable given.");
     }
     else {
         p6 = InputPosition(calc, ToStd(ComboBox6->currentText()));
         p5 = InputPosition(calc, ToStd(ComboBox5->currentText()));
         if (p5 < 0 || p6 < 0)
-            failure = Tr2("Такої змінної немає.", "Такой переменной нет.");
+            failure = Tr3("Такої змінної немає.", "Такой переменной нет.", "There is no such variable.");
     }
     if (!failure.isEmpty()) {
         ShowMessage(this, failure);
@@ -224,8 +225,11 @@ void TCorrelationTab::CalcBtnClick()
         return;
     const std::optional<double> r = SampleCorrelation(x->Observations, y->Observations);
     if (!r) {
-        ShowMessage(this, Tr2("Коефіцієнт кореляції не визначений: спостереження однієї з величин не мають розкиду.",
-                              "Коэффициент корреляции не определен: наблюдения одной из величин не имеют разброса."));
+        ShowMessage(
+            this,
+            Tr3("Коефіцієнт кореляції не визначений: спостереження однієї з величин не мають розкиду.",
+                "Коэффициент корреляции не определен: наблюдения одной из величин не имеют разброса.",
+                "The correlation coefficient is undefined: the observations of one of the quantities have no spread."));
         return;
     }
     Edit5->setText(ToQt(FormatNumber(*r)));

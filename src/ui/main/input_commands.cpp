@@ -25,7 +25,7 @@
 namespace {
 std::string NameUsedText()
 {
-    return Msg("Така змінна вже є.", "Такая переменная уже есть.");
+    return Msg("Така змінна вже є.", "Такая переменная уже есть.", "This variable already exists.");
 }
 
 void StoreInput(TOrmetaCalc& calc, const TBuiltInput& built)
@@ -39,7 +39,7 @@ void StoreInput(TOrmetaCalc& calc, const TBuiltInput& built)
 
 QString NotMadeSuffix()
 {
-    return Tr2(" Зміни не зроблені.", " Изменения не сделаны.");
+    return Tr3(" Зміни не зроблені.", " Изменения не сделаны.", " No changes made.");
 }
 } // namespace
 
@@ -80,10 +80,13 @@ void TInputCommands::Button1Click()
     const QString symbol = AskNewSymbol(*Editor.NewDialog);
     Editor.SetNameBoxText(QString());
     Editor.LabeledEdit1->setText(symbol);
-    ShowMessage(&Editor, Tr2("Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
-                             "\"Підтвердити зміни\"",
-                             "Введите параметры источника(составляющей) неопределенности. Для подтверждения - кнопка "
-                             "\"Подтвердить изменения\""));
+    ShowMessage(
+        &Editor,
+        Tr3("Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
+            "\"Підтвердити зміни\"",
+            "Введите параметры источника(составляющей) неопределенности. Для подтверждения - кнопка "
+            "\"Подтвердить изменения\"",
+            "Enter the parameters of the uncertainty source (component). To confirm, press \"Confirm changes\""));
     Editor.SetDescriptionFieldsEnabled(true);
     Editor.Button6->setEnabled(true);
     Editor.LabeledEdit1->setFocus();
@@ -113,7 +116,9 @@ void TInputCommands::Button2Click()
         TOrmetaCalc& calc = Host.ShownEvaluation();
         const QString name = Editor.LabeledEdit1->text();
         if (IsNameUsed(calc, ToStd(name)))
-            throw EOrmetaCreate(Msg("Така змінна вже є.Джерело не створено.", "Такая переменная уже есть. Источник не создан."));
+            throw EOrmetaCreate(Msg("Така змінна вже є.Джерело не створено.",
+                                    "Такая переменная уже есть. Источник не создан.",
+                                    "This variable already exists. The source was not created."));
         if (Editor.ChosenKind() == TKindItem::Calculated) {
             CreateCalculated(ToStd(name));
         }
@@ -126,7 +131,7 @@ void TInputCommands::Button2Click()
         }
         Editor.AppendName(name);
         InsertIntoGrid(name);
-        Done(Tr2("Зміни зроблені.", "Изменения сделаны."));
+        Done(Tr3("Зміни зроблені.", "Изменения сделаны.", "Changes made."));
     }
     catch (const std::exception& error) {
         ShowMessage(&Editor, ToQt(error.what()) + NotMadeSuffix());
@@ -157,16 +162,21 @@ void TInputCommands::Button5Click()
         TOrmetaCalc& calc = Host.ShownEvaluation();
         const QString oldName = Editor.NameBoxText();
         if (oldName.isEmpty())
-            throw std::runtime_error(Msg("Не вказана змінна.Зміни не зроблені", "Не указана переменная. Изменения не сделаны"));
+            throw std::runtime_error(Msg("Не вказана змінна.Зміни не зроблені",
+                                         "Не указана переменная. Изменения не сделаны",
+                                         "No variable given. No changes made."));
         const int oldPosition = InputPosition(calc, ToStd(oldName));
         if (oldPosition < 0)
-            throw std::runtime_error(
-                Msg("Такої змінної немає. Зміни не зроблені.", "Такой переменной не существует. Изменения не сделаны."));
+            throw std::runtime_error(Msg("Такої змінної немає. Зміни не зроблені.",
+                                         "Такой переменной не существует. Изменения не сделаны.",
+                                         "There is no such variable. No changes made."));
         // A nested evaluation is made by creating an input, never by turning another input into one.
         if (Editor.ChosenKind() == TKindItem::Calculated)
-            throw std::runtime_error(Msg("Джерело не можна перетворити на таке, що обчислюється: видаліть його та "
-                                         "додайте нове.",
-                                         "Источник нельзя превратить в вычисляемый: удалите его и добавьте новый."));
+            throw std::runtime_error(
+                Msg("Джерело не можна перетворити на таке, що обчислюється: видаліть його та "
+                    "додайте нове.",
+                    "Источник нельзя превратить в вычисляемый: удалите его и добавьте новый.",
+                    "A source cannot be turned into a calculated one: delete it and add a new one."));
         const QString newName = Editor.LabeledEdit1->text();
         if (newName != oldName && IsNameUsed(calc, ToStd(newName)))
             throw std::runtime_error(NameUsedText());
@@ -181,7 +191,7 @@ void TInputCommands::Button5Click()
         Editor.AppendName(newName);
         Editor.SetNameBoxText(newName);
         RestoreCorrelationTexts(Host.CorrelationGrid(), InsertIntoGrid(newName), oldName, coefficients);
-        Done(Tr2("Зміни зроблені.", "Изменения сделаны"));
+        Done(Tr3("Зміни зроблені.", "Изменения сделаны", "Changes made."));
     }
     catch (const std::exception& error) {
         ShowMessage(&Editor, ToQt(error.what()) + NotMadeSuffix());
@@ -198,12 +208,14 @@ void TInputCommands::Button3Click()
     try {
         TOrmetaCalc& calc = Host.ShownEvaluation();
         if (Editor.NameBoxText().isEmpty())
-            throw EOrmetaDelete(Msg("Не вказана змінна. Нічого не видалено", "Не указана переменная. Ничего не удалено"));
+            throw EOrmetaDelete(Msg("Не вказана змінна. Нічого не видалено", "Не указана переменная. Ничего не удалено",
+                                    "No variable given. Nothing deleted."));
         const QString name = Editor.LabeledEdit1->text();
         const int q = InputPosition(calc, ToStd(name));
         if (q < 0)
-            throw EOrmetaDelete(
-                Msg("Такої змінної немає. Нічого не видалено.", "Такой переменной не существует. Ничего не удалено."));
+            throw EOrmetaDelete(Msg("Такої змінної немає. Нічого не видалено.",
+                                    "Такой переменной не существует. Ничего не удалено.",
+                                    "There is no such variable. Nothing deleted."));
         const InputView input = InputAt(calc, q);
         if (input.Kind == InputKind::Nested) {
             if (CountNested(*input.N) > 0)
@@ -211,7 +223,9 @@ void TInputCommands::Button3Click()
                     "Ця змінна включає в себе змінні, що обчислюються(вкладені оцінювання).Для її видалення необхідно "
                     "спочатку видалити ці змінні. Нічого не видалено",
                     "Эта переменная включает в себя переменные, которые вычисляются(вложенные оценивания). Для ее "
-                    "удаления необходимо сперва удалить эти переменные. Ничего не удалено"));
+                    "удаления необходимо сперва удалить эти переменные. Ничего не удалено",
+                    "This variable contains calculated variables (nested evaluations). To delete it, first delete "
+                    "those variables. Nothing deleted."));
             Host.RemoveNestedEntry(*input.N);
         }
         Editor.RemoveName(name);
@@ -219,7 +233,7 @@ void TInputCommands::Button3Click()
         DeleteInput(calc, ToStd(name));
         Editor.ClearFields();
         Editor.SetNameBoxText(QString());
-        Done(Tr2("Змінну видалено.", "Переменная удалена."));
+        Done(Tr3("Змінну видалено.", "Переменная удалена.", "Variable deleted."));
     }
     catch (const std::exception& error) {
         ShowMessage(&Editor, ToQt(error.what()));

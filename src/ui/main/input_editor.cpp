@@ -303,7 +303,7 @@ QGroupBox* TInputEditor::CreateCalibrationGroup()
 
 QString TInputEditor::InfinityText()
 {
-    return Tr2("Безмежність", "Бесконечность");
+    return Tr3("Безмежність", "Бесконечность", "Infinity");
 }
 
 QString TInputEditor::NameBoxText() const
@@ -597,10 +597,12 @@ void TInputEditor::LabeledEdit3Exit()
 {
     const std::optional<int> n = IntegerOf(LabeledEdit3->text());
     if (!n)
-        RefuseField(LabeledEdit3, Tr2("Не число. Змініть значення.", "Не число. Измените значение."));
+        RefuseField(LabeledEdit3, Tr3("Не число. Змініть значення.", "Не число. Измените значение.",
+                                      "Not a number. Change the value."));
     else if (*n <= 0)
-        RefuseField(LabeledEdit3, Tr2("Кількість спостережень задано некоректно. Змініть значення.",
-                                      "Количество наблюдений указано некоректно. Измените значение."));
+        RefuseField(LabeledEdit3, Tr3("Кількість спостережень задано некоректно. Змініть значення.",
+                                      "Количество наблюдений указано некоректно. Измените значение.",
+                                      "The number of observations is not valid. Change the value."));
 }
 
 void TInputEditor::LabeledEdit5Change()
@@ -608,7 +610,8 @@ void TInputEditor::LabeledEdit5Change()
     try {
         const double value = ParseNumber(ToStd(LabeledEdit5->text()));
         if (ComboBox3->currentIndex() == static_cast<int>(TDistributionItem::Normal) && !(value > 0 && value < 1))
-            RefuseField(LabeledEdit5, Tr2("Повинне бути значення від 0 до 1!", "Должно быть значение от 0 до 1!"));
+            RefuseField(LabeledEdit5, Tr3("Повинне бути значення від 0 до 1!", "Должно быть значение от 0 до 1!",
+                                          "The value must be between 0 and 1!"));
     }
     catch (const EConvertError& error) {
         RefuseField(LabeledEdit5, ToQt(error.what()));
@@ -623,17 +626,17 @@ void TInputEditor::CheckPositiveCount(TLabeledEdit* field, const QString& messag
 
 void TInputEditor::LE1Exit()
 {
-    CheckPositiveCount(LE1, Tr2("Занадто мало вимірів", "Слишком мало измерений"));
+    CheckPositiveCount(LE1, Tr3("Занадто мало вимірів", "Слишком мало измерений", "Too few measurements"));
 }
 
 void TInputEditor::LE2Exit()
 {
-    CheckPositiveCount(LE2, Tr2("Занадто мало стандартів", "Слишком мало стандартов"));
+    CheckPositiveCount(LE2, Tr3("Занадто мало стандартів", "Слишком мало стандартов", "Too few standards"));
 }
 
 void TInputEditor::LE16Exit()
 {
-    CheckPositiveCount(LE16, Tr2("Занадто мало вимірювань", "Слишком мало измерений"));
+    CheckPositiveCount(LE16, Tr3("Занадто мало вимірювань", "Слишком мало измерений", "Too few measurements"));
     SetSampleRows(IntegerOf(LE16->text()).value_or(0));
 }
 
@@ -657,8 +660,9 @@ void TInputEditor::BMatrixClick()
     const std::optional<int> m = IntegerOf(LE1->text());
     const std::optional<int> k = IntegerOf(LE2->text());
     if (!m || !k || *m < 1 || *k < 1) {
-        ShowMessage(this, Tr2("Помилка. Невірно задана кількість вимірювань або стандартних зразків.",
-                              "Ошибка. Неправильно задано количество измерений или стандартных образцов."));
+        ShowMessage(this, Tr3("Помилка. Невірно задана кількість вимірювань або стандартних зразків.",
+                              "Ошибка. Неправильно задано количество измерений или стандартных образцов.",
+                              "Error. The number of measurements or of reference samples is not valid."));
         return;
     }
     try {

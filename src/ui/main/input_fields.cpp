@@ -22,17 +22,12 @@ namespace {
 // The standard deviation argument that makes CreateTypeA normalise the input.
 constexpr double kNormalise = -1;
 
-struct TTexts {
-    const char* Ukrainian;
-    const char* Russian;
-};
-
 struct TCommandTexts {
-    TTexts CountA;
-    TTexts StdDeviation;
-    TTexts UnknownDistribution;
-    TTexts InfiniteDof;
-    TTexts InfinityToken;
+    TMessage CountA;
+    TMessage StdDeviation;
+    TMessage UnknownDistribution;
+    TMessage InfiniteDof;
+    TMessage InfinityToken;
 };
 
 // The two commands word some failures differently.
@@ -40,28 +35,31 @@ const TCommandTexts& TextsOf(TApplyCommand command)
 {
     static const TCommandTexts create = {
         {"Кількість спострежень вказана не вірно. Джерело не створено.",
-         "Кількість спострежень вказана не вірно. Джерело не створено."},
+         "Кількість спострежень вказана не вірно. Джерело не створено.",
+         "The number of observations is not valid. The source was not created."},
         {"Стандартне відхилення вказано не вірно. Джерело не створено.",
-         "Стандартное отклонение указано не верно. Источник не создан."},
-        {"Такого закону розподілу нема! Зміни не зроблені.", "Такого закона распределения нет! Изменения не сделаны."},
-        {"Степінь свободи вважається рівною безмежності.", "Степень свободы считается равной бесконечности."},
-        {"Безмежність", "Бесконечность"},
+         "Стандартное отклонение указано не верно. Источник не создан.",
+         "The standard deviation is not valid. The source was not created."},
+        {"Такого закону розподілу нема! Зміни не зроблені.", "Такого закона распределения нет! Изменения не сделаны.",
+         "There is no such distribution! No changes made."},
+        {"Степінь свободи вважається рівною безмежності.", "Степень свободы считается равной бесконечности.",
+         "The degrees of freedom are taken as infinite."},
+        {"Безмежність", "Бесконечность", "Infinity"},
     };
     static const TCommandTexts change = {
         {"Кількість спострежень вказана не вірно. Зміни не зроблені.",
-         "Количестко наблюдейний указано не верно. Изменения не сделаны."},
+         "Количестко наблюдейний указано не верно. Изменения не сделаны.",
+         "The number of observations is not valid. No changes made."},
         {"Стандартне відхилення вказано не вірно. Зміни не зроблені.",
-         "Стандартное отклонение указано неправильно. Изменения не сделаны."},
-        {"Такого закону розподілу нема! Зміни не зроблені.", "Такого закона распределения нет."},
-        {"Степінь свободи вважається рівною безмежності.", "Степень свободы считается равной бесконечности"},
-        {"Безмежність", "Беcконечность"},
+         "Стандартное отклонение указано неправильно. Изменения не сделаны.",
+         "The standard deviation is not valid. No changes made."},
+        {"Такого закону розподілу нема! Зміни не зроблені.", "Такого закона распределения нет.",
+         "There is no such distribution! No changes made."},
+        {"Степінь свободи вважається рівною безмежності.", "Степень свободы считается равной бесконечности",
+         "The degrees of freedom are taken as infinite."},
+        {"Безмежність", "Беcконечность", "Infinity"},
     };
     return command == TApplyCommand::Create ? create : change;
-}
-
-std::string Text(const TTexts& texts)
-{
-    return Msg(texts.Ukrainian, texts.Russian);
 }
 
 double ReadNumber(const QLineEdit* field)
@@ -84,8 +82,8 @@ int32_t ReadOptionalDof(TInputEditor& editor, TLabeledEdit* field, const TComman
     const std::optional<int> dof = IntegerOf(field->text());
     if (dof && *dof > 0)
         return *dof;
-    ShowMessage(&editor, ToQt(Text(texts.InfiniteDof)));
-    field->setText(ToQt(Text(texts.InfinityToken)));
+    ShowMessage(&editor, ToQt(texts.InfiniteDof.Text()));
+    field->setText(ToQt(texts.InfinityToken.Text()));
     return 0;
 }
 
@@ -103,17 +101,19 @@ THead ReadHead(const TInputEditor& editor)
 
 std::unique_ptr<TOrmetaTypeA> BuildTypeA(TInputEditor& editor, const TCommandTexts& texts)
 {
-    const int n = ReadPositiveCount(editor.LabeledEdit3, Text(texts.CountA));
+    const int n = ReadPositiveCount(editor.LabeledEdit3, texts.CountA.Text());
     const TArrDouble observations = editor.ValuesF->ReadObservations(n);
     double stdDeviation = 0;
     int32_t dof = 0;
     if (editor.ComboBox4->currentIndex() == 1) {
         stdDeviation = ReadNumber(editor.LabeledEdit2);
         if (!(stdDeviation > 0))
-            throw EOrmetaCreate(Text(texts.StdDeviation));
+            throw EOrmetaCreate(texts.StdDeviation.Text());
         const std::optional<int> typed = IntegerOf(editor.LabeledEdit4->text());
         if (typed && *typed <= 0)
-            throw std::runtime_error(Msg("Степені свободи менше або рівні нулю!", "Степени свободы меньше или равны нулю!"));
+            throw std::runtime_error(Msg("Степені свободи менше або рівні нулю!",
+                                         "Степени свободы меньше или равны нулю!",
+                                         "The degrees of freedom are zero or less!"));
         dof = ReadOptionalDof(editor, editor.LabeledEdit4, texts);
     }
     const THead head = ReadHead(editor);
@@ -131,13 +131,14 @@ std::unique_ptr<TOrmetaTypeB> BuildTypeB(TInputEditor& editor, const TCommandTex
         values[k] = fields[k]->isHidden() ? 0 : ReadNumber(fields[k]);
     const uint8_t code = DistributionCode(item);
     if (code == DistNone)
-        throw EOrmetaCreate(Text(texts.UnknownDistribution));
+        throw EOrmetaCreate(texts.UnknownDistribution.Text());
     // The half-width field: the last of the normal distribution's three, the second of the two bounds.
     const bool hasHalfWidth = code == DistNormal || code == DistUniform || code == DistTriangular;
     const double halfWidth = code == DistNormal ? values[2] : values[1];
     if (centreMode && hasHalfWidth && !(halfWidth > 0))
-        throw std::runtime_error(
-            Msg("Півширина інтервалу не може бути менше або рівна нулю!", "Полуширина интервала не может быть меньше или равна нулю!"));
+        throw std::runtime_error(Msg("Півширина інтервалу не може бути менше або рівна нулю!",
+                                     "Полуширина интервала не может быть меньше или равна нулю!",
+                                     "The half-width of the interval cannot be zero or less!"));
     const int32_t dof = ReadOptionalDof(editor, editor.LabeledEdit14, texts);
     const THead head = ReadHead(editor);
     return CreateTypeB(head.Unit, head.Description, head.Name, code, values, centreMode, dof);
@@ -155,13 +156,18 @@ TArrDouble ReadSample(const QTableWidget& grid, int n)
 
 std::unique_ptr<TOrmetaTypeG> BuildCalibration(TInputEditor& editor)
 {
-    const int m = ReadPositiveCount(editor.LE1, Msg("Кількість вимірів для калібрування вказана не вірно. Зміни не зроблені.",
-                                                    "Количество измерений для калибровки указана не верно. Изменения не сделаны."));
-    const int k = ReadPositiveCount(editor.LE2, Msg("Кількість калібровочних стандартів вказана не вірно. Зміни не зроблені.",
-                                                    "Количество калибровочных стандартов указано не правильно. Изменения не сделаны."));
+    const int m =
+        ReadPositiveCount(editor.LE1, Msg("Кількість вимірів для калібрування вказана не вірно. Зміни не зроблені.",
+                                          "Количество измерений для калибровки указана не верно. Изменения не сделаны.",
+                                          "The number of calibration measurements is not valid. No changes made."));
+    const int k = ReadPositiveCount(
+        editor.LE2, Msg("Кількість калібровочних стандартів вказана не вірно. Зміни не зроблені.",
+                        "Количество калибровочных стандартов указано не правильно. Изменения не сделаны.",
+                        "The number of calibration standards is not valid. No changes made."));
     const TMatDouble matrix = editor.CalibM->ReadMatrix(m, k);
     const int n = ReadPositiveCount(editor.LE16, Msg("Кількість вимірів вказана не вірно. Зміни не зроблені.",
-                                                     "Количество измерений укащано не верно. Изменения не сделаны."));
+                                                     "Количество измерений укащано не верно. Изменения не сделаны.",
+                                                     "The number of measurements is not valid. No changes made."));
     const TArrDouble measurements = ReadSample(*editor.SG4, n);
     const THead head = ReadHead(editor);
     return CreateTypeG(head.Description, head.Name, head.Unit, matrix, measurements, editor.CheckBoxAppr->isChecked(), 0);

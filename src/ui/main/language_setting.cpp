@@ -1,44 +1,87 @@
 #include "ui/main/language_setting.h"
 
-#include "text/language.h"
 #include "text/settings.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
-void ReadLanguageSetting()
-{
-    IsUkrainian = ReadSettingString("Language", "Lang", "Ukrainian") != "Russian";
-}
-
-QString RussianTranslationFile(const QString& directory)
-{
-    return QDir(directory).filePath(u"ormeta_ru.qm"_s);
-}
-
-bool InstallRussianTranslation(QCoreApplication& app, const QString& directory)
+namespace {
+bool Install(QCoreApplication& app, const QString& file)
 {
     auto* translator = new QTranslator(&app);
-    if (!translator->load(RussianTranslationFile(directory))) {
+    if (!translator->load(file)) {
         delete translator;
         return false;
     }
     return QCoreApplication::installTranslator(translator);
 }
 
-void SetLanguage(QWidget* parent, bool ukrainian)
+// Qt's own texts are its English source texts; Ukrainian and Russian come from Qt's translations.
+QString QtTranslationFile(TLanguage language)
 {
-    if (!WriteSettingString("Language", "Lang", ukrainian ? "Ukrainian" : "Russian")) {
-        ShowMessage(parent, Tr2("Не вдалося записати файл налаштувань ", "Не удалось записать файл настроек ") +
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    switch (language) {
+    case TLanguage::Ukrainian:
+        return QDir(folder).filePath(u"qtbase_uk.qm"_s);
+    case TLanguage::Russian:
+        return QDir(folder).filePath(u"qtbase_ru.qm"_s);
+    case TLanguage::English:
+        break;
+    }
+    return {};
+}
+} // namespace
+
+QString WindowTranslationFile(const QString& directory, TLanguage language)
+{
+    switch (language) {
+    case TLanguage::Russian:
+        return QDir(directory).filePath(u"ormeta_ru.qm"_s);
+    case TLanguage::English:
+        return QDir(directory).filePath(u"ormeta_en.qm"_s);
+    case TLanguage::Ukrainian:
+        break;
+    }
+    return {};
+}
+
+void InstallTranslations(QCoreApplication& app, const QString& directory)
+{
+    const TLanguage language = CurrentLanguage();
+    // Without Qt's own file the toolkit's few texts (standard buttons, file dialogs) stay English.
+    if (const QString qt = QtTranslationFile(language); !qt.isEmpty())
+        Install(app, qt);
+    const QString own = WindowTranslationFile(directory, language);
+    if (!own.isEmpty() && !Install(app, own))
+        ShowMessage(nullptr, Tr3("Не вдалося завантажити тексти вікон ", "Не удалось загрузить тексты окон ",
+                                 "Cannot load the window texts ") +
+                                 own);
+}
+
+void SetLanguage(QWidget* parent, TLanguage language)
+{
+    if (!WriteSettingString("Language", "Lang", LanguageSettingValue(language))) {
+        ShowMessage(parent, Tr3("Не вдалося записати файл налаштувань ", "Не удалось записать файл настроек ",
+                                "Cannot write the settings file ") +
                                 ToQt(SettingsFilePath()));
         return;
     }
     // In the language chosen, whatever the language in use.
-    ShowMessage(parent, ukrainian ? u"Мову буде змінено на українську після наступного запуску програми"_s
-                                  : u"Язык будет изменен на русский после следующего запуска программы"_s);
+    switch (language) {
+    case TLanguage::Ukrainian:
+        ShowMessage(parent, u"Мову буде змінено на українську після наступного запуску програми"_s);
+        break;
+    case TLanguage::Russian:
+        ShowMessage(parent, u"Язык будет изменен на русский после следующего запуска программы"_s);
+        break;
+    case TLanguage::English:
+        ShowMessage(parent, u"The language will change to English at the next start of the program"_s);
+        break;
+    }
 }

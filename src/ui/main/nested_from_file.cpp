@@ -39,8 +39,9 @@ void ChooseNestedFile(TInputEditor& editor, const QString& currentFileName)
         ShowChosenFile(editor, editor.NestedFileName);
         return;
     }
-    ShowMessage(&editor, Tr2("Вибраний Вами файл є поточним. Його не можна використовувати.",
-                             "Выбранный Вами файл является поточным. Его нельзя использовать"));
+    ShowMessage(&editor, Tr3("Вибраний Вами файл є поточним. Його не можна використовувати.",
+                             "Выбранный Вами файл является поточным. Его нельзя использовать",
+                             "The file you chose is the current one. It cannot be used."));
 }
 
 bool HasNestedFile(const TInputEditor& editor, const QString& currentFileName)
@@ -59,7 +60,7 @@ TOrmetaCalc* AttachNestedFile(TEvaluationHost& host, TInputEditor& editor, const
     read->OutputName = name;
     TOrmetaCalc* stored = AddNested(host.ShownEvaluation(), *read);
     if (!stored)
-        throw EOrmetaCreate(Msg("Така змінна вже є.", "Такая переменная уже есть."));
+        throw EOrmetaCreate(Msg("Така змінна вже є.", "Такая переменная уже есть.", "This variable already exists."));
     host.AddNestedEntries(*stored);
     return stored;
 }

@@ -17,26 +17,32 @@ TParamField Shown(const QString& label)
 
 TTypeBFields TypeBFields(int distributionItem, bool centreMode, bool bySelector)
 {
-    const QString centre = Tr2("Центр інтервалу", "Центр интервала");
-    const QString halfWidth = Tr2("Півширина інтервалу", "Полуширина интервала");
+    const QString centre = Tr3("Центр інтервалу", "Центр интервала", "Interval centre");
+    const QString halfWidth = Tr3("Півширина інтервалу", "Полуширина интервала", "Interval half-width");
     switch (static_cast<TDistributionItem>(distributionItem)) {
     case TDistributionItem::Normal: {
-        const QString lower = bySelector ? Tr2("Нижня межа", "Нижня граница") : Tr2("Нижня межа", "Нижняя граница");
-        return {{Shown(Tr2("Імовірність", "Вероятность")),
-                 Shown(centreMode ? centre : Tr2("Верхня межа", "Верхняя граница")),
+        const QString lower = bySelector ? Tr3("Нижня межа", "Нижня граница", "Lower limit")
+                                         : Tr3("Нижня межа", "Нижняя граница", "Lower limit");
+        return {{Shown(Tr3("Імовірність", "Вероятность", "Probability")),
+                 Shown(centreMode ? centre : Tr3("Верхня межа", "Верхняя граница", "Upper limit")),
                  Shown(centreMode ? halfWidth : lower)},
                 true};
     }
     case TDistributionItem::Uniform:
     case TDistributionItem::Triangular:
-        return {{Shown(centreMode ? centre : Tr2("Верхня межа інтервалу", "Верхняя граница интервала")),
-                 Shown(centreMode ? halfWidth : Tr2("Нижня межа інтервалу", "Нижняя граница интервала")),
-                 TParamField{}},
-                true};
+        return {
+            {Shown(centreMode
+                       ? centre
+                       : Tr3("Верхня межа інтервалу", "Верхняя граница интервала", "Upper limit of the interval")),
+             Shown(centreMode ? halfWidth
+                              : Tr3("Нижня межа інтервалу", "Нижняя граница интервала", "Lower limit of the interval")),
+             TParamField{}},
+            true};
     case TDistributionItem::Trapezoidal:
-        return {{Shown(centre), Shown(u"а1"_s), Shown(u"а2"_s)}, false};
+        return {{Shown(centre), Shown(Tr3("а1", "а1", "a1")), Shown(Tr3("а2", "а2", "a2"))}, false};
     case TDistributionItem::UShaped:
-        return {{Shown(bySelector ? Tr2("А(підсилення)", "А(Усиление)") : Tr2("А(підсилення)", "А(усиление)")),
+        return {{Shown(bySelector ? Tr3("А(підсилення)", "А(Усиление)", "A (gain)")
+                                  : Tr3("А(підсилення)", "А(усиление)", "A (gain)")),
                  TParamField{}, TParamField{}},
                 false};
     }

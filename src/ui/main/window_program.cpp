@@ -23,8 +23,7 @@ int RunWindowProgram(int argc, char** argv)
     SetRegionalSeparators({ToStd(locale.decimalPoint()), ToStd(locale.groupSeparator())});
 
     ReadLanguageSetting();
-    if (!IsUkrainian)
-        InstallRussianTranslation(app, QCoreApplication::applicationDirPath());
+    InstallTranslations(app, QCoreApplication::applicationDirPath());
 
     // The other windows are made on first use, so the main window is up at once.
     TMainForm mainForm;
