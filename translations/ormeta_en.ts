@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Параметри розподілів:</source>
-        <translation>Distribution parameters:</translation>
+        <translation>Parameters given as:</translation>
     </message>
     <message>
         <source>Спосіб задання параметрів розподілу</source>
@@ -652,7 +652,7 @@
     </message>
     <message>
         <source>Робота</source>
-        <translation>Work</translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>Мова</source>
