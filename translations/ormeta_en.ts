@@ -490,19 +490,19 @@
     </message>
     <message>
         <source>кількість вимірювань для калібрування</source>
-        <translation>number of measurements for the calibration</translation>
+        <translation>Number of measurements for the calibration</translation>
     </message>
     <message>
         <source>кількість стандартних зразків для калібрування</source>
-        <translation>number of reference samples for the calibration</translation>
+        <translation>Number of reference samples</translation>
     </message>
     <message>
         <source>задати дані калібрування</source>
-        <translation>enter the calibration data</translation>
+        <translation>Enter the calibration data</translation>
     </message>
     <message>
         <source>кількість вимірювань</source>
-        <translation>number of measurements</translation>
+        <translation>Number of measurements</translation>
     </message>
     <message>
         <source>Кількість вимірювань зразку, невизначеність вимірювання якого оцінюється</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>результат калібрування</source>
-        <translation>calibration result</translation>
+        <translation>Calibration graph</translation>
     </message>
     <message>
         <source>Графік калібрування, побудований за МНК</source>
