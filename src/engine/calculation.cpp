@@ -2,8 +2,8 @@
 
 #include "engine/combined_variance.h"
 #include "engine/correlation_check.h"
-#include "engine/engine_messages.h"
 #include "engine/coverage.h"
+#include "engine/engine_messages.h"
 #include "formula/evaluator.h"
 #include "formula/float_errors.h"
 #include "formula/parser.h"

@@ -77,11 +77,10 @@ void CheckCorrelation(const TOrmetaCalc& calc)
             const std::string first = InputAt(calc, static_cast<int32_t>(i)).Name();
             const std::string second = InputAt(calc, static_cast<int32_t>(j)).Name();
             const std::string value = FormatForEditing(r[i][j]);
-            throw ECalculation(EvaluationFailure(
-                calc, Msg("коефіцієнт кореляції між «" + first + "» і «" + second + "» дорівнює " + value +
-                              ", а він має бути від -1 до 1.",
-                          "коэффициент корреляции между «" + first + "» и «" + second + "» равен " + value +
-                              ", а он должен быть от -1 до 1.")));
+            throw ECalculation(EvaluationFailure(calc, Msg("коефіцієнт кореляції між «" + first + "» і «" + second +
+                                                               "» дорівнює " + value + ", а він має бути від -1 до 1.",
+                                                           "коэффициент корреляции между «" + first + "» и «" + second +
+                                                               "» равен " + value + ", а он должен быть от -1 до 1.")));
         }
     }
     if (!IsPositiveSemidefinite(r, inputs))

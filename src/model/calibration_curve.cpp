@@ -182,8 +182,11 @@ TCalibrationReading ReadOffCalibrationCurve(const TArrDouble& x, const TArrDoubl
         if (!quadratic)
             Refuse(name, "нахил калібрувальної прямої дорівнює нулю, значення зразка не можна зчитати.",
                    "наклон калибровочной прямой равен нулю, значение образца нельзя считать.");
-        Refuse(name, "показ зразка " + ReadingText(reading.SampleMean) + " параболою не досягається (рівняння не має дійсного кореня).",
-               "показание образца " + ReadingText(reading.SampleMean) + " параболой не достигается (уравнение не имеет действительного корня).");
+        Refuse(name,
+               "показ зразка " + ReadingText(reading.SampleMean) +
+                   " параболою не досягається (рівняння не має дійсного кореня).",
+               "показание образца " + ReadingText(reading.SampleMean) +
+                   " параболой не достигается (уравнение не имеет действительного корня).");
     }
     double t0 = roots[0];
     if (roots.size() == 2) {

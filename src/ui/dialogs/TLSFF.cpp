@@ -51,8 +51,9 @@ void SetPaddedRange(QValueAxis* axis, double lo, double hi)
 
 TLSFF::TLSFF(QWidget* parent)
     : QDialog(parent), Chart1(new QChartView(this)), Series1(new QScatterSeries(this)), Series2(new QLineSeries(this)),
-      Series3(new QScatterSeries(this)), Series4(new QLineSeries(this)), AxisX(new QValueAxis(this)), AxisY(new QValueAxis(this)), RG1(new QGroupBox(this)),
-      ObservedItem(new QRadioButton(RG1)), MeasuredItem(new QRadioButton(RG1)), Button1(new QPushButton(this))
+      Series3(new QScatterSeries(this)), Series4(new QLineSeries(this)), AxisX(new QValueAxis(this)),
+      AxisY(new QValueAxis(this)), RG1(new QGroupBox(this)), ObservedItem(new QRadioButton(RG1)),
+      MeasuredItem(new QRadioButton(RG1)), Button1(new QPushButton(this))
 {
     setObjectName(QStringLiteral("TLSFF"));
     setSizeGripEnabled(true);
@@ -143,8 +144,8 @@ void TLSFF::Draw(const TOrmetaTypeG* input)
 {
     if (input == nullptr)
         return;
-    Shown = TCurve{input->CalibrationData, input->Intercept, input->Slope, input->Curvature, input->SampleMean,
-                   input->Value};
+    Shown = TCurve{input->CalibrationData, input->Intercept,  input->Slope,
+                   input->Curvature,       input->SampleMean, input->Value};
     Redraw();
 }
 
