@@ -146,11 +146,50 @@ std::string ReadingText(double reading)
     return "ȳ0 = " + FormatNumber(reading);
 }
 
+// t0 with θ0 + θ1·t0 (+ θ2·t0²) = ȳ0: the parabola's root among the standards, or the one nearer to them.
+double ReadOffScaled(const TScaledFit& fit, const TArrDouble& x, double sampleMean, bool quadratic,
+                     const std::string& name)
+{
+    const auto [lowest, highest] = std::minmax_element(x.begin(), x.end());
+    const double lo = (*lowest - fit.Centre) / fit.Scale;
+    const double hi = (*highest - fit.Centre) / fit.Scale;
+    const std::vector<double> roots = CurveRoots(fit.Theta, sampleMean);
+    if (roots.empty()) {
+        if (!quadratic)
+            Refuse(name, "нахил калібрувальної прямої дорівнює нулю, значення зразка не можна зчитати.",
+                   "наклон калибровочной прямой равен нулю, значение образца нельзя считать.");
+        Refuse(name,
+               "показ зразка " + ReadingText(sampleMean) +
+                   " параболою не досягається (рівняння не має дійсного кореня).",
+               "показание образца " + ReadingText(sampleMean) +
+                   " параболой не достигается (уравнение не имеет действительного корня).");
+    }
+    if (roots.size() == 1)
+        return roots[0];
+    const double d0 = DistanceToRange(roots[0], lo, hi);
+    const double d1 = DistanceToRange(roots[1], lo, hi);
+    if (d0 == 0 && d1 == 0 && roots[0] != roots[1]) {
+        const std::string both = FormatNumber(fit.Centre + fit.Scale * std::min(roots[0], roots[1])) +
+                                 Msg(" і ", " и ") +
+                                 FormatNumber(fit.Centre + fit.Scale * std::max(roots[0], roots[1]));
+        Refuse(name,
+               "показ зразка " + ReadingText(sampleMean) + " відповідає двом значенням у межах еталонів (" + both +
+                   "): парабола там не монотонна.",
+               "показание образца " + ReadingText(sampleMean) + " соответствует двум значениям в пределах эталонов (" +
+                   both + "): парабола там не монотонна.");
+    }
+    return d1 < d0 ? roots[1] : roots[0];
+}
+
 } // namespace
 
 TCalibrationReading ReadOffCalibrationCurve(const TArrDouble& x, const TArrDouble& y, const TArrDouble& sample,
                                             bool quadratic, const std::string& name)
 {
+    // Non-finite numbers fail here, before sorting could meet a NaN.
+    for (const TArrDouble* values : {&x, &y, &sample})
+        for (double v : *values)
+            CheckedResult(v);
     const size_t parameters = quadratic ? 3 : 2;
     if (DistinctCount(x) < parameters)
         Refuse(name,
@@ -174,37 +213,7 @@ TCalibrationReading ReadOffCalibrationCurve(const TArrDouble& x, const TArrDoubl
     TCalibrationReading reading;
     reading.SampleMean = ArithmeticMean(sample);
 
-    const auto [lowest, highest] = std::minmax_element(x.begin(), x.end());
-    const double lo = (*lowest - fit.Centre) / fit.Scale;
-    const double hi = (*highest - fit.Centre) / fit.Scale;
-    const std::vector<double> roots = CurveRoots(fit.Theta, reading.SampleMean);
-    if (roots.empty()) {
-        if (!quadratic)
-            Refuse(name, "нахил калібрувальної прямої дорівнює нулю, значення зразка не можна зчитати.",
-                   "наклон калибровочной прямой равен нулю, значение образца нельзя считать.");
-        Refuse(name,
-               "показ зразка " + ReadingText(reading.SampleMean) +
-                   " параболою не досягається (рівняння не має дійсного кореня).",
-               "показание образца " + ReadingText(reading.SampleMean) +
-                   " параболой не достигается (уравнение не имеет действительного корня).");
-    }
-    double t0 = roots[0];
-    if (roots.size() == 2) {
-        const double d0 = DistanceToRange(roots[0], lo, hi);
-        const double d1 = DistanceToRange(roots[1], lo, hi);
-        if (d0 == 0 && d1 == 0 && roots[0] != roots[1]) {
-            const std::string both = FormatNumber(fit.Centre + fit.Scale * std::min(roots[0], roots[1])) +
-                                     Msg(" і ", " и ") +
-                                     FormatNumber(fit.Centre + fit.Scale * std::max(roots[0], roots[1]));
-            Refuse(name,
-                   "показ зразка " + ReadingText(reading.SampleMean) + " відповідає двом значенням у межах еталонів (" +
-                       both + "): парабола там не монотонна.",
-                   "показание образца " + ReadingText(reading.SampleMean) +
-                       " соответствует двум значениям в пределах эталонов (" + both + "): парабола там не монотонна.");
-        }
-        if (d1 < d0)
-            t0 = roots[1];
-    }
+    const double t0 = ReadOffScaled(fit, x, reading.SampleMean, quadratic, name);
     reading.Value = CheckedResult(fit.Centre + fit.Scale * t0);
 
     const double slope = fit.Theta[1] + (quadratic ? 2 * fit.Theta[2] * t0 : 0.0);
