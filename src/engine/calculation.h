@@ -1,5 +1,6 @@
 #pragma once
 // The uncertainty calculation of one evaluation and everything below it.
+#include "formula/parser.h"
 #include "model/records.h"
 
 #include <stdexcept>
@@ -16,3 +17,7 @@ public:
 // EConvertError/EMathError from the evaluation, and ECalculation for a level of confidence outside
 // (0, 1) or one the Student quantile refuses. decimalSeparator: how number literals in formulas are read.
 void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator = '.');
+
+// The model formula parsed over the input names as the calculation parses it; EFormula (with the
+// position in the formula as the user typed it) when it does not parse.
+std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& symbols);
