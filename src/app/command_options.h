@@ -1,6 +1,9 @@
 #pragma once
 // Arguments of the headless sub-commands.
+#include "montecarlo/monte_carlo.h"
+
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,7 +22,11 @@ struct TCalcOptions {
     double Level = 0.9545;         // what the window shows after opening a file
     uint8_t Method = 0;            // automatic choice
     char DecimalSeparator = '.';   // for number literals in formulas: the system's
+    std::optional<TMonteCarloOptions> MonteCarlo; // --mc, --trials, --seed, --digits
 };
+
+// The most trials --trials accepts: the sample is kept in memory, 8 bytes a trial.
+constexpr int64_t MaxTrials = 100000000;
 
 // Also applies --lang to the language flag. Raises EUsage.
 TCalcOptions ParseCalcOptions(const std::vector<std::string>& args);
