@@ -107,7 +107,7 @@ void DrawMarginal(const TMarginal& m, TRandomStream& stream, double* out, int32_
         return;
     case TMarginalKind::Arcsine:
         for (int32_t i = 0; i < count; ++i)
-            out[i] = c + s * std::sin(2.0 * std::numbers::pi * stream.Uniform());
+            out[i] = c + s * stream.CosineOfUniformAngle();
         return;
     case TMarginalKind::Trapezoid: {
         // JCGM 101 6.4.4.4: the sum of two rectangular variables.

@@ -20,36 +20,49 @@ bool IsFinite(double x)
     return (std::bit_cast<uint64_t>(x) & 0x7ff0000000000000ULL) != 0x7ff0000000000000ULL;
 }
 
-// The evaluator's functions in the order of FunctionNames; NaN or infinity where it raises.
-double FunctionValue(int32_t function, double x)
+template <class F>
+void Apply(double* x, size_t size, F f)
+{
+    for (size_t i = 0; i < size; ++i)
+        x[i] = f(x[i]);
+}
+
+double Logarithm(double x, bool decimal)
+{
+    return x == 0.0 ? HUGE_VAL : decimal ? std::log10(x) : std::log(x);
+}
+
+// The evaluator's function number `function` (in the order of FunctionNames) over a column; NaN or
+// infinity where the evaluator raises.
+void ApplyFunction(int32_t function, double* x, size_t size)
 {
     switch (function) {
     case 0:
-        return std::cos(x);
+        return Apply(x, size, [](double v) { return std::cos(v); });
     case 1:
-        return std::sin(x);
+        return Apply(x, size, [](double v) { return std::sin(v); });
     case 2:
-        return std::tan(x);
+        return Apply(x, size, [](double v) { return std::tan(v); });
     case 3:
-        return x == 0.0 ? HUGE_VAL : std::log(x);
+        return Apply(x, size, [](double v) { return Logarithm(v, false); });
     case 4:
-        return std::exp(x);
+        return Apply(x, size, [](double v) { return std::exp(v); });
     case 5:
-        return x == 0.0 ? HUGE_VAL : std::log10(x);
+        return Apply(x, size, [](double v) { return Logarithm(v, true); });
     case 6:
-        return std::acos(x);
+        return Apply(x, size, [](double v) { return std::acos(v); });
     case 7:
-        return std::asin(x);
+        return Apply(x, size, [](double v) { return std::asin(v); });
     case 8:
-        return std::atan(x);
+        return Apply(x, size, [](double v) { return std::atan(v); });
     case 9:
-        return std::sqrt(x);
+        return Apply(x, size, [](double v) { return std::sqrt(v); });
     case 10:
-        return 1.0 / std::tan(x);
+        return Apply(x, size, [](double v) { return 1.0 / std::tan(v); });
     case 11:
-        return std::fabs(x) <= 1e-16 ? std::numbers::pi / 2 : std::atan(1.0 / x);
+        return Apply(x, size, [](double v) { return std::fabs(v) <= 1e-16 ? std::numbers::pi / 2 : std::atan(1.0 / v); });
     default:
-        return NAN;
+        throw std::invalid_argument("TModelProgram: unknown function");
     }
 }
 
@@ -75,6 +88,19 @@ double WholePower(double base, int32_t exponent)
     for (int32_t k = 1; k < count; ++k)
         product *= base;
     return exponent < 0 ? 1.0 / product : product;
+}
+
+void FlagNonFinite(const double* x, size_t size, uint8_t* failed)
+{
+    for (size_t i = 0; i < size; ++i)
+        failed[i] |= static_cast<uint8_t>(!IsFinite(x[i]));
+}
+
+// exp(-inf) = 0, atg(inf) = pi/2, actg(inf) = 0: finite results of a non-finite argument.
+bool FunctionHides(int32_t function)
+{
+    const std::string& name = FunctionNames[function];
+    return name == "exp" || name == "atg" || name == "actg";
 }
 
 int32_t FunctionNumber(const std::string& name)
@@ -117,8 +143,10 @@ TModelProgram::TModelProgram(const TNode& root, const TSymbols& symbols, char de
         else if (!node.Right) {
             if (node.Text == "--")
                 Steps.push_back(TStep{TOp::Negate});
-            else if (node.Text != "++")
-                Steps.push_back(TStep{TOp::Function, FunctionNumber(node.Text)});
+            else if (node.Text != "++") {
+                const int32_t function = FunctionNumber(node.Text);
+                Steps.push_back(TStep{TOp::Function, function, 0, FunctionHides(function)});
+            }
         }
         else {
             --depth;
@@ -126,8 +154,11 @@ TModelProgram::TModelProgram(const TNode& root, const TSymbols& symbols, char de
             TStep& last = Steps.back();
             const bool wholeConstant = last.Op == TOp::Constant && std::trunc(last.Constant) == last.Constant &&
                                        std::fabs(last.Constant) <= InlinePowerLimit;
-            if (op == "^" && wholeConstant)
-                last = TStep{TOp::WholePower, static_cast<int32_t>(last.Constant)};
+            if (op == "^" && wholeConstant) {
+                // inf^0 = 1 and inf^-n = 0
+                const auto exponent = static_cast<int32_t>(last.Constant);
+                last = TStep{TOp::WholePower, exponent, 0, exponent <= 0};
+            }
             else if (op == "^")
                 Steps.push_back(TStep{TOp::Power});
             else if (op == "+")
@@ -137,7 +168,7 @@ TModelProgram::TModelProgram(const TNode& root, const TSymbols& symbols, char de
             else if (op == "*")
                 Steps.push_back(TStep{TOp::Multiply});
             else if (op == "/")
-                Steps.push_back(TStep{TOp::Divide});
+                Steps.push_back(TStep{TOp::Divide, 0, 0, true}); // x/inf = 0
             else
                 throw std::invalid_argument("TModelProgram: unknown operator \"" + op + "\"");
         }
@@ -151,6 +182,10 @@ void TModelProgram::Run(const std::vector<const double*>& inputs, int32_t count,
     scratch.resize(static_cast<size_t>(Depth) * size);
     double* top = scratch.data() - size; // the column on top of the stack
     for (const TStep& step : Steps) {
+        // The evaluator stops at the first step without a finite result; where a step could hide
+        // such an operand, the operand (the right one of a division) is flagged first.
+        if (step.Hides)
+            FlagNonFinite(top, size, failed);
         double* x = top;
         switch (step.Op) {
         case TOp::Input:
@@ -166,12 +201,13 @@ void TModelProgram::Run(const std::vector<const double*>& inputs, int32_t count,
                 x[i] = -x[i];
             break;
         case TOp::Function:
-            for (size_t i = 0; i < size; ++i)
-                x[i] = FunctionValue(step.Index, x[i]);
+            ApplyFunction(step.Index, x, size);
             break;
         case TOp::WholePower:
-            for (size_t i = 0; i < size; ++i)
-                x[i] = WholePower(x[i], step.Index);
+            if (step.Index == 2) // the common square, x*x as the repeated product gives it
+                Apply(x, size, [](double v) { return v * v; });
+            else
+                Apply(x, size, [&](double v) { return WholePower(v, step.Index); });
             break;
         default: {
             const double* y = top;
@@ -201,10 +237,7 @@ void TModelProgram::Run(const std::vector<const double*>& inputs, int32_t count,
             }
         }
         }
-        // The evaluator stops at the first step without a finite result; a later step could hide it
-        // (1/(1/0) is 0), so every step is checked.
-        for (size_t i = 0; i < size; ++i)
-            failed[i] |= static_cast<uint8_t>(!IsFinite(top[i]));
     }
+    FlagNonFinite(top, size, failed);
     std::memcpy(out, top, size * sizeof(double));
 }

@@ -25,6 +25,9 @@ private:
         TOp Op;
         int32_t Index = 0;   // input number, function number, or the whole exponent of WholePower
         double Constant = 0; // Constant
+        // The step can turn a non-finite operand into a finite value (x/inf, exp(-inf), x^0, ...), so
+        // the operand is checked before it; every other step carries a non-finite value through.
+        bool Hides = false;
     };
     std::vector<TStep> Steps;
     int32_t Depth = 0;

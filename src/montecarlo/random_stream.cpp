@@ -1,20 +1,42 @@
 #include "montecarlo/random_stream.h"
 
+#include <array>
 #include <cmath>
-#include <numbers>
 
 namespace {
+constexpr int Layers = 128;
+constexpr double TailStart = 3.442619855899;    // R: where the base layer's tail begins
+constexpr double LayerArea = 9.91256303526217e-3; // V: the area of every layer
+
+struct TZiggurat {
+    std::array<double, Layers + 1> X;  // right edges of the layers, X[0] the base's equivalent width
+    std::array<double, Layers> Ratio;  // X[i + 1] / X[i]: below it a draw is inside the layer's box
+};
+
+TZiggurat BuildZiggurat()
+{
+    TZiggurat z{};
+    double f = std::exp(-0.5 * TailStart * TailStart);
+    z.X[0] = LayerArea / f;
+    z.X[1] = TailStart;
+    z.X[Layers] = 0;
+    for (int i = 2; i < Layers; ++i) {
+        z.X[i] = std::sqrt(-2 * std::log(LayerArea / z.X[i - 1] + f));
+        f = std::exp(-0.5 * z.X[i] * z.X[i]);
+    }
+    for (int i = 0; i < Layers; ++i)
+        z.Ratio[i] = z.X[i + 1] / z.X[i];
+    return z;
+}
+
+const TZiggurat Ziggurat = BuildZiggurat();
+
 uint64_t SplitMix64(uint64_t& x)
 {
     uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
-}
-
-uint64_t RotateLeft(uint64_t x, int k)
-{
-    return (x << k) | (x >> (64 - k));
 }
 } // namespace
 
@@ -28,46 +50,61 @@ TRandomStream::TRandomStream(uint64_t seed, uint64_t block)
         word = SplitMix64(x);
 }
 
-uint64_t TRandomStream::Next()
+double TRandomStream::PointInDisc(double& x, double& y)
 {
-    const uint64_t result = RotateLeft(State[0] + State[3], 23) + State[0];
-    const uint64_t t = State[1] << 17;
-    State[2] ^= State[0];
-    State[3] ^= State[1];
-    State[1] ^= State[2];
-    State[0] ^= State[3];
-    State[2] ^= t;
-    State[3] = RotateLeft(State[3], 45);
-    return result;
-}
-
-double TRandomStream::Uniform()
-{
-    return (static_cast<double>(Next() >> 11) + 0.5) * 0x1.0p-53;
+    double w = 0;
+    do {
+        x = 2.0 * Uniform() - 1.0;
+        y = 2.0 * Uniform() - 1.0;
+        w = x * x + y * y;
+    } while (w >= 1.0 || w == 0.0);
+    return w;
 }
 
 double TRandomStream::Normal()
 {
-    if (HasSpare) {
-        HasSpare = false;
-        return Spare;
+    while (true) {
+        const uint64_t bits = Next();
+        const double u = 2.0 * ((static_cast<double>(bits >> 11) + 0.5) * 0x1.0p-53) - 1.0;
+        const auto i = static_cast<size_t>(bits & (Layers - 1)); // low bits, apart from the 53 of u
+        if (std::fabs(u) < Ziggurat.Ratio[i])
+            return u * Ziggurat.X[i];
+        if (i == 0)
+            return NormalTail(u < 0);
+        // In the wedge of layer i: accept under the density.
+        const double x = u * Ziggurat.X[i];
+        const double f0 = std::exp(-0.5 * (Ziggurat.X[i] * Ziggurat.X[i] - x * x));
+        const double f1 = std::exp(-0.5 * (Ziggurat.X[i + 1] * Ziggurat.X[i + 1] - x * x));
+        if (f1 + (f0 - f1) * Uniform() < 1.0)
+            return x;
     }
-    const double radius = std::sqrt(-2.0 * std::log(Uniform()));
-    const double angle = 2.0 * std::numbers::pi * Uniform();
-    Spare = radius * std::sin(angle);
-    HasSpare = true;
-    return radius * std::cos(angle);
+}
+
+// Beyond R, Marsaglia's tail method.
+double TRandomStream::NormalTail(bool negative)
+{
+    double x = 0;
+    double y = 0;
+    do {
+        x = std::log(Uniform()) / TailStart;
+        y = std::log(Uniform());
+    } while (-2 * y < x * x);
+    return negative ? x - TailStart : TailStart - x;
+}
+
+double TRandomStream::CosineOfUniformAngle()
+{
+    double x = 0;
+    double y = 0;
+    const double w = PointInDisc(x, y);
+    return (x * x - y * y) / w;
 }
 
 double TRandomStream::StudentT(double nu)
 {
     // Bailey (1994): a point uniform in the unit disc gives t = U sqrt(nu (W^(-2/nu) - 1) / W).
     double u = 0;
-    double w = 0;
-    do {
-        u = 2.0 * Uniform() - 1.0;
-        const double v = 2.0 * Uniform() - 1.0;
-        w = u * u + v * v;
-    } while (w >= 1.0);
-    return u * std::sqrt(nu * (std::pow(w, -2.0 / nu) - 1.0) / w);
+    double v = 0;
+    const double w = PointInDisc(u, v);
+    return u * std::sqrt(nu * (std::exp(-2.0 / nu * std::log(w)) - 1.0) / w);
 }

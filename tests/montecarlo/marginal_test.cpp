@@ -67,6 +67,17 @@ TEST(Marginal, InverseDistributionFunctionsMatchTheDistribution)
     }
 }
 
+// The ziggurat's base layer and its tail beyond 3.44: the mass beyond +-3.6 is 2 (1 - Phi(3.6)) = 3.18e-4.
+TEST(Marginal, NormalTailMass)
+{
+    TRandomStream stream(11, 0);
+    int64_t beyond = 0;
+    const int64_t n = 4000000;
+    for (int64_t i = 0; i < n; ++i)
+        beyond += std::fabs(stream.Normal()) > 3.6;
+    EXPECT_NEAR(static_cast<double>(beyond) / n, 3.1814e-4, 5 * std::sqrt(3.18e-4 / n));
+}
+
 // Far tails keep their precision: the inverse functions are monotone out to z = +-8.
 TEST(Marginal, InverseDistributionFunctionsAreMonotoneInTheTails)
 {

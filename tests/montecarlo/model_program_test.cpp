@@ -18,6 +18,7 @@ TEST(ModelProgram, MatchesTheEvaluatorTrialByTrial)
         "x^2+y^3-x^(-2)",   "x^y",         "(x-y)^0,5",     "ln(x)+log(y)", "1/(1/x)",   "exp(x*1000)",
         "ctg(x)+actg(y)", "acos(x/4)",   "asin(y)*atg(x)", "sqrt(x-y)",    "tg(x)/y",   "-x^2",
         "x^0*y^1",        "2,5*x+1000",      "x^70",          "(x*y)^(-3)",     "sin(cos(x))",
+        "exp(-1/x)",      "atg(y/x)",    "actg(1/x)",     "(1/x)^0",      "(y/x)^(-2)", "x-y/(1/x)",
     };
     const double values[] = {0, -0.0, 1e-17, -1e-17, 0.5, -0.5, 1, -1, 2, -3, 4.25, 1e200, -1e-200};
     for (const char* text : formulas) {

@@ -40,8 +40,10 @@ TEST(PublishedCases, AdditiveModelGaussianInputs)
     EXPECT_NEAR(result.Sample.StdUncertainty, 2, 0.01);
     EXPECT_NEAR(result.Sample.Symmetric.Low, -3.92, 0.02);
     EXPECT_NEAR(result.Sample.Symmetric.High, 3.92, 0.02);
-    EXPECT_NEAR(result.Sample.Shortest.Low, -3.92, 0.02);
-    EXPECT_NEAR(result.Sample.Shortest.High, 3.92, 0.02);
+    // For a symmetric output the shortest interval's position is poorly determined, its width is not.
+    EXPECT_NEAR(result.Sample.Shortest.High - result.Sample.Shortest.Low, 7.84, 0.03);
+    EXPECT_LE(result.Sample.Shortest.High - result.Sample.Shortest.Low,
+              result.Sample.Symmetric.High - result.Sample.Symmetric.Low);
     EXPECT_EQ(result.Validation.Validated, true);
 }
 
