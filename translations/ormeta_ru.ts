@@ -249,6 +249,10 @@
 <context>
     <name>TMainForm</name>
     <message>
+        <source>Метод Монте-Карло...</source>
+        <translation>Метод Монте-Карло...</translation>
+    </message>
+    <message>
         <source>Головне та вкладені оцінювання. Натисніть для переходу</source>
         <translation>Главное и вложенные оценивания. Нажмите для перехода</translation>
     </message>
@@ -976,6 +980,92 @@
         <location filename="../src/ui/main/input_editor.cpp" line="286"/>
         <source>Апроксимація квадратичною залежністю</source>
         <translation>Аппроксимация квадратичной зависимостью</translation>
+    </message>
+</context>
+<context>
+    <name>TMonteCarloForm</name>
+    <message>
+        <source>Адаптивна процедура</source>
+        <translation>Адаптивная процедура</translation>
+    </message>
+    <message>
+        <source>Кількість випробувань:</source>
+        <translation>Количество испытаний:</translation>
+    </message>
+    <message>
+        <source>Обчислити</source>
+        <translation>Вычислить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Метод Монте-Карло</source>
+        <translation>Метод Монте-Карло</translation>
+    </message>
+    <message>
+        <source>Від 1 до 100000000</source>
+        <translation>От 1 до 100000000</translation>
+    </message>
+    <message>
+        <source>Монте-Карло</source>
+        <translation>Монте-Карло</translation>
+    </message>
+    <message>
+        <source>Оцінка</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Стандартна невизначеність</source>
+        <translation>Стандартная неопределенность</translation>
+    </message>
+    <message>
+        <source>Інтервал охоплення</source>
+        <translation>Интервал охвата</translation>
+    </message>
+    <message>
+        <source>Найкоротший інтервал</source>
+        <translation>Кратчайший интервал</translation>
+    </message>
+    <message>
+        <source>Коефіцієнт охоплення</source>
+        <translation>Коэффициент охвата</translation>
+    </message>
+    <message>
+        <source>Початкове число:</source>
+        <translation>Начальное число:</translation>
+    </message>
+    <message>
+        <source>Значущих цифр u:</source>
+        <translation>Значащих цифр u:</translation>
+    </message>
+</context>
+<context>
+    <name>MonteCarloChart</name>
+    <message>
+        <source>Гістограма Монте-Карло</source>
+        <translation>Гистограмма Монте-Карло</translation>
+    </message>
+    <message>
+        <source>Щільність GUM</source>
+        <translation>Плотность GUM</translation>
+    </message>
+    <message>
+        <source>Інтервал GUM</source>
+        <translation>Интервал GUM</translation>
+    </message>
+    <message>
+        <source>Симетричний інтервал МК</source>
+        <translation>Симметричный интервал МК</translation>
+    </message>
+    <message>
+        <source>Найкоротший інтервал МК</source>
+        <translation>Кратчайший интервал МК</translation>
     </message>
 </context>
 </TS>

@@ -25,9 +25,6 @@ struct TCalcOptions {
     std::optional<TMonteCarloOptions> MonteCarlo; // --mc, --trials, --seed, --digits
 };
 
-// The most trials --trials accepts: the sample is kept in memory, 8 bytes a trial.
-constexpr int64_t MaxTrials = 100000000;
-
 // Also applies --lang to the language flag. Raises EUsage.
 TCalcOptions ParseCalcOptions(const std::vector<std::string>& args);
 

@@ -13,6 +13,8 @@
 constexpr uint64_t DefaultSeed = 2008;
 // Trials drawn from one random stream and evaluated together.
 constexpr int32_t BlockTrials = 1000;
+// The most trials a fixed run takes: the sample is kept in memory, 8 bytes a trial.
+constexpr int64_t MaxTrials = 100000000;
 // The adaptive procedure stops here whatever its tolerance says.
 constexpr int64_t AdaptiveTrialCap = 10000000;
 // More failed trials than this fraction refuse the result.

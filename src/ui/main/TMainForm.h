@@ -25,6 +25,7 @@ class TFormula;
 class TInputCommands;
 class TInputEditor;
 class TModelTab;
+class TMonteCarloForm;
 class TParetoForm;
 class TPrintForm;
 class TfmOptions;
@@ -64,6 +65,8 @@ class TMainForm : public QMainWindow {
     void N12Click(TCalcMode mode);
     // The Pareto command: the chart of the last successful calculation, modally.
     void N14Click();
+    // The Monte Carlo command: the window on the evaluation last calculated.
+    void MonteCarloClick();
     void N15Click();
     void N16Click();
     void OptionsClick();
@@ -107,6 +110,7 @@ class TMainForm : public QMainWindow {
     QAction* Exit;
     QAction* Calculate;
     QAction* Pareto;
+    QAction* MonteCarlo;
     QAction* ShowReport;
     QAction* Options;
     QAction* N15;
@@ -120,6 +124,8 @@ class TMainForm : public QMainWindow {
     TFormula& FormulaEditor();
     // The chart of the last successful calculation, refilled by each one.
     TParetoForm& ParetoChart();
+    // Created on first use, kept for the whole run.
+    TMonteCarloForm& MonteCarloWindow();
 
   signals:
     // Another evaluation is shown (switch, New, a loaded tree): the inputs and correlation tabs
@@ -147,6 +153,7 @@ class TMainForm : public QMainWindow {
     std::unique_ptr<TOrmetaCalc> MainEvaluation;
     TFormula* Formula = nullptr;
     TParetoForm* ParetoForm = nullptr;
+    TMonteCarloForm* MonteCarloForm = nullptr;
     TfmOptions* OptionsWindow = nullptr;
     TAboutBox* AboutBox = nullptr;
 };
