@@ -92,6 +92,8 @@ TMonteCarloForm::TMonteCarloForm(QWidget* parent)
                                            tr("Найкоротший інтервал"), tr("Коефіцієнт охоплення")});
     TableCompare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableCompare->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TableCompare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableCompare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TableCompare->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     TableCompare->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     LabelValidation->setWordWrap(true);
