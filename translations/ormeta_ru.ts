@@ -1017,26 +1017,6 @@
         <translation>Монте-Карло</translation>
     </message>
     <message>
-        <source>Оцінка</source>
-        <translation>Оценка</translation>
-    </message>
-    <message>
-        <source>Стандартна невизначеність</source>
-        <translation>Стандартная неопределенность</translation>
-    </message>
-    <message>
-        <source>Інтервал охоплення</source>
-        <translation>Интервал охвата</translation>
-    </message>
-    <message>
-        <source>Найкоротший інтервал</source>
-        <translation>Кратчайший интервал</translation>
-    </message>
-    <message>
-        <source>Коефіцієнт охоплення</source>
-        <translation>Коэффициент охвата</translation>
-    </message>
-    <message>
         <source>Початкове число:</source>
         <translation>Начальное число:</translation>
     </message>

@@ -51,6 +51,39 @@ std::string TrialsText(const TMonteCarloResult& result)
     return text;
 }
 
+std::vector<std::string> ComparisonLabels()
+{
+    return {Msg("Оцінка", "Оценка"), Msg("Стандартна невизначеність", "Стандартная неопределенность"),
+            Msg("Інтервал охоплення", "Интервал охвата"), Msg("Найкоротший інтервал", "Кратчайший интервал"),
+            Msg("Коефіцієнт охоплення", "Коэффициент охвата")};
+}
+
+std::vector<std::vector<std::string>> ComparisonRows(const TMonteCarloResult& result, const std::string& unit)
+{
+    const TSampleSummary& mc = result.Sample;
+    const std::vector<std::string> labels = ComparisonLabels();
+    std::vector<std::vector<std::string>> rows = {
+        {"", "GUM", Msg("Монте-Карло", "Монте-Карло")},
+        {labels[0], "", WithUnit(FormatNumber(mc.Mean), unit)},
+        {labels[1], "", WithUnit(FormatNumber(mc.StdUncertainty), unit)},
+        {labels[2], "", WithUnit(IntervalText(mc.Symmetric), unit)},
+        {labels[3], "—", WithUnit(IntervalText(mc.Shortest), unit)},
+        {labels[4], "", FormatNumber(EquivalentCoverageFactor(result))},
+    };
+    if (!result.Gum) {
+        for (size_t row = 1; row < rows.size(); ++row)
+            rows[row][1] = Msg("недоступний", "недоступен");
+        return rows;
+    }
+    const TGumResult& gum = *result.Gum;
+    const double expanded = gum.CoverageFactor * gum.StdUncertainty;
+    rows[1][1] = WithUnit(FormatNumber(gum.Value), unit);
+    rows[2][1] = WithUnit(FormatNumber(gum.StdUncertainty), unit);
+    rows[3][1] = WithUnit(IntervalText({gum.Value - expanded, gum.Value + expanded}), unit);
+    rows[5][1] = FormatNumber(gum.CoverageFactor);
+    return rows;
+}
+
 std::vector<std::pair<std::string, std::string>> MonteCarloLines(const TMonteCarloResult& result,
                                                                  const std::string& unit)
 {

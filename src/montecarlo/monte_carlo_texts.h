@@ -22,6 +22,13 @@ std::string ValidationSentence(const TMonteCarloResult& result);
 // The trials line: how many, how chosen, and whether the adaptive procedure hit its cap.
 std::string TrialsText(const TMonteCarloResult& result);
 
+// The table GUM against Monte Carlo: a heading row ("", "GUM", "Монте-Карло"), then estimate, standard
+// uncertainty, coverage interval (the symmetric one for Monte Carlo), shortest interval, coverage factor
+// (its Monte Carlo equivalent); the GUM cells say "недоступний" when there is no GUM result.
+std::vector<std::vector<std::string>> ComparisonRows(const TMonteCarloResult& result, const std::string& unit);
+// The first column of ComparisonRows below its heading.
+std::vector<std::string> ComparisonLabels();
+
 // Label and value of every line of the result (units appended to the quantities), in display order.
 std::vector<std::pair<std::string, std::string>> MonteCarloLines(const TMonteCarloResult& result,
                                                                  const std::string& unit);

@@ -50,11 +50,6 @@ std::optional<uint64_t> WholeNumber(const QString& text, uint64_t low, uint64_t 
     return value;
 }
 
-QString IntervalCell(const TInterval& interval)
-{
-    return ToQt(IntervalText(interval));
-}
-
 } // namespace
 
 TMonteCarloForm::TMonteCarloForm(QWidget* parent)
@@ -87,9 +82,12 @@ TMonteCarloForm::TMonteCarloForm(QWidget* parent)
     ChartView->setMinimumHeight(380);
     ChartView->chart()->setBackgroundRoundness(0);
 
+    // The headings of the report's table, in the language of the moment.
     TableCompare->setHorizontalHeaderLabels({QStringLiteral("GUM"), tr("Монте-Карло")});
-    TableCompare->setVerticalHeaderLabels({tr("Оцінка"), tr("Стандартна невизначеність"), tr("Інтервал охоплення"),
-                                           tr("Найкоротший інтервал"), tr("Коефіцієнт охоплення")});
+    QStringList labels;
+    for (const std::string& label : ComparisonLabels())
+        labels << ToQt(label);
+    TableCompare->setVerticalHeaderLabels(labels);
     TableCompare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableCompare->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     TableCompare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -261,27 +259,10 @@ void TMonteCarloForm::ShowResult()
 {
     const TMonteCarloResult& r = *Shown;
     FillMonteCarloChart(*ChartView->chart(), r);
-    const auto set = [this](int row, int column, const QString& text) {
-        TableCompare->setItem(row, column, new QTableWidgetItem(text));
-    };
-    const QString unit = Calc->OutputUnit.empty() ? QString() : QStringLiteral(" ") + ToQt(Calc->OutputUnit);
-    if (r.Gum) {
-        const double expanded = r.Gum->CoverageFactor * r.Gum->StdUncertainty;
-        set(0, 0, ToQt(FormatNumber(r.Gum->Value)) + unit);
-        set(1, 0, ToQt(FormatNumber(r.Gum->StdUncertainty)) + unit);
-        set(2, 0, IntervalCell({r.Gum->Value - expanded, r.Gum->Value + expanded}) + unit);
-        set(3, 0, QStringLiteral("—"));
-        set(4, 0, ToQt(FormatNumber(r.Gum->CoverageFactor)));
-    }
-    else {
-        for (int row = 0; row < TableCompare->rowCount(); ++row)
-            set(row, 0, Tr2("недоступний", "недоступен"));
-    }
-    set(0, 1, ToQt(FormatNumber(r.Sample.Mean)) + unit);
-    set(1, 1, ToQt(FormatNumber(r.Sample.StdUncertainty)) + unit);
-    set(2, 1, IntervalCell(r.Sample.Symmetric) + unit);
-    set(3, 1, IntervalCell(r.Sample.Shortest) + unit);
-    set(4, 1, ToQt(FormatNumber(EquivalentCoverageFactor(r))));
+    const auto rows = ComparisonRows(r, Calc->OutputUnit);
+    for (size_t row = 1; row < rows.size(); ++row)
+        for (int column = 0; column < 2; ++column)
+            TableCompare->setItem(static_cast<int>(row) - 1, column, new QTableWidgetItem(ToQt(rows[row][column + 1])));
 
     LabelTrials->setText(Tr2("Випробувань: ", "Испытаний: ") + ToQt(TrialsText(r)) + QStringLiteral("\n") +
                          Tr2("Невдалих випробувань: ", "Неудачных испытаний: ") + QString::number(r.FailedTrials) +
