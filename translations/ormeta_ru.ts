@@ -1025,27 +1025,4 @@
         <translation>Значащих цифр u:</translation>
     </message>
 </context>
-<context>
-    <name>MonteCarloChart</name>
-    <message>
-        <source>Гістограма Монте-Карло</source>
-        <translation>Гистограмма Монте-Карло</translation>
-    </message>
-    <message>
-        <source>Щільність GUM</source>
-        <translation>Плотность GUM</translation>
-    </message>
-    <message>
-        <source>Інтервал GUM</source>
-        <translation>Интервал GUM</translation>
-    </message>
-    <message>
-        <source>Симетричний інтервал МК</source>
-        <translation>Симметричный интервал МК</translation>
-    </message>
-    <message>
-        <source>Найкоротший інтервал МК</source>
-        <translation>Кратчайший интервал МК</translation>
-    </message>
-</context>
 </TS>

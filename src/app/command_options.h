@@ -38,6 +38,7 @@ struct TReportOptions {
     bool Sources = true;  // the cards of the inputs
     bool Nested = false;  // one report per nested evaluation appended
     bool Pareto = true;   // the Pareto chart page
+    bool MonteCarlo = false; // the Monte Carlo page (adaptive procedure, default seed)
 };
 
 // Also applies --lang to the language flag. Raises EUsage.

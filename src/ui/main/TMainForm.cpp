@@ -124,6 +124,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
             [this] { ParetoChart().FillParetoChart(ShownEvaluation(), TotalContribution); });
     connect(Pareto, &QAction::triggered, this, &TMainForm::N14Click);
     connect(MonteCarlo, &QAction::triggered, this, &TMainForm::MonteCarloClick);
+    connect(this, &TMainForm::EvaluationCalculated, this, [this] {
+        if (MonteCarloForm)
+            MonteCarloForm->Recalculated(ShownEvaluation());
+    });
     connect(ShowReport, &QAction::triggered, this, [this] { NM5Click(*this, *PrintForm, ParetoChart()); });
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TMainForm::ListBox1Click);
@@ -477,6 +481,11 @@ void TMainForm::N14Click()
 {
     if (ResultsReady)
         ParetoChart().ShowModal();
+}
+
+const TMonteCarloResult* TMainForm::MonteCarloResultOfShown() const
+{
+    return MonteCarloForm ? MonteCarloForm->ResultFor(*Evaluations[CurrentEvaluation]) : nullptr;
 }
 
 TMonteCarloForm& TMainForm::MonteCarloWindow()

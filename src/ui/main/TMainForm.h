@@ -26,6 +26,7 @@ class TInputCommands;
 class TInputEditor;
 class TModelTab;
 class TMonteCarloForm;
+struct TMonteCarloResult;
 class TParetoForm;
 class TPrintForm;
 class TfmOptions;
@@ -126,6 +127,8 @@ class TMainForm : public QMainWindow {
     TParetoForm& ParetoChart();
     // Created on first use, kept for the whole run.
     TMonteCarloForm& MonteCarloWindow();
+    // The Monte Carlo window's result for the shown evaluation, if it has one (the report's page).
+    const TMonteCarloResult* MonteCarloResultOfShown() const;
 
   signals:
     // Another evaluation is shown (switch, New, a loaded tree): the inputs and correlation tabs

@@ -148,11 +148,26 @@ void TMonteCarloForm::ShowEvaluation(const TOrmetaCalc& calc)
 {
     StopRun();
     Calc = CloneCalc(calc);
+    Source = &calc;
     ClearResult();
     setWindowTitle(tr("Метод Монте-Карло") + QStringLiteral(": ") + ToQt(calc.OutputName));
     show();
     raise();
     activateWindow();
+}
+
+const TMonteCarloResult* TMonteCarloForm::ResultFor(const TOrmetaCalc& calc) const
+{
+    return Shown && Source == &calc ? &*Shown : nullptr;
+}
+
+void TMonteCarloForm::Recalculated(const TOrmetaCalc& calc)
+{
+    if (Source != &calc)
+        return;
+    StopRun();
+    Calc = CloneCalc(calc);
+    ClearResult();
 }
 
 void TMonteCarloForm::StartClick()

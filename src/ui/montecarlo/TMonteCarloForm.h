@@ -34,6 +34,10 @@ public:
     void ShowEvaluation(const TOrmetaCalc& calc);
     // The result shown, if any.
     const std::optional<TMonteCarloResult>& Result() const { return Shown; }
+    // The result when it is one of calc (the record given to ShowEvaluation), else null.
+    const TMonteCarloResult* ResultFor(const TOrmetaCalc& calc) const;
+    // calc was calculated again: a run or result of it is out of date and goes.
+    void Recalculated(const TOrmetaCalc& calc);
     bool Running() const { return Run != nullptr; }
 
     QRadioButton* RadioAdaptive;
@@ -65,6 +69,7 @@ private:
     void StopRun();
 
     std::unique_ptr<TOrmetaCalc> Calc;
+    const TOrmetaCalc* Source = nullptr; // compared, never read through
     std::unique_ptr<TBackgroundRun> Run;
     int64_t RunTrials = 0; // 0 for the adaptive procedure
     std::optional<TMonteCarloResult> Shown;

@@ -1,11 +1,11 @@
 #include "ui/montecarlo/monte_carlo_chart.h"
 
 #include "montecarlo/gum_density.h"
+#include "ui/common/text_convert.h"
 
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -18,10 +18,6 @@ namespace {
 
 constexpr int DensityPoints = 200;
 
-QString Caption(const char* text)
-{
-    return QCoreApplication::translate("MonteCarloChart", text);
-}
 
 // A vertical line at x from 0 to height; the second line of a pair keeps out of the legend.
 void AddMark(QChart& chart, double x, double height, const QString& name, const QPen& pen, bool inLegend)
@@ -45,6 +41,7 @@ void AddInterval(QChart& chart, const TInterval& interval, double height, const 
 
 } // namespace
 
+// The captions follow the language flag, like the report texts drawn beside the picture.
 void FillMonteCarloChart(QChart& chart, const TMonteCarloResult& result)
 {
     chart.removeAllSeries();
@@ -67,7 +64,7 @@ void FillMonteCarloChart(QChart& chart, const TMonteCarloResult& result)
     }
     steps->append(high, 0);
     auto* bars = new QAreaSeries(steps);
-    bars->setName(Caption("Гістограма Монте-Карло"));
+    bars->setName(Tr2("Гістограма Монте-Карло", "Гистограмма Монте-Карло"));
     bars->setColor(QColor(170, 200, 235));
     bars->setBorderColor(QColor(90, 130, 190));
     chart.addSeries(bars);
@@ -79,7 +76,7 @@ void FillMonteCarloChart(QChart& chart, const TMonteCarloResult& result)
         low = std::min(low, gumInterval->Low);
         high = std::max(high, gumInterval->High);
         auto* density = new QLineSeries(&chart);
-        density->setName(Caption("Щільність GUM"));
+        density->setName(Tr2("Щільність GUM", "Плотность GUM"));
         density->setPen(QPen(QColor(200, 30, 30), 2));
         for (int k = 0; k <= DensityPoints; ++k) {
             const double y = low + (high - low) * k / DensityPoints;
@@ -91,9 +88,9 @@ void FillMonteCarloChart(QChart& chart, const TMonteCarloResult& result)
     }
     const double height = top > 0 ? top * 1.05 : 1.0;
     if (gumInterval)
-        AddInterval(chart, *gumInterval, height, Caption("Інтервал GUM"), QPen(QColor(200, 30, 30), 1.5, Qt::DashLine));
-    AddInterval(chart, result.Sample.Symmetric, height, Caption("Симетричний інтервал МК"), QPen(QColor(20, 60, 160), 1.5));
-    AddInterval(chart, result.Sample.Shortest, height, Caption("Найкоротший інтервал МК"),
+        AddInterval(chart, *gumInterval, height, Tr2("Інтервал GUM", "Интервал GUM"), QPen(QColor(200, 30, 30), 1.5, Qt::DashLine));
+    AddInterval(chart, result.Sample.Symmetric, height, Tr2("Симетричний інтервал МК", "Симметричный интервал МК"), QPen(QColor(20, 60, 160), 1.5));
+    AddInterval(chart, result.Sample.Shortest, height, Tr2("Найкоротший інтервал МК", "Кратчайший интервал МК"),
                 QPen(QColor(20, 140, 60), 1.5, Qt::DotLine));
 
     auto* x = new QValueAxis(&chart);
