@@ -452,6 +452,10 @@
 <context>
     <name>TPrintForm</name>
     <message>
+        <source>Друкувати сторінку методу Монте-Карло</source>
+        <translation>Печатать страницу метода Монте-Карло</translation>
+    </message>
+    <message>
         <source>Друк звіту</source>
         <translation>Печать отчета</translation>
     </message>
