@@ -662,6 +662,10 @@
         <source>Матриця кореляції</source>
         <translation>Correlation matrix</translation>
     </message>
+    <message>
+        <source>Метод Монте-Карло...</source>
+        <translation>Monte Carlo method...</translation>
+    </message>
 </context>
 <context>
     <name>TModelTab</name>
@@ -708,6 +712,49 @@
     <message>
         <source>Одиниця вимірювання результату:</source>
         <translation>Unit of the result:</translation>
+    </message>
+</context>
+<context>
+    <name>TMonteCarloForm</name>
+    <message>
+        <source>Адаптивна процедура</source>
+        <translation>Adaptive procedure</translation>
+    </message>
+    <message>
+        <source>Кількість випробувань:</source>
+        <translation>Number of trials:</translation>
+    </message>
+    <message>
+        <source>Обчислити</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Метод Монте-Карло</source>
+        <translation>Monte Carlo method</translation>
+    </message>
+    <message>
+        <source>Від 1 до 100000000</source>
+        <translation>From 1 to 100000000</translation>
+    </message>
+    <message>
+        <source>Монте-Карло</source>
+        <translation>Monte Carlo</translation>
+    </message>
+    <message>
+        <source>Початкове число:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Значущих цифр u:</source>
+        <translation>Significant digits of u:</translation>
     </message>
 </context>
 <context>
@@ -780,6 +827,10 @@
     <message>
         <source>Відмінити</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Друкувати сторінку методу Монте-Карло</source>
+        <translation>Print the Monte Carlo page</translation>
     </message>
 </context>
 <context>

@@ -26,24 +26,6 @@ bool IsBlank(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
 }
 
-// The formula is parsed between "0+" and "+0", which makes a trailing operator harmless; positions
-// are reported in the formula as the user typed it.
-std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& symbols)
-{
-    const bool wrapped = !IsBlank(formula);
-    TParseResult parsed = ParseFormula(wrapped ? "0+" + formula + "+0" : formula, symbols);
-    if (parsed.Error) {
-        const int32_t position = parsed.Error->Pos - (wrapped ? 2 : 0);
-        throw EFormula(
-            position,
-            Msg("Помилка в формулі(або змінних) моделі на позиції ", "Ошибка в формуле(или переменных) на позиции ",
-                "Error in the model formula (or its variables) at position ") +
-                std::to_string(position) + ". " + parsed.Error->Text +
-                Msg(". Обчислення не можливе.", ". Вычисление невозможно.", ". Calculation is not possible."));
-    }
-    return std::move(parsed.Root);
-}
-
 double DifferenceStep(double value, double uncertainty)
 {
     const double h = StepFactor * std::abs(uncertainty);
@@ -88,6 +70,23 @@ void CalcNested(TOrmetaCalc& nested, char decimalSeparator)
 }
 
 } // namespace
+
+// Parsed between "0+" and "+0", which makes a trailing operator harmless.
+std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& symbols)
+{
+    const bool wrapped = !IsBlank(formula);
+    TParseResult parsed = ParseFormula(wrapped ? "0+" + formula + "+0" : formula, symbols);
+    if (parsed.Error) {
+        const int32_t position = parsed.Error->Pos - (wrapped ? 2 : 0);
+        throw EFormula(
+            position,
+            Msg("Помилка в формулі(або змінних) моделі на позиції ", "Ошибка в формуле(или переменных) на позиции ",
+                "Error in the model formula (or its variables) at position ") +
+                std::to_string(position) + ". " + parsed.Error->Text +
+                Msg(". Обчислення не можливе.", ". Вычисление невозможно.", ". Calculation is not possible."));
+    }
+    return std::move(parsed.Root);
+}
 
 void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
 {

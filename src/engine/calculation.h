@@ -1,5 +1,6 @@
 #pragma once
 // The uncertainty calculation of one evaluation and everything below it.
+#include "formula/parser.h"
 #include "model/records.h"
 
 #include <stdexcept>
@@ -18,3 +19,7 @@ public:
 // and for any failure inside a nested evaluation (its message names that evaluation). decimalSeparator:
 // how number literals in formulas are read.
 void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator = '.');
+
+// The model formula parsed over the input names as the calculation parses it; EFormula (with the
+// position in the formula as the user typed it) when it does not parse.
+std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& symbols);

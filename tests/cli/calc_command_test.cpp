@@ -204,6 +204,12 @@ TEST_F(CalcCommand, WrongArgumentsExitWithTwo)
         {"calc", "a.orm", "--method", "gauss"},
         {"calc", "a.orm", "--lang", "de"},
         {"calc", "a.orm", "--verbose"},
+        {"calc", "a.orm", "--trials", "0"},
+        {"calc", "a.orm", "--trials", "1e6"},
+        {"calc", "a.orm", "--trials", "100000001"},
+        {"calc", "a.orm", "--seed", "-1"},
+        {"calc", "a.orm", "--seed", "18446744073709551616"},
+        {"calc", "a.orm", "--digits", "3"},
         {"frobnicate"},
     };
     for (const auto& args : cases) {
@@ -214,4 +220,41 @@ TEST_F(CalcCommand, WrongArgumentsExitWithTwo)
             argv.push_back(arg.data());
         EXPECT_EQ(RunCommandLine(static_cast<int>(argv.size()), argv.data()), ExitUsage) << args.back();
     }
+}
+
+TEST_F(CalcCommand, MonteCarloSectionInTextAndJson)
+{
+    const CalcRun text = Run({Examples + "thermometer.orm", "--trials", "20000", "--seed", "5", "--lang", "ru"});
+    ASSERT_EQ(text.Status, ExitSuccess) << text.Err;
+    for (const char* line : {"Метод Монте-Карло (JCGM 101:2008)", "Количество испытаний: 20000\n",
+                             "Начальное число генератора: 5", "Кратчайший интервал охвата: [", "Результат GUM"})
+        EXPECT_NE(text.Out.find(line), std::string::npos) << line << "\n" << text.Out;
+
+    const CalcRun run = Run({Examples + "thermometer.orm", "--mc", "--json", "--digits", "1"});
+    ASSERT_EQ(run.Status, ExitSuccess) << run.Err;
+    const auto json = nlohmann::json::parse(run.Out);
+    const auto& mc = json["monte_carlo"];
+    EXPECT_EQ(mc["adaptive"], true);
+    EXPECT_EQ(mc["seed"], DefaultSeed);
+    EXPECT_EQ(mc["trials"].get<int64_t>() % 10000, 0);
+    EXPECT_EQ(mc["validation"]["significant_digits"], 1);
+    EXPECT_TRUE(mc["validation"]["gum_validated"].is_boolean());
+    EXPECT_LT(mc["interval_symmetric"][0].get<double>(), mc["value"].get<double>());
+    EXPECT_EQ(mc["histogram"]["edges"].size(), mc["histogram"]["counts"].size() + 1);
+    EXPECT_FALSE(nlohmann::json::parse(Run({Examples + "thermometer.orm", "--json"}).Out).contains("monte_carlo"));
+}
+
+// ln(a) where a, from three observations, is below zero in about a tenth of the trials: the GUM result
+// exists, the Monte Carlo one is refused with the count.
+TEST_F(CalcCommand, TooManyFailedTrialsExitWithOne)
+{
+    auto calc = CreateCalc("", "y", "");
+    calc->ModelFormula = "ln(a)";
+    AddTypeA(*calc, *CreateTypeA("", "", "a", 3, {0.1, 1, 2}, 0, 0));
+    const std::string path = TempFile("failing.orm");
+    SaveEvaluationToFile(*calc, path);
+    EXPECT_EQ(Run({path}).Status, ExitSuccess);
+    const CalcRun run = Run({path, "--trials", "10000"});
+    EXPECT_EQ(run.Status, ExitNotCalculable);
+    EXPECT_NE(run.Err.find(" з 10000 випробувань"), std::string::npos) << run.Err;
 }
