@@ -142,6 +142,8 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
   protected:
     // Closing asks whether to save first; "Повернутися" or a save that did not happen keeps the window open.
     void closeEvent(QCloseEvent* event) override;
+    // A level of confidence that its field refuses keeps the budget tab in front and the evaluation shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateActions();

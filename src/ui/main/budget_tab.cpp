@@ -45,6 +45,13 @@ uint8_t CoverageMethodFromText(const QString& text)
     return MethodAutomatic;
 }
 
+namespace {
+bool LevelInRange(double level)
+{
+    return level > 0 && level < 1;
+}
+} // namespace
+
 TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
 {
     LabeledEdit8 = new TLabeledEdit(u"LabeledEdit8"_s, tr("Рівень довіри"), this);
@@ -269,11 +276,22 @@ uint8_t TBudgetTab::CoverageMethod() const
     return CoverageMethodFromText(ComboBox7->currentText());
 }
 
+bool TBudgetTab::LevelValid() const
+{
+    try {
+        const double level = ConfidenceLevel();
+        return LevelInRange(level);
+    }
+    catch (const std::exception&) {
+        return false;
+    }
+}
+
 void TBudgetTab::LabeledEdit8Exit()
 {
     try {
         const double level = ConfidenceLevel();
-        if (level > 0 && level < 1)
+        if (LevelInRange(level))
             return;
         ShowMessage(this, Tr2("Значення рівня довіри повинне бути від 0 до 1!",
                               "Значения уровня доверия должно быть от 0 до 1!"));
