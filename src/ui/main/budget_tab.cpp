@@ -30,6 +30,8 @@ TLabeledEdit* ResultField(const QString& name, const QString& caption, QWidget* 
 {
     auto* field = new TLabeledEdit(name, caption, parent);
     field->setReadOnly(true);
+    // Four captions side by side: a long one wraps rather than widening the window when a field appears.
+    field->EditLabel()->setWordWrap(true);
     return field;
 }
 } // namespace
