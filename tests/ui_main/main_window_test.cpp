@@ -1,6 +1,7 @@
 // The main window: start-up state, the evaluation switch, the formula editor's hand-over and the
 // relabelling of the evaluation list.
 #include "window_fixture.h"
+#include "window_input.h"
 
 #include "ui/formula/TFormula.h"
 #include "ui/main/TMainForm.h"
@@ -9,16 +10,14 @@
 #include "ui/main/model_tab.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QApplication>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -294,35 +293,6 @@ TEST_F(MainWindowTest, WorkMenuEnablesChartAndReportAfterACalculation)
     form.ResetToNewEvaluation();
     EXPECT_FALSE(form.Pareto->isEnabled());
 }
-
-namespace {
-void ShowActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-void ClickTab(TMainForm& form, int index)
-{
-    QTabBar* bar = form.PageControl1->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-}
-
-void ClickEvaluation(TMainForm& form, int row)
-{
-    QListWidget* list = form.ListBox1;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-void TypeLevel(TMainForm& form, const QString& text)
-{
-    TLabeledEdit* level = form.TabSheet3->LabeledEdit8;
-    QTest::mouseClick(level, Qt::LeftButton);
-    level->selectAll();
-    QTest::keyClicks(level, text);
-}
-} // namespace
 
 // A click on another evaluation that the switch refuses leaves the highlight on the evaluation shown,
 // so that a second click tries again and F5 calculates what the highlight says.

@@ -265,6 +265,13 @@ void TMainForm::SetResultsReady(bool ready)
 void TMainForm::MarkModified()
 {
     Modified = true;
+    DiscardResults();
+}
+
+void TMainForm::DiscardResults()
+{
+    TabSheet3->ClearResults();
+    SetResultsReady(false);
 }
 
 bool TMainForm::IsTabShown(const QWidget& tab) const
@@ -518,12 +525,14 @@ void TMainForm::N12Click(TCalcMode mode)
         calculated = true;
     }
     catch (const EFormula& error) {
+        DiscardResults();
         ShowMessage(this, ToQt(error.Text));
         // The character at the error position is selected.
         EditModel(error.Position - 1, 1);
         PageControl1->setCurrentWidget(TabSheet1);
     }
     catch (const std::exception& error) {
+        DiscardResults();
         ShowMessage(this, ToQt(error.what()));
     }
     if (interactive) {
