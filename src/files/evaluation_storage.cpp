@@ -139,7 +139,16 @@ std::unique_ptr<TOrmetaCalc> LoadEvaluationFromFile(const std::string& path)
         throw EFileFormat(Msg("Не вдалося відкрити файл «" + path + "»: ", "Не удалось открыть файл «" + path + "»: ") +
                               Reason(LastError()),
                           0);
-    return ReadEvaluation(in);
+    try {
+        return ReadEvaluation(in);
+    }
+    catch (const EFileFormat& error) {
+        // A nested evaluation taken from another file fails inside a command about other things: the
+        // message names the file, not only the byte.
+        throw EFileFormat(Msg("Не вдалося прочитати файл «" + path + "»: ", "Не удалось прочитать файл «" + path + "»: ") +
+                              error.what(),
+                          error.Offset);
+    }
 }
 
 void SaveEvaluationToFile(const TOrmetaCalc& calc, const std::string& path)
