@@ -46,13 +46,14 @@ std::error_code LastError()
 [[noreturn]] void FailTemporary(const std::string& path, const fs::path& folder, std::error_code error)
 {
     const std::string where = folder.empty() ? std::string(".") : folder.string();
-    throw EFileWrite(
-        Msg("Не вдалося зберегти файл «" + path + "»: у папці «" + where + "» не можна створити тимчасовий файл (" +
-                Reason(error) + "). Файл записується спершу в тимчасовий, щоб збій не пошкодив його; наявний "
-                                "файл не змінено.",
-            "Не удалось сохранить файл «" + path + "»: в папке «" + where + "» нельзя создать временный файл (" +
-                Reason(error) + "). Файл записывается сначала во временный, чтобы сбой не повредил его; "
-                                "существующий файл не изменен."));
+    throw EFileWrite(Msg("Не вдалося зберегти файл «" + path + "»: у папці «" + where +
+                             "» не можна створити тимчасовий файл (" + Reason(error) +
+                             "). Файл записується спершу в тимчасовий, щоб збій не пошкодив його; наявний "
+                             "файл не змінено.",
+                         "Не удалось сохранить файл «" + path + "»: в папке «" + where +
+                             "» нельзя создать временный файл (" + Reason(error) +
+                             "). Файл записывается сначала во временный, чтобы сбой не повредил его; "
+                             "существующий файл не изменен."));
 }
 
 // A new file beside the target, created exclusively under a random name; removed again unless Commit
@@ -145,9 +146,10 @@ std::unique_ptr<TOrmetaCalc> LoadEvaluationFromFile(const std::string& path)
     catch (const EFileFormat& error) {
         // A nested evaluation taken from another file fails inside a command about other things: the
         // message names the file, not only the byte.
-        throw EFileFormat(Msg("Не вдалося прочитати файл «" + path + "»: ", "Не удалось прочитать файл «" + path + "»: ") +
-                              error.what(),
-                          error.Offset);
+        throw EFileFormat(
+            Msg("Не вдалося прочитати файл «" + path + "»: ", "Не удалось прочитать файл «" + path + "»: ") +
+                error.what(),
+            error.Offset);
     }
 }
 
