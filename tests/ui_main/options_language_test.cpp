@@ -173,8 +173,9 @@ TEST_F(LanguageTest, ResultFieldsAppearingKeepTheWindowSize)
     for (const bool ukrainian : {true, false}) {
         SCOPED_TRACE(ukrainian ? "Ukrainian" : "Russian");
         IsUkrainian = ukrainian;
-        if (!ukrainian)
+        if (!ukrainian) {
             ASSERT_TRUE(InstallRussianTranslation(*QCoreApplication::instance(), directory));
+        }
         TMainForm form;
         for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
             QCoreApplication::removeTranslator(translator);
