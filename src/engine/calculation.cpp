@@ -1,7 +1,9 @@
 #include "engine/calculation.h"
 
 #include "engine/combined_variance.h"
+#include "engine/correlation_check.h"
 #include "engine/coverage.h"
+#include "engine/engine_messages.h"
 #include "formula/evaluator.h"
 #include "formula/float_errors.h"
 #include "formula/parser.h"
@@ -65,13 +67,32 @@ void ComputeSensitivities(TOrmetaCalc& calc, const TNode& tree, const TSymbols& 
     }
 }
 
+// A failure inside a nested evaluation names it, so that the user knows which model to open; one that
+// already names its evaluation (from deeper down) passes unchanged.
+void CalcNested(TOrmetaCalc& nested, char decimalSeparator)
+{
+    try {
+        CalcEvaluation(nested, decimalSeparator);
+    }
+    catch (const ECalculation&) {
+        throw;
+    }
+    catch (const EFormula& error) {
+        throw ECalculation(EvaluationFailure(nested, error.Text));
+    }
+    catch (const std::exception& error) {
+        throw ECalculation(EvaluationFailure(nested, error.what()));
+    }
+}
+
 } // namespace
 
 void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
 {
     CheckConfidenceLevel(calc);
+    CheckCorrelation(calc);
     for (const auto& nested : calc.Nested)
-        CalcEvaluation(*nested, decimalSeparator);
+        CalcNested(*nested, decimalSeparator);
 
     TSymbols symbols;
     TValues values;
@@ -82,6 +103,9 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
     const std::unique_ptr<TNode> tree = ParseModel(calc.ModelFormula, symbols);
     calc.Value = EvaluateTree(*tree, symbols, values, decimalSeparator);
     ComputeSensitivities(calc, *tree, symbols, values, decimalSeparator);
-    calc.CombinedUncertainty = CheckedSqrt(CombinedVariance(calc));
+    // The coefficients are positive semidefinite as a matrix: a negative variance is only the rounding of
+    // terms that cancel (three inputs with r = −0.5 pairwise), and NaN still fails.
+    const double variance = CombinedVariance(calc);
+    calc.CombinedUncertainty = CheckedSqrt(variance < 0 ? 0.0 : variance);
     ApplyCoverage(calc);
 }

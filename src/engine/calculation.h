@@ -14,5 +14,7 @@ public:
 // Computes Value, the sensitivity coefficients, CombinedUncertainty, CoverageFactor, EffectiveDof
 // and the method used, nested evaluations first. Raises EFormula for a formula that does not parse,
 // EConvertError/EMathError from the evaluation, and ECalculation for a level of confidence outside
-// (0, 1) or one the Student quantile refuses. decimalSeparator: how number literals in formulas are read.
+// (0, 1) or one the Student quantile refuses, for correlation coefficients out of range or inconsistent,
+// and for any failure inside a nested evaluation (its message names that evaluation). decimalSeparator:
+// how number literals in formulas are read.
 void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator = '.');

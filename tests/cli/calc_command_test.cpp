@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(CalcCommand, JsonCarriesFullPrecisionAndTheInputOrder)
     EXPECT_EQ(json["inputs"][0]["distribution"], "triangular");
     EXPECT_TRUE(json["inputs"][0]["dof"].is_null());
     EXPECT_EQ(json["inputs"][2]["kind"], "calibration");
-    EXPECT_EQ(json["inputs"][2]["dof"], 4);
+    EXPECT_EQ(json["inputs"][2]["dof"], 8) << "ten calibration points less the line's two parameters";
     double percent = 0;
     for (const auto& input : json["inputs"])
         percent += input["percent"].get<double>();
@@ -122,6 +123,66 @@ TEST_F(CalcCommand, EvaluationsThatCannotBeCalculatedExitWithOne)
         const CalcRun run = Run({path});
         EXPECT_EQ(run.Status, ExitNotCalculable) << c.what;
         EXPECT_NE(run.Err.find(c.message), std::string::npos) << c.what << ": " << run.Err;
+    }
+}
+
+// What a file may hold but the window never lets the user enter: refused with a message that says where.
+TEST_F(CalcCommand, ImpossibleCoefficientsAndNestedFailuresExitWithOneSayingWhere)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TOrmetaCalc&)> change;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"coefficient above 1", [](TOrmetaCalc& c) { c.Correlation = {{1, 1.2, 0}, {1.2, 1, 0}, {0, 0, 1}}; },
+         {"«y»", "«a»", "«b»", "1.2"}},
+        {"inconsistent coefficients",
+         [](TOrmetaCalc& c) { c.Correlation = {{1, -0.9, -0.9}, {-0.9, 1, -0.9}, {-0.9, -0.9, 1}}; },
+         {"«y»", "несумісні"}},
+        {"division by zero in a nested evaluation",
+         [](TOrmetaCalc& c) {
+             auto nested = CreateCalc("", "z", "");
+             nested->ModelFormula = "q/(q-q)";
+             AddTypeA(*nested, *CreateTypeA("", "", "q", 3, {1, 2, 3}, 0, 0));
+             AddNested(c, *nested);
+             c.ModelFormula = "a+b+d+z";
+             c.Correlation.assign(4, TArrDouble(4, 0.0));
+         },
+         {"«z»", "Ділення на нуль"}},
+    };
+    for (const auto& c : cases) {
+        auto calc = CreateCalc("", "y", "");
+        calc->ModelFormula = "a+b+d";
+        for (const char* name : {"a", "b", "d"})
+            AddTypeA(*calc, *CreateTypeA("", "", name, 3, {1, 2, 3}, 0, 0));
+        c.change(*calc);
+        const std::string path = TempFile("refused.orm");
+        SaveEvaluationToFile(*calc, path);
+        const CalcRun run = Run({path});
+        EXPECT_EQ(run.Status, ExitNotCalculable) << c.what;
+        for (const std::string& part : c.parts)
+            EXPECT_NE(run.Err.find(part), std::string::npos) << c.what << ": " << run.Err;
+    }
+}
+
+TEST_F(CalcCommand, NormalProbabilityOutsideZeroToOneRefusesTheFile)
+{
+    for (double p : {0.0, -0.3, 1.0}) {
+        auto calc = CreateCalc("", "y", "");
+        calc->ModelFormula = "b";
+        auto b = std::make_unique<TOrmetaTypeB>();
+        b->Name = "b";
+        b->Distribution = DistNormal;
+        b->ParamP = p;
+        b->ParamA = 1;
+        b->ParamB = 3;
+        calc->TypeB.push_back(std::move(b));
+        calc->Correlation = {{1}};
+        const std::string path = TempFile("probability.orm");
+        SaveEvaluationToFile(*calc, path);
+        const CalcRun run = Run({path});
+        EXPECT_EQ(run.Status, ExitFileUnreadable) << p;
+        EXPECT_NE(run.Err.find("«b»"), std::string::npos) << p << ": " << run.Err;
     }
 }
 
