@@ -12,9 +12,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -159,4 +161,35 @@ TEST_F(LanguageTest, RussianWindowTextsComeFromTheTranslation)
     for (int item = 0; item < 4; ++item)
         EXPECT_EQ(CoverageMethodFromText(methods.itemText(item)), codes[item]) << item;
     EXPECT_EQ(methods.currentIndex(), 3);
+}
+
+// The degrees-of-freedom field appears after a Student calculation; its longer captions in Russian
+// must not make the window grow nor the evaluation list shrink.
+TEST_F(LanguageTest, ResultFieldsAppearingKeepTheWindowSize)
+{
+    const QString directory = QStringLiteral(ORMETA_BINARY_DIR "/src");
+    if (!QFile::exists(RussianTranslationFile(directory)))
+        GTEST_SKIP() << "build the ormeta target first: it compiles the Russian translation";
+    for (const bool ukrainian : {true, false}) {
+        SCOPED_TRACE(ukrainian ? "Ukrainian" : "Russian");
+        IsUkrainian = ukrainian;
+        if (!ukrainian) {
+            ASSERT_TRUE(InstallRussianTranslation(*QCoreApplication::instance(), directory));
+        }
+        TMainForm form;
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(translator);
+        form.LoadEvaluationTree(SmallModel());
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        const QSize size = form.size();
+        const int listWidth = form.ListBox1->width();
+        form.TabSheet3->ComboBox7->setCurrentIndex(2); // Student's distribution: the degrees of freedom are shown
+        QTest::keyClick(&form, Qt::Key_F5);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form.TabSheet3->LabeledEdit15->isVisible()) << Messages.join(u'\n').toStdString();
+        EXPECT_EQ(form.size(), size);
+        EXPECT_EQ(form.ListBox1->width(), listWidth);
+    }
 }
