@@ -36,7 +36,7 @@ std::unique_ptr<TOrmetaCalc> ReadEvaluation(std::istream& in);
 // Fills target in place; after a failure target holds what was read before it.
 void ReadEvaluation(std::istream& in, TOrmetaCalc& target);
 
-// Reads a whole file as one evaluation; EFileFormat names the file's problem.
+// Reads a whole file as one evaluation; EFileFormat names the file and its problem.
 std::unique_ptr<TOrmetaCalc> LoadEvaluationFromFile(const std::string& path);
 // Writes a temporary file beside path and renames it over path only once every byte is written and
 // flushed; any failure leaves an existing file untouched and raises EFileWrite.

@@ -44,6 +44,25 @@ std::error_code LastError()
                      Reason(error));
 }
 
+// The folder exists but will not take the temporary file, though the target itself may be writable.
+[[noreturn]] void FailTemporary(const std::string& path, const fs::path& folder, std::error_code error)
+{
+    const std::string where = folder.empty() ? std::string(".") : folder.string();
+    throw EFileWrite(
+        Msg("Не вдалося зберегти файл «" + path + "»: у папці «" + where + "» не можна створити тимчасовий файл (" +
+                Reason(error) +
+                "). Файл записується спершу в тимчасовий, щоб збій не пошкодив його; наявний "
+                "файл не змінено.",
+            "Не удалось сохранить файл «" + path + "»: в папке «" + where + "» нельзя создать временный файл (" +
+                Reason(error) +
+                "). Файл записывается сначала во временный, чтобы сбой не повредил его; "
+                "существующий файл не изменен.",
+            "Cannot save the file «" + path + "»: no temporary file can be created in the folder «" + where + "» (" +
+                Reason(error) +
+                "). The file is written to a temporary file first so that a failure cannot damage it; the existing "
+                "file is unchanged."));
+}
+
 // A new file beside the target, created exclusively under a random name; removed again unless Commit
 // renames it over the target.
 class TemporaryFile {
@@ -61,8 +80,14 @@ class TemporaryFile {
             if (File || errno != EEXIST)
                 break;
         }
-        if (!File)
-            FailSave(Target, LastError());
+        if (!File) {
+            const std::error_code error = LastError();
+            const fs::path folder = targetPath.parent_path();
+            std::error_code ignored; // a folder that cannot be examined is reported as the system said
+            if (fs::is_directory(folder.empty() ? fs::path(".") : folder, ignored))
+                FailTemporary(Target, folder, error);
+            FailSave(Target, error);
+        }
     }
 
     TemporaryFile(const TemporaryFile&) = delete;
@@ -124,7 +149,17 @@ std::unique_ptr<TOrmetaCalc> LoadEvaluationFromFile(const std::string& path)
                               "Cannot open the file «" + path + "»: ") +
                               Reason(LastError()),
                           0);
-    return ReadEvaluation(in);
+    try {
+        return ReadEvaluation(in);
+    }
+    catch (const EFileFormat& error) {
+        // A nested evaluation taken from another file fails inside a command about other things: the
+        // message names the file, not only the byte.
+        throw EFileFormat(Msg("Не вдалося прочитати файл «" + path + "»: ",
+                              "Не удалось прочитать файл «" + path + "»: ", "Cannot read the file «" + path + "»: ") +
+                              error.what(),
+                          error.Offset);
+    }
 }
 
 void SaveEvaluationToFile(const TOrmetaCalc& calc, const std::string& path)

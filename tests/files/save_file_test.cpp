@@ -3,7 +3,11 @@
 #include "files/evaluation_file.h"
 #include "model/constructors.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -148,6 +152,57 @@ TEST_F(SaveFile, UnwritablePlacesRaiseEFileWriteWithTheReason)
     }
     EXPECT_TRUE(fs::is_directory(Dir / "taken.orm" / "inside"));
     ExpectOnly({"taken.orm"});
+}
+
+namespace {
+// Makes a folder refuse new entries while the files in it stay writable: no write permission for an
+// ordinary user, the immutable flag for root, whom permissions do not stop. False when it cannot.
+bool RefuseNewEntries(const fs::path& folder, bool refuse)
+{
+    if (geteuid() != 0) {
+        fs::permissions(folder, refuse ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+        return true;
+    }
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return false;
+    int flags = 0;
+    bool done = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = refuse ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(descriptor);
+    return done;
+}
+} // namespace
+
+TEST_F(SaveFile, FolderRefusingTheTemporaryFileIsNamedAndTheFileStays)
+{
+    const fs::path folder = Dir / "locked";
+    fs::create_directory(folder);
+    const fs::path path = folder / "m.orm";
+    SaveEvaluationToFile(*SampleTree("Old", 0), path.string());
+    const std::string before = FileContents(path);
+    if (!RefuseNewEntries(folder, true))
+        GTEST_SKIP() << "this file system cannot make a folder refuse new files";
+    for (const bool ukrainian : {true, false}) {
+        const LanguageScope language(ukrainian ? TLanguage::Ukrainian : TLanguage::Russian);
+        try {
+            SaveEvaluationToFile(*SampleTree("New", 0), path.string());
+            ADD_FAILURE() << "saved into a folder that takes no new file";
+        }
+        catch (const EFileWrite& error) {
+            const std::string expected =
+                (ukrainian ? "Не вдалося зберегти файл «" + path.string() + "»: у папці «" + folder.string() +
+                                 "» не можна створити тимчасовий файл (немає дозволу)."
+                           : "Не удалось сохранить файл «" + path.string() + "»: в папке «" + folder.string() +
+                                 "» нельзя создать временный файл (нет разрешения).");
+            EXPECT_EQ(std::string(error.what()).rfind(expected, 0), 0u) << error.what();
+        }
+    }
+    ASSERT_TRUE(RefuseNewEntries(folder, false));
+    EXPECT_EQ(FileContents(path), before);
 }
 
 TEST_F(SaveFile, MissingFileOrFolderFailsToLoadWithEFileFormat)

@@ -29,10 +29,21 @@ TEST_F(NewVariableDialog, GivesTheSymbolAndStartsEmptyNextTime)
     EXPECT_TRUE(focusedWhenShown);
     EXPECT_TRUE(Edit1()->text().isEmpty());
 
-    // Enter closes whatever the field holds; the message about that comes from the add command.
-    WhenModal([this] { QTest::keyClick(Edit1(), Qt::Key_Return); });
-    EXPECT_EQ(Dialog.Ask(), QString());
-    EXPECT_TRUE(Messages.isEmpty());
+    // A blank symbol is refused by Enter and by the button alike: the window stays, the focus in the
+    // field, until a symbol is typed.
+    bool stayed = false;
+    WhenModal([this, &stayed] {
+        QTest::keyClick(Edit1(), Qt::Key_Return);
+        QTest::keyClicks(Edit1(), QStringLiteral("  "));
+        QTest::mouseClick(Child<QPushButton>(Dialog, "OKBtn"), Qt::LeftButton);
+        stayed = Dialog.isVisible() && Edit1()->hasFocus();
+        QTest::keyClicks(Edit1(), QStringLiteral("q"));
+        QTest::keyClick(Edit1(), Qt::Key_Return);
+    });
+    EXPECT_EQ(Dialog.Ask(), QStringLiteral("  q"));
+    EXPECT_TRUE(stayed);
+    const QString refusal = QStringLiteral("Введіть позначення змінної.");
+    EXPECT_EQ(Messages, QStringList({refusal, refusal}));
 }
 
 TEST_F(NewVariableDialog, EmptyFieldKeepsTheFocusAndEscDoesNotClose)

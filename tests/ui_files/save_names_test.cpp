@@ -96,3 +96,37 @@ TEST_F(SaveNamesTest, CancelledSaveAsKeepsTheCurrentFile)
     EXPECT_EQ(Form->CurrentFileName, PathOf(u"kept.orm"_s));
     EXPECT_TRUE(FolderFiles().isEmpty());
 }
+
+// The file dialog asks before replacing the name it was given; the name with ".orm" made from it
+// is asked about here, and "Ні" writes nothing.
+TEST_F(SaveNamesTest, SaveAsAsksBeforeReplacingTheFileItsExtensionNames)
+{
+    const QString existing = PathOf(u"x.orm"_s);
+    WriteFile(existing, "old");
+    struct Case {
+        QString Typed;
+        bool Answer;
+        QStringList Questions;
+        bool Replaced;
+    };
+    const QString question = u"Файл «%1» вже існує. Замінити його?"_s.arg(QDir::toNativeSeparators(existing));
+    const Case cases[] = {
+        {u"x"_s, false, {question}, false},
+        {u"x.txt"_s, false, {question}, false},
+        // The dialog's own question covered the name as given.
+        {u"x.orm"_s, false, {}, true},
+        {u"x"_s, true, {question}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        WriteFile(existing, "old");
+        Form->CurrentFileName.clear();
+        Questions.clear();
+        Answer = c.Answer;
+        DialogNames = {PathOf(c.Typed)};
+        Form->SaveAs->trigger();
+        EXPECT_EQ(Questions, c.Questions);
+        EXPECT_EQ(FileContents(existing) != "old", c.Replaced);
+        EXPECT_EQ(Form->CurrentFileName, c.Replaced ? existing : QString());
+    }
+}

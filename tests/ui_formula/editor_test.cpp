@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -77,6 +78,23 @@ TEST_F(EditorTest, KeypadInsertsOnlyIntoTheFormula)
     Key(Editor, u"7"_s)->click();
     EXPECT_EQ(Editor.EditFormula->text(), u"x2+sin(x2"_s);
     EXPECT_EQ(Editor.VarEdit->text(), u"Y"_s);
+    Editor.reject();
+}
+
+// A mouse click moves the focus as a user's click does: the name buttons' box must not take it from
+// the formula field, or neither they nor the keypad insert anything afterwards.
+TEST_F(EditorTest, ClickedNameButtonsAndKeypadInsertAtTheCaret)
+{
+    Open(u"x1+"_s);
+    QTest::mouseClick(Editor.VarButtons[1], Qt::LeftButton);
+    QTest::mouseClick(Key(Editor, u"*"_s), Qt::LeftButton);
+    QTest::mouseClick(Editor.VarButtons[0], Qt::LeftButton);
+    EXPECT_EQ(Editor.EditFormula->text(), u"x1+x2*x1"_s);
+    EXPECT_EQ(Editor.focusWidget(), Editor.EditFormula);
+    // A click on the box between the buttons leaves the focus in the formula field too.
+    QTest::mouseClick(Editor.VarBox->viewport(), Qt::LeftButton, {}, Editor.VarBox->viewport()->rect().bottomRight());
+    QTest::mouseClick(Key(Editor, u"2"_s), Qt::LeftButton);
+    EXPECT_EQ(Editor.EditFormula->text(), u"x1+x2*x12"_s);
     Editor.reject();
 }
 

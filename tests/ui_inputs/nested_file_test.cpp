@@ -94,6 +94,9 @@ TEST_F(NestedFileTest, UnreadableFileAddsNothing)
     CreateFromFile(broken);
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].endsWith(u" Зміни не зроблені."_s));
+    // The file is named, not only the byte where it went wrong.
+    EXPECT_TRUE(Messages[0].startsWith(u"Не вдалося прочитати файл «"_s + broken + u"»: "_s))
+        << Messages[0].toStdString();
     EXPECT_EQ(CountInputs(Shown()), 0);
     EXPECT_EQ(ListEntries(), QStringList{u"<головна>"_s});
     EXPECT_EQ(Form->Evaluations.size(), 1u);

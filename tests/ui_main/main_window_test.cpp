@@ -1,6 +1,7 @@
 // The main window: start-up state, the evaluation switch, the formula editor's hand-over and the
 // relabelling of the evaluation list.
 #include "window_fixture.h"
+#include "window_input.h"
 
 #include "ui/formula/TFormula.h"
 #include "ui/main/TMainForm.h"
@@ -9,8 +10,9 @@
 #include "ui/main/model_tab.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -18,6 +20,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -288,4 +292,73 @@ TEST_F(MainWindowTest, WorkMenuEnablesChartAndReportAfterACalculation)
     EXPECT_TRUE(form.ShowReport->isEnabled());
     form.ResetToNewEvaluation();
     EXPECT_FALSE(form.Pareto->isEnabled());
+}
+
+// A click on another evaluation that the switch refuses leaves the highlight on the evaluation shown,
+// so that a second click tries again and F5 calculates what the highlight says.
+TEST_F(MainWindowTest, RefusedSwitchPutsTheHighlightBack)
+{
+    const struct {
+        const char* Fault;
+        std::function<void(TMainForm&)> Spoil;
+        std::function<void(TMainForm&)> Mend;
+    } cases[] = {
+        {"a level that is not a number", [](TMainForm& f) { TypeLevel(f, u"abc"_s); },
+         [](TMainForm& f) { TypeLevel(f, u"0.99"_s); }},
+        {"a level out of range", [](TMainForm& f) { TypeLevel(f, u"1"_s); },
+         [](TMainForm& f) { TypeLevel(f, u"0.99"_s); }},
+        {"a correlation cell that is not a number",
+         [](TMainForm& f) { f.StringGrid2->setItem(0, 1, new QTableWidgetItem(u"x"_s)); },
+         [](TMainForm& f) { f.StringGrid2->setItem(0, 1, new QTableWidgetItem(u"0.5"_s)); }},
+    };
+    for (const auto& fault : cases) {
+        SCOPED_TRACE(fault.Fault);
+        Messages.clear();
+        TMainForm form;
+        form.LoadEvaluationTree(TreeWithNested());
+        ShowActive(form);
+        ClickTab(form, 3);
+        fault.Spoil(form);
+        ClickEvaluation(form, 1);
+        EXPECT_FALSE(Messages.isEmpty());
+        EXPECT_EQ(form.CurrentEvaluation, 0);
+        EXPECT_EQ(form.ListBox1->currentRow(), 0);
+        EXPECT_EQ(form.TabSheet1->Edit3->text(), u"Y"_s);
+
+        fault.Mend(form);
+        ClickEvaluation(form, 1);
+        EXPECT_EQ(form.CurrentEvaluation, 1);
+        EXPECT_EQ(form.ListBox1->currentRow(), 1);
+        EXPECT_EQ(form.TabSheet1->Edit3->text(), u"P"_s);
+    }
+}
+
+// A level of confidence the field's check refuses keeps the user on the budget tab, in the field.
+TEST_F(MainWindowTest, BadLevelKeepsTheBudgetTabAndTheFocus)
+{
+    const QString levelMessage = u"Значення рівня довіри повинне бути від 0 до 1!"_s;
+    const struct {
+        QString Text;
+        QString Message;
+    } cases[] = {{u"1"_s, levelMessage}, {u"0"_s, levelMessage}, {u"abc"_s, u"abc - не число! Помилка."_s}};
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.Text.toStdString());
+        Messages.clear();
+        TMainForm form;
+        form.LoadEvaluationTree(SmallModel());
+        ShowActive(form);
+        ClickTab(form, 3);
+        TypeLevel(form, bad.Text);
+        ClickTab(form, 0);
+        EXPECT_EQ(Messages, QStringList{bad.Message});
+        EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet3);
+        EXPECT_EQ(QApplication::focusWidget(), form.TabSheet3->LabeledEdit8);
+    }
+    // A good level lets the tab switch.
+    TMainForm form;
+    ShowActive(form);
+    ClickTab(form, 3);
+    TypeLevel(form, u"0.99"_s);
+    ClickTab(form, 0);
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
 }

@@ -12,9 +12,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -203,3 +205,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TWindowLanguageCase>& info) {
         return std::string(LanguageSettingValue(info.param.Language));
     });
+
+// The degrees-of-freedom field appears after a Student calculation; its longer captions in Russian or
+// English must not make the window grow nor the evaluation list shrink.
+TEST_F(LanguageTest, ResultFieldsAppearingKeepTheWindowSize)
+{
+    const QString directory = QStringLiteral(ORMETA_BINARY_DIR "/src");
+    if (!QFile::exists(WindowTranslationFile(directory, TLanguage::Russian)))
+        GTEST_SKIP() << "build the ormeta target first: it compiles the translations";
+    for (const TLanguage language : {TLanguage::Ukrainian, TLanguage::Russian, TLanguage::English}) {
+        SCOPED_TRACE(LanguageSettingValue(language));
+        SetCurrentLanguage(language);
+        InstallTranslations(*QCoreApplication::instance(), directory);
+        TMainForm form;
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(translator);
+        form.LoadEvaluationTree(SmallModel());
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        const QSize size = form.size();
+        const int listWidth = form.ListBox1->width();
+        form.TabSheet3->ComboBox7->setCurrentIndex(2); // Student's distribution: the degrees of freedom are shown
+        QTest::keyClick(&form, Qt::Key_F5);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form.TabSheet3->LabeledEdit15->isVisible()) << Messages.join(u'\n').toStdString();
+        EXPECT_EQ(form.size(), size);
+        EXPECT_EQ(form.ListBox1->width(), listWidth);
+    }
+}

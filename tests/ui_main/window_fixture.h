@@ -1,6 +1,6 @@
 #pragma once
-// Window tests: a private settings file, recorded message boxes, the Ukrainian language and the
-// point as the decimal separator, restored after each test.
+// Window tests: a private settings file, recorded message boxes, questions answered by Answer and
+// recorded, the Ukrainian language and the point as the decimal separator, restored after each test.
 #include "model/constructors.h"
 #include "model/list_operations.h"
 #include "text/language.h"
@@ -29,16 +29,23 @@ class UiFixture : public ::testing::Test {
         SetRegionalSeparators({".", ","});
         SetCurrentLanguage(TLanguage::Ukrainian);
         SetMessageHandler([this](QWidget*, const QString& text) { Messages << text; });
+        SetQuestionHandler([this](QWidget*, const QString& text) {
+            Questions << text;
+            return Answer;
+        });
     }
     void TearDown() override
     {
         SetMessageHandler({});
+        SetQuestionHandler({});
         SetFormulaRunner({});
         SetCurrentLanguage(TLanguage::Ukrainian);
     }
 
     QTemporaryDir Folder;
     QStringList Messages;
+    QStringList Questions;
+    bool Answer = true;
 };
 
 // A Type B input with a uniform distribution given by its centre and half-width.

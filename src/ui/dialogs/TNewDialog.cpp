@@ -1,5 +1,7 @@
 #include "ui/dialogs/TNewDialog.h"
 
+#include "ui/common/message_box.h"
+#include "ui/common/text_convert.h"
 #include "ui/common/window_placement.h"
 
 #include <QFocusEvent>
@@ -54,6 +56,17 @@ QString TNewDialog::Ask()
     const QString symbol = Edit1->text();
     Edit1->clear();
     return symbol;
+}
+
+void TNewDialog::accept()
+{
+    if (!Edit1->text().trimmed().isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    ShowMessage(this, Tr3("Введіть позначення змінної.", "Введите обозначение переменной.",
+                          "Enter the symbol of the variable."));
+    Edit1->setFocus();
 }
 
 void TNewDialog::reject() {}

@@ -1,7 +1,8 @@
 #pragma once
 // The new-variable window: asks for the symbol of a new input quantity when the user starts adding one.
-// It has no cancel: its button (or Enter) is the only way out, and the field cannot be left empty by
-// moving the focus. Whether the symbol is usable and unique is checked when the input is applied.
+// It has no cancel: its button (or Enter) is the only way out, and only with a symbol typed; the field
+// cannot be left empty by moving the focus either. Whether the symbol is usable and unique is checked
+// when the input is applied.
 //
 // Use by the add command (one window for the whole run, parented to the main window):
 //   const QString symbol = newDialog->Ask();   // then into the input editor's name field
@@ -20,6 +21,8 @@ public:
     // empty again for the next use.
     QString Ask();
 
+    // The button and Enter: a blank field is refused with a message, the focus stays in it.
+    void accept() override;
     // Esc and the window manager's close do nothing: the button is the only way out.
     void reject() override;
 

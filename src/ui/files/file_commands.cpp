@@ -9,7 +9,9 @@
 #include "ui/files/orm_file_name.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <exception>
 
@@ -104,6 +106,12 @@ bool TFileCommands::N9Click()
         return false;
     // The name written is the one Save goes on writing to.
     const QString target = WithOrmExtension(chosen);
+    // The file dialog asked about replacing the name it was given, not about this one.
+    if (target != chosen && QFileInfo::exists(target) &&
+        !AskYesNo(Window, Tr3("Файл «%1» вже існує. Замінити його?", "Файл «%1» уже существует. Заменить его?",
+                              "The file «%1» already exists. Replace it?")
+                              .arg(QDir::toNativeSeparators(target))))
+        return false;
     if (!SaveEvaluationFile(target))
         return false;
     Work.SetWorkFileName(target);

@@ -107,6 +107,9 @@ TFormula::TFormula(QWidget* parent)
     VarBox->setObjectName(u"VarBox"_s);
     VarBox->setToolTip(tr("Тут розміщені позначення змінних джерел(складових) невизначеності"));
     VarBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click on a name button goes to the first ancestor that takes focus: the box must not, or the
+    // formula field loses the caret the names are inserted at.
+    VarBox->setFocusPolicy(Qt::NoFocus);
     // Hidden without inputs, but it keeps its place so that the keypad does not move.
     QSizePolicy keepPlace = VarBox->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);

@@ -36,12 +36,14 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -143,6 +145,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(ShowReport, &QAction::triggered, this, [this] { NM5Click(*this, *PrintForm, ParetoChart()); });
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TMainForm::ListBox1Click);
+    PageControl1->tabBar()->installEventFilter(this);
+    ListBox1->viewport()->installEventFilter(this);
     connect(TabSheet1, &TModelTab::EditRequested, this, &TMainForm::bChangeClick);
 
     ResetToNewEvaluation();
@@ -271,6 +275,13 @@ void TMainForm::SetResultsReady(bool ready)
 void TMainForm::MarkModified()
 {
     Modified = true;
+    DiscardResults();
+}
+
+void TMainForm::DiscardResults()
+{
+    TabSheet3->ClearResults();
+    SetResultsReady(false);
 }
 
 bool TMainForm::IsTabShown(const QWidget& tab) const
@@ -306,6 +317,24 @@ const TOrmetaCalc& TMainForm::StoredTree()
     StoreModel(shown);
     StoreCorrelation(shown);
     return *Evaluations[0];
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress || TabSheet3->LevelValid())
+        return QMainWindow::eventFilter(watched, event);
+    if (watched == PageControl1->tabBar()) {
+        // The tab bar takes no focus, so the field's own exit check does not run: it runs here.
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const int tab = PageControl1->tabBar()->tabAt(press->position().toPoint());
+        if (tab < 0 || PageControl1->widget(tab) == TabSheet3)
+            return false;
+        PageControl1->setCurrentWidget(TabSheet3);
+        TabSheet3->LabeledEdit8Exit();
+        return true;
+    }
+    // The click has moved the focus already, and the field's exit check has told why.
+    return watched == ListBox1->viewport();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -417,7 +446,11 @@ void TMainForm::ListBox1Click()
         StoreCorrelation(leaving);
     }
     catch (const std::exception& error) {
-        // The evaluation being left stays shown; its texts are saved already.
+        // The evaluation being left stays shown, and highlighted; its texts are saved already.
+        {
+            const QSignalBlocker quiet(ListBox1);
+            ListBox1->setCurrentRow(CurrentEvaluation);
+        }
         ShowMessage(this, ToQt(error.what()));
         return;
     }
@@ -502,12 +535,14 @@ void TMainForm::N12Click(TCalcMode mode)
         calculated = true;
     }
     catch (const EFormula& error) {
+        DiscardResults();
         ShowMessage(this, ToQt(error.Text));
         // The character at the error position is selected.
         EditModel(error.Position - 1, 1);
         PageControl1->setCurrentWidget(TabSheet1);
     }
     catch (const std::exception& error) {
+        DiscardResults();
         ShowMessage(this, ToQt(error.what()));
     }
     if (interactive) {

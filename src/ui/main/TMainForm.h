@@ -86,8 +86,11 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void OptionsClick();
     void SetResultsReady(bool ready);
     // Every change of the open work since the last New, Open or Save calls this; New and Open ask
-    // whether to save it first.
+    // whether to save it first. The results shown no longer belong to the changed work: discarded.
     void MarkModified() override;
+    // The budget tab's results emptied, the Pareto chart and the report disabled until the next
+    // successful calculation (a change, a failed calculation).
+    void DiscardResults();
 
     // Evaluations[0] is the main evaluation, owned here; the others are nested records owned by their parents.
     std::vector<TOrmetaCalc*> Evaluations;
@@ -154,6 +157,8 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
   protected:
     // Closing asks whether to save first; "Повернутися" or a save that did not happen keeps the window open.
     void closeEvent(QCloseEvent* event) override;
+    // A level of confidence that its field refuses keeps the budget tab in front and the evaluation shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CreateActions();

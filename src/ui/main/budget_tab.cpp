@@ -30,6 +30,8 @@ TLabeledEdit* ResultField(const QString& name, const QString& caption, QWidget* 
 {
     auto* field = new TLabeledEdit(name, caption, parent);
     field->setReadOnly(true);
+    // Four captions side by side: a long one wraps rather than widening the window when a field appears.
+    field->EditLabel()->setWordWrap(true);
     return field;
 }
 } // namespace
@@ -45,6 +47,13 @@ uint8_t CoverageMethodFromText(const QString& text)
         return MethodStudent;
     return MethodAutomatic;
 }
+
+namespace {
+bool LevelInRange(double level)
+{
+    return level > 0 && level < 1;
+}
+} // namespace
 
 TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
 {
@@ -272,11 +281,22 @@ uint8_t TBudgetTab::CoverageMethod() const
     return CoverageMethodFromText(ComboBox7->currentText());
 }
 
+bool TBudgetTab::LevelValid() const
+{
+    try {
+        const double level = ConfidenceLevel();
+        return LevelInRange(level);
+    }
+    catch (const std::exception&) {
+        return false;
+    }
+}
+
 void TBudgetTab::LabeledEdit8Exit()
 {
     try {
         const double level = ConfidenceLevel();
-        if (level > 0 && level < 1)
+        if (LevelInRange(level))
             return;
         ShowMessage(this, Tr3("Значення рівня довіри повинне бути від 0 до 1!",
                               "Значения уровня доверия должно быть от 0 до 1!",

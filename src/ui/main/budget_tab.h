@@ -38,7 +38,9 @@ class TBudgetTab : public QWidget {
     double ConfidenceLevel() const;
     uint8_t CoverageMethod() const;
 
-    // Leaving the level of confidence: it must be a number strictly between 0 and 1.
+    // Whether the level of confidence is a number strictly between 0 and 1.
+    bool LevelValid() const;
+    // Leaving the level of confidence: a level not valid shows why and puts the focus back.
     void LabeledEdit8Exit();
 
     TLabeledEdit* LabeledEdit8;

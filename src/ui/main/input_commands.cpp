@@ -28,6 +28,13 @@ std::string NameUsedText()
     return Msg("Така змінна вже є.", "Такая переменная уже есть.", "This variable already exists.");
 }
 
+// An input without a name could be neither chosen in the name box nor deleted.
+void CheckNamed(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        throw EOrmetaCreate(Msg("Змінна повинна мати назву.", "Переменная должна иметь название.", "The variable must have a name."));
+}
+
 void StoreInput(TOrmetaCalc& calc, const TBuiltInput& built)
 {
     const bool stored = built.A   ? AddTypeA(calc, *built.A) != nullptr
@@ -115,6 +122,7 @@ void TInputCommands::Button2Click()
     try {
         TOrmetaCalc& calc = Host.ShownEvaluation();
         const QString name = Editor.LabeledEdit1->text();
+        CheckNamed(name);
         if (IsNameUsed(calc, ToStd(name)))
             throw EOrmetaCreate(Msg("Така змінна вже є.Джерело не створено.",
                                     "Такая переменная уже есть. Источник не создан.",
@@ -178,6 +186,7 @@ void TInputCommands::Button5Click()
                     "Источник нельзя превратить в вычисляемый: удалите его и добавьте новый.",
                     "A source cannot be turned into a calculated one: delete it and add a new one."));
         const QString newName = Editor.LabeledEdit1->text();
+        CheckNamed(newName);
         if (newName != oldName && IsNameUsed(calc, ToStd(newName)))
             throw std::runtime_error(NameUsedText());
         const TBuiltInput built = BuildInputFromFields(Editor, TApplyCommand::Change);
@@ -217,17 +226,17 @@ void TInputCommands::Button3Click()
                                     "Такой переменной не существует. Ничего не удалено.",
                                     "There is no such variable. Nothing deleted."));
         const InputView input = InputAt(calc, q);
-        if (input.Kind == InputKind::Nested) {
-            if (CountNested(*input.N) > 0)
-                throw EOrmetaDelete(Msg(
-                    "Ця змінна включає в себе змінні, що обчислюються(вкладені оцінювання).Для її видалення необхідно "
+        if (input.Kind == InputKind::Nested && CountNested(*input.N) > 0)
+            throw EOrmetaDelete(
+                Msg("Ця змінна включає в себе змінні, що обчислюються(вкладені оцінювання).Для її видалення необхідно "
                     "спочатку видалити ці змінні. Нічого не видалено",
                     "Эта переменная включает в себя переменные, которые вычисляются(вложенные оценивания). Для ее "
-                    "удаления необходимо сперва удалить эти переменные. Ничего не удалено",
-                    "This variable contains calculated variables (nested evaluations). To delete it, first delete "
-                    "those variables. Nothing deleted."));
+                    "удаления необходимо сперва удалить эти переменные. Ничего не удалено", "This variable contains calculated variables (nested evaluations). To delete it, first delete those variables. Nothing deleted."));
+        // The name field may name another input than the one the fields show: the user confirms the name.
+        if (!AskYesNo(&Editor, Tr3("Видалити змінну «%1»?", "Удалить переменную «%1»?", "Delete the variable «%1»?").arg(name)))
+            return;
+        if (input.Kind == InputKind::Nested)
             Host.RemoveNestedEntry(*input.N);
-        }
         Editor.RemoveName(name);
         RemoveCorrelationInput(Host.CorrelationGrid(), q);
         DeleteInput(calc, ToStd(name));

@@ -107,7 +107,13 @@ TInputEditor::TInputEditor(TEvaluationHost& host, QWidget* dialogParent, QWidget
     layout->addWidget(CreateNameColumn());
     layout->addLayout(kinds, 1);
 
-    connect(ComboBox2, &QComboBox::textActivated, this, &TInputEditor::ComboBox2Change);
+    connect(ComboBox2, &QComboBox::textActivated, this, [this](const QString& name) {
+        // The blank item is an input without a name (from an older file): that input, not the first.
+        if (name.isEmpty())
+            ShowNamedInput();
+        else
+            ComboBox2Change();
+    });
     connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, &TInputEditor::ComboBox2Change);
     ComboBox2->installEventFilter(this);
     connect(ComboBox1, &QComboBox::activated, this, &TInputEditor::ComboBox1Change);
@@ -474,6 +480,11 @@ void TInputEditor::ComboBox2Change()
 {
     if (NameBoxText().isEmpty() && ComboBox2->count() > 0)
         SetNameBoxText(ComboBox2->itemText(0));
+    ShowNamedInput();
+}
+
+void TInputEditor::ShowNamedInput()
+{
     SetDescriptionFieldsEnabled(true);
     Button6->setEnabled(true);
     ValuesF->Clear();

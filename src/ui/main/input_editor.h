@@ -57,6 +57,8 @@ class TInputEditor : public QWidget {
 
     // Handlers of the tab's controls.
     void ComboBox2Change();
+    // Shows the input the name box names exactly; a text naming none gives way to the first name.
+    void ShowNamedInput();
     void ComboBox2Exit();
     void ComboBox1Change();
     void ComboBox3Change();
