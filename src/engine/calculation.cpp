@@ -48,20 +48,17 @@ double DifferenceStep(double value, double uncertainty)
     return value != 0 ? ExactInputStep * std::abs(value) : ExactInputStep;
 }
 
-// One value at a time is moved off its estimate, in place, and put back.
-void ComputeSensitivities(TOrmetaCalc& calc, const TNode& tree, const TSymbols& symbols, TValues& values,
-                          char decimalSeparator)
+// One input at a time is moved off its estimate; the program recomputes only what depends on it.
+void ComputeSensitivities(TOrmetaCalc& calc, TFormulaProgram& program, const TValues& values)
 {
     const std::vector<InputView> inputs = InputsInOrder(calc);
     for (size_t k = 0; k < inputs.size(); ++k) {
         const double x = values[k];
         const double h = DifferenceStep(x, inputs[k].StdUncertainty());
-        values[k] = x + h;
-        const double up = EvaluateTree(tree, symbols, values, decimalSeparator);
-        values[k] = x - h;
-        const double down = EvaluateTree(tree, symbols, values, decimalSeparator);
-        values[k] = x;
-        SetInputSensitivity(calc, static_cast<int32_t>(k), CheckedDivide(up - down, 2 * h));
+        const auto symbol = static_cast<int32_t>(k);
+        const double up = program.EvaluateMoved(symbol, x + h);
+        const double down = program.EvaluateMoved(symbol, x - h);
+        SetInputSensitivity(calc, symbol, CheckedDivide(up - down, 2 * h));
     }
 }
 
@@ -79,9 +76,9 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
         symbols.push_back(input.Name());
         values.push_back(input.Value());
     }
-    const std::unique_ptr<TNode> tree = ParseModel(calc.ModelFormula, symbols);
-    calc.Value = EvaluateTree(*tree, symbols, values, decimalSeparator);
-    ComputeSensitivities(calc, *tree, symbols, values, decimalSeparator);
+    TFormulaProgram program(*ParseModel(calc.ModelFormula, symbols), decimalSeparator);
+    calc.Value = program.Evaluate(values);
+    ComputeSensitivities(calc, program, values);
     calc.CombinedUncertainty = CheckedSqrt(CombinedVariance(calc));
     ApplyCoverage(calc);
 }
