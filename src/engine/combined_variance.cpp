@@ -36,6 +36,9 @@ double CombinedVariance(const TOrmetaCalc& calc)
     const auto pair = [&](size_t i, size_t j) {
         v = v + 2 * contribution[i] * contribution[j] * CorrelationAt(calc.Correlation, i, j);
     };
+    // Without coefficients every pair term is 0 and adding it changes nothing: n² steps saved.
+    if (calc.Correlation.empty())
+        return v;
     size_t groupStart = 0;
     for (size_t end : groupEnd) {
         for (size_t i = groupStart; i < end; ++i)
