@@ -2,6 +2,7 @@
 
 #include "engine/combined_variance.h"
 #include "engine/coverage.h"
+#include "engine/engine_messages.h"
 #include "formula/evaluator.h"
 #include "formula/float_errors.h"
 #include "formula/parser.h"
@@ -62,6 +63,21 @@ void ComputeSensitivities(TOrmetaCalc& calc, TFormulaProgram& program, const TVa
     }
 }
 
+// Every square (c·u)² and the sum of the squares and pair terms must be finite: an overflow would
+// come out as an infinite u_c.
+double CheckedCombinedVariance(const TOrmetaCalc& calc)
+{
+    for (const InputView& input : InputsInOrder(calc)) {
+        const double y = input.Sensitivity() * input.StdUncertainty();
+        if (!std::isfinite(y * y))
+            throw ECalculation(EvaluationFailure(calc, ContributionOverflowText(input.Name())));
+    }
+    const double v = CombinedVariance(calc);
+    if (!std::isfinite(v))
+        throw ECalculation(EvaluationFailure(calc, VarianceOverflowText()));
+    return v;
+}
+
 } // namespace
 
 void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
@@ -79,6 +95,6 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
     TFormulaProgram program(*ParseModel(calc.ModelFormula, symbols), decimalSeparator);
     calc.Value = program.Evaluate(values);
     ComputeSensitivities(calc, program, values);
-    calc.CombinedUncertainty = CheckedSqrt(CombinedVariance(calc));
+    calc.CombinedUncertainty = CheckedSqrt(CheckedCombinedVariance(calc));
     ApplyCoverage(calc);
 }

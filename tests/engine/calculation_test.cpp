@@ -269,4 +269,39 @@ TEST(FitCorrelationToInputs, KeepsNoMatrixWithoutCoefficients)
     EXPECT_EQ(calc.Correlation, (TMatDouble{{1, 0.5, 0}, {0, 0, 0}, {0, 0, 0}}));
 }
 
+// A contribution whose square or a variance whose sum has no finite value fails, naming the input,
+// instead of giving an infinite u_c.
+TEST(CalcEvaluation, OverflowingContributionFailsNamingTheInput)
+{
+    const struct {
+        const char* Formula;
+        double U;
+        const char* Ukrainian;
+        const char* Russian;
+    } cases[] = {
+        {"big*(1e+200)+small", 1, "«big» (коефіцієнт чутливості", "«big» (коэффициент чувствительности"},
+        {"big*(1e+150)+small*(1e+150)", 1e4, "сумарна дисперсія завелика", "суммарная дисперсия слишком велика"},
+    };
+    for (const auto& c : cases)
+        for (const bool ukrainian : {true, false}) {
+            SCOPED_TRACE(c.Formula);
+            IsUkrainian = ukrainian;
+            TOrmetaCalc calc;
+            calc.OutputName = "y";
+            calc.CoverageMethod = MethodNormal;
+            calc.ModelFormula = c.Formula;
+            AddTypeB(calc, "big", 1, c.U, DistNormal);
+            AddTypeB(calc, "small", 1, c.U, DistNormal);
+            try {
+                CalcEvaluation(calc);
+                ADD_FAILURE() << "u_c = " << calc.CombinedUncertainty;
+            }
+            catch (const ECalculation& failure) {
+                EXPECT_NE(std::string(failure.what()).find(ukrainian ? c.Ukrainian : c.Russian), std::string::npos)
+                    << failure.what();
+            }
+        }
+    IsUkrainian = true;
+}
+
 } // namespace
