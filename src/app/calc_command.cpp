@@ -4,10 +4,13 @@
 #include "app/budget_text.h"
 #include "engine/calculation.h"
 #include "files/evaluation_file.h"
+#include "files/file_replace.h"
 #include "model/correlation_fit.h"
 #include "text/language.h"
 
+#include <cerrno>
 #include <ostream>
+#include <system_error>
 
 void CalculateLoadedEvaluation(TOrmetaCalc& calc, double level, uint8_t method, char decimalSeparator)
 {
@@ -51,9 +54,18 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::unique_ptr<TOrmetaCalc> calc;
     if (const int status = LoadAndCalculate(options, err, calc); status != ExitSuccess)
         return status;
+    errno = 0;
     if (options.Json)
         out << BudgetJson(*calc).dump(2) << '\n';
     else
         PrintBudgetText(*calc, out);
+    // A full disk or a closed pipe must not pass for a budget written: the stream tells at the end.
+    out.flush();
+    if (!out) {
+        err << Msg("Не вдалося записати результат у стандартний вивід: ",
+                   "Не удалось записать результат в стандартный вывод: ")
+            << SystemErrorReason({errno, std::generic_category()}) << '\n';
+        return ExitNotCalculable;
+    }
     return ExitSuccess;
 }
