@@ -10,6 +10,7 @@
 #include "reports/pareto/pareto_bars.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
+#include "ui/common/message_box.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -103,7 +104,8 @@ void ParetoNow(benchmark::State& state)
 }
 
 // What `ormeta report` does after loading: calculate, draw the chart, prepare the program's template,
-// write PDF.
+// write PDF. The templates are found from this file's path as the compiler saw it: run from the build
+// folder.
 void WholeReport(benchmark::State& state)
 {
     const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/../src/reports/templates"_s;
@@ -139,6 +141,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A template not found must end the run with its reason, not wait on a message box.
+    SetMessageHandler([](QWidget*, const QString& text) { qFatal("%s", qPrintable(text)); });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
