@@ -1,6 +1,7 @@
 #include "engine/calculation.h"
 
 #include "engine/combined_variance.h"
+#include "engine/correlation_check.h"
 #include "engine/coverage.h"
 #include "engine/engine_messages.h"
 #include "formula/evaluator.h"
@@ -23,22 +24,6 @@ constexpr double ExactInputStep = 1e-6;
 bool IsBlank(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
-}
-
-// The formula is parsed between "0+" and "+0", which makes a trailing operator harmless; positions
-// are reported in the formula as the user typed it.
-std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& symbols)
-{
-    const bool wrapped = !IsBlank(formula);
-    TParseResult parsed = ParseFormula(wrapped ? "0+" + formula + "+0" : formula, symbols);
-    if (parsed.Error) {
-        const int32_t position = parsed.Error->Pos - (wrapped ? 2 : 0);
-        throw EFormula(position, Msg("Помилка в формулі(або змінних) моделі на позиції ",
-                                     "Ошибка в формуле(или переменных) на позиции ") +
-                                     std::to_string(position) + ". " + parsed.Error->Text +
-                                     Msg(". Обчислення не можливе.", ". Вычисление невозможно."));
-    }
-    return std::move(parsed.Root);
 }
 
 double DifferenceStep(double value, double uncertainty)
@@ -78,13 +63,47 @@ double CheckedCombinedVariance(const TOrmetaCalc& calc)
     return v;
 }
 
+// A failure inside a nested evaluation names it, so that the user knows which model to open; one that
+// already names its evaluation (from deeper down) passes unchanged.
+void CalcNested(TOrmetaCalc& nested, char decimalSeparator)
+{
+    try {
+        CalcEvaluation(nested, decimalSeparator);
+    }
+    catch (const ECalculation&) {
+        throw;
+    }
+    catch (const EFormula& error) {
+        throw ECalculation(EvaluationFailure(nested, error.Text));
+    }
+    catch (const std::exception& error) {
+        throw ECalculation(EvaluationFailure(nested, error.what()));
+    }
+}
+
 } // namespace
+
+// Parsed between "0+" and "+0", which makes a trailing operator harmless.
+std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& symbols)
+{
+    const bool wrapped = !IsBlank(formula);
+    TParseResult parsed = ParseFormula(wrapped ? "0+" + formula + "+0" : formula, symbols);
+    if (parsed.Error) {
+        const int32_t position = parsed.Error->Pos - (wrapped ? 2 : 0);
+        throw EFormula(position, Msg("Помилка в формулі(або змінних) моделі на позиції ",
+                                     "Ошибка в формуле(или переменных) на позиции ") +
+                                     std::to_string(position) + ". " + parsed.Error->Text +
+                                     Msg(". Обчислення не можливе.", ". Вычисление невозможно."));
+    }
+    return std::move(parsed.Root);
+}
 
 void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
 {
     CheckConfidenceLevel(calc);
+    CheckCorrelation(calc);
     for (const auto& nested : calc.Nested)
-        CalcEvaluation(*nested, decimalSeparator);
+        CalcNested(*nested, decimalSeparator);
 
     TSymbols symbols;
     TValues values;
@@ -95,6 +114,9 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
     TFormulaProgram program(*ParseModel(calc.ModelFormula, symbols), decimalSeparator);
     calc.Value = program.Evaluate(values);
     ComputeSensitivities(calc, program, values);
-    calc.CombinedUncertainty = CheckedSqrt(CheckedCombinedVariance(calc));
+    // The coefficients are positive semidefinite as a matrix: a negative variance is only the rounding of
+    // terms that cancel (three inputs with r = −0.5 pairwise), and NaN still fails.
+    const double variance = CheckedCombinedVariance(calc);
+    calc.CombinedUncertainty = CheckedSqrt(variance < 0 ? 0.0 : variance);
     ApplyCoverage(calc);
 }

@@ -1,22 +1,12 @@
 #include "engine/combined_variance.h"
 
+#include "engine/correlation_check.h"
+
 #include "model/input_order.h"
 #include "model/list_operations.h"
 
 #include <array>
 #include <vector>
-
-namespace {
-
-// R[i][j] where the matrix has it; a matrix that does not fit its inputs (a damaged file) leaves 0.
-double CorrelationAt(const TMatDouble& r, size_t i, size_t j)
-{
-    if (i < r.size() && j < r[i].size())
-        return r[i][j];
-    return 0;
-}
-
-} // namespace
 
 double CombinedVariance(const TOrmetaCalc& calc)
 {
@@ -35,7 +25,7 @@ double CombinedVariance(const TOrmetaCalc& calc)
     const std::array<size_t, 4> groupEnd{a, b, n, contribution.size()};
     // A zero coefficient adds nothing, and skipping it keeps 2·y_i·y_j from overflowing into 0·∞.
     const auto pair = [&](size_t i, size_t j) {
-        if (const double r = CorrelationAt(calc.Correlation, i, j); r != 0)
+        if (const double r = CorrelationOf(calc.Correlation, i, j); r != 0)
             v = v + 2 * contribution[i] * contribution[j] * r;
     };
     // Without coefficients every pair term is 0 and adding it changes nothing: n² steps saved.

@@ -16,7 +16,7 @@ public:
     explicit TWelchSatterthwaite(double combined) : Scale(combined > 0 ? combined : 1) {}
 
     void Add(double contribution, double dof) { Sum = Sum + FourthPower(contribution) / dof; }
-    // A sample of count observations or measurements with no degrees of freedom given.
+    // A sample of count observations with no degrees of freedom given.
     void AddSample(double contribution, int32_t count)
     {
         if (count - 1 == 0)
@@ -48,12 +48,10 @@ int64_t EffectiveDegreesOfFreedom(const TOrmetaCalc& calc)
         else if (!a->HasPriorSD)
             w.AddSample(a->Sensitivity * a->StdUncertainty, a->Count);
     }
-    for (const auto& g : calc.TypeG) {
+    // A calibration input has the degrees of freedom of its curve's residual spread.
+    for (const auto& g : calc.TypeG)
         if (g->Dof > 0)
             w.Add(g->Sensitivity * g->StdUncertainty, g->Dof);
-        else
-            w.AddSample(g->Sensitivity * g->StdUncertainty, g->Count);
-    }
     for (const auto& b : calc.TypeB)
         if (b->Dof > 0)
             w.Add(b->Sensitivity * b->StdUncertainty, b->Dof);

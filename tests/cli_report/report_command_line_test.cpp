@@ -5,8 +5,10 @@
 #include "model/list_operations.h"
 #include "reports/engine/report.h"
 #include "reports/report_cli/report_command_line.h"
+#include "reports/report_test_support.h"
 #include "text/language.h"
 #include "text/number_format.h"
+#include "text/settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -135,6 +137,24 @@ TEST_F(ReportCommandLine, TheOptionsChooseTheParts)
     EXPECT_TRUE(SheetHas(bare[2], kBudgetSheet));
 }
 
+// --mc appends one page after the evaluation's report: title, table and validation sentence.
+TEST_F(ReportCommandLine, MonteCarloPage)
+{
+    TReportOptions options;
+    options.File = kExamples + "power_with_shunt.orm";
+    options.Sources = false;
+    const auto without = Pages(options);
+    EXPECT_EQ(FieldsStartingWith(without, u"Метод Монте-Карло"_s), 0);
+    options.MonteCarlo = true;
+    const auto with = Pages(options);
+    ASSERT_EQ(with.size(), without.size() + 1);
+    const TPreparedPage& page = with.back();
+    EXPECT_TRUE(SheetHas(page, u"Метод Монте-Карло (JCGM 101:2008): P"_s));
+    EXPECT_TRUE(SheetHas(page, u"Найкоротший інтервал"_s));
+    EXPECT_EQ(FieldsStartingWith({page}, u"Результат GUM "_s), 1);
+    EXPECT_EQ(page.Images.size(), 1u);
+}
+
 TEST_F(ReportCommandLine, NestedAppendsOneReportPerDirectChild)
 {
     auto grandChild = CreateCalc("", "G", "V");
@@ -164,6 +184,24 @@ TEST_F(ReportCommandLine, NestedAppendsOneReportPerDirectChild)
     EXPECT_EQ(FieldsStartingWith(pages, u"Опис вкладеного оцінювання"_s), 2); // G is not appended
     EXPECT_EQ(SheetsWith(pages, kBudgetSheet), 3);
     EXPECT_EQ(SheetsWith(pages, kParetoSheet), 1);
+}
+
+// The shunt's voltage and resistance carry most of the current's uncertainty: with the default number
+// format (4 decimals) their tiny standard uncertainties show their significant digits, never "0".
+TEST_F(ReportCommandLine, NestedReportShowsTinyUncertaintiesAsNumbers)
+{
+    const std::string savedSettings = SettingsFilePath();
+    SetSettingsFilePath(Path(u"absent.INI"_s));
+    TReportOptions options;
+    options.File = kExamples + "power_with_shunt.orm";
+    options.Nested = true;
+    const QStringList texts = AllTexts(Pages(options));
+    SetSettingsFilePath(savedSettings);
+    // Once on the source card, once in the budget row.
+    EXPECT_EQ(texts.count(u"1.1576E-6  В"_s), 2) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.count(u"2E-6  Ом"_s), 2);
+    EXPECT_FALSE(texts.contains(u"0  В"_s));
+    EXPECT_FALSE(texts.contains(u"0  Ом"_s));
 }
 
 TEST_F(ReportCommandLine, RefusesWrongArguments)

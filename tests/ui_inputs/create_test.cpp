@@ -103,7 +103,8 @@ TEST_F(InputsTest, CreatesACalibrationInputFromItsGrids)
     EXPECT_EQ(input.Repeats, 1);
     EXPECT_EQ(input.Standards, 3);
     EXPECT_EQ(input.Measurements, (TArrDouble{1.5, 1.7}));
-    EXPECT_EQ(input.Dof, 1);
+    EXPECT_EQ(input.Dof, 1) << "three points less the line's two parameters";
+    EXPECT_NEAR(input.Value, (1.6 - input.Intercept) / input.Slope, 1e-12) << "read off the line";
 }
 
 TEST_F(InputsTest, CreatesAnEmptyNestedEvaluationListedAfterTheOthers)
@@ -196,9 +197,11 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
         {"no observations", [&](InputsTest& t) { typeA(t, u"0"_s, false, {}, {}); },
          u"Кількість спострежень вказана не вірно. Джерело не створено."_s},
         {"count not a number", [&](InputsTest& t) { typeA(t, u"два"_s, false, {}, {}); },
-         u"'два' is not a valid integer value"_s},
+         u"Поле \"Кількість спостережень\": два - не ціле число! Помилка."_s},
         {"missing observation", [&](InputsTest& t) { typeA(t, u"3"_s, false, {}, {}); },
-         u"\" \" - не число! Помилка."_s},
+         u"Поле \"Спостереження 3\": \" \" - не число! Помилка."_s},
+        {"standard deviation empty", [&](InputsTest& t) { typeA(t, u"2"_s, true, {}, u"5"_s); },
+         u"Поле \"Стандартне відхилення\": \" \" - не число! Помилка."_s},
         {"standard deviation 0", [&](InputsTest& t) { typeA(t, u"2"_s, true, u"0"_s, u"5"_s); },
          u"Стандартне відхилення вказано не вірно. Джерело не створено."_s},
         {"degrees of freedom 0", [&](InputsTest& t) { typeA(t, u"2"_s, true, u"0.1"_s, u"0"_s); },
@@ -209,6 +212,17 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
          u"Кількість калібровочних стандартів вказана не вірно. Зміни не зроблені."_s},
         {"calibration n", [&](InputsTest& t) { calibration(t, u"1"_s, u"2"_s, u"0"_s); },
          u"Кількість вимірів вказана не вірно. Зміни не зроблені."_s},
+        {"calibration line through two points", [&](InputsTest& t) { calibration(t, u"1"_s, u"2"_s, u"1"_s); },
+         u"Калібрувальна величина «new»: точок калібрування (2) має бути більше, ніж параметрів кривої (2), щоб "
+         u"оцінити їхній розкид."_s},
+        {"calibration cell",
+         [&](InputsTest& t) {
+             calibration(t, u"1"_s, u"2"_s, u"1"_s);
+             t.Editor().CalibM->findChild<QTableWidget*>(u"SG1"_s)->item(1, 1)->setText(u"1,2,3"_s);
+         },
+         u"Поле \"Результати калібрування: стовпець 1, рядок 2\": 1,2,3 - не число! Помилка."_s},
+        {"calibration measurement missing", [&](InputsTest& t) { calibration(t, u"1"_s, u"2"_s, u"2"_s); },
+         u"Поле \"Результати, рядок 2\": \" \" - не число! Помилка."_s},
         {"normal half-width 0",
          [](InputsTest& t) {
              t.ChooseDistribution(TDistributionItem::Normal, true);
@@ -221,12 +235,24 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
              t.SetParams({u"1"_s, u"-2"_s});
          },
          u"Півширина інтервалу не може бути менше або рівна нулю!"_s},
+        {"trapezoid half-width negative",
+         [](InputsTest& t) {
+             t.ChooseDistribution(TDistributionItem::Trapezoidal, false);
+             t.SetParams({u"5"_s, u"0.3"_s, u"-0.1"_s});
+         },
+         u"Півширина інтервалу не може бути від'ємною!"_s},
+        {"U-shaped amplitude negative",
+         [](InputsTest& t) {
+             t.ChooseDistribution(TDistributionItem::UShaped, false);
+             t.SetParams({u"-0.3"_s});
+         },
+         u"Амплітуда не може бути від'ємною!"_s},
         {"parameter not a number",
          [](InputsTest& t) {
              t.ChooseDistribution(TDistributionItem::Uniform, false);
              t.SetParams({u"1"_s, u"x"_s});
          },
-         u"x - не число! Помилка."_s},
+         u"Поле \"Нижня межа інтервалу\": x - не число! Помилка."_s},
     };
     CreateUniform(u"b"_s);
     for (const Case& c : cases) {
@@ -261,6 +287,13 @@ TEST_F(InputsTest, RussianCreateMessages)
     Add(u"b"_s);
     Apply();
     EXPECT_EQ(Messages, QStringList{u"Такая переменная уже есть. Источник не создан. Изменения не сделаны."_s});
+    Messages.clear();
+    Add(u"c"_s);
+    ChooseDistribution(TDistributionItem::Uniform, false);
+    SetParams({u"1"_s, u"x"_s});
+    Apply();
+    EXPECT_EQ(Messages,
+              QStringList{u"Поле \"Нижняя граница интервала\": x - не число! Ошибка. Изменения не сделаны."_s});
 }
 
 TEST_F(InputsTest, ColonyCountFillsTheTypeAFieldsForApply)
