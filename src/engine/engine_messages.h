@@ -12,3 +12,5 @@ std::string StudentLevelTooHighText();
 std::string LevelNotReachedText();
 std::string NonPositiveDofText();
 std::string UnknownMethodText(int code);
+std::string ContributionOverflowText(const std::string& inputName);
+std::string VarianceOverflowText();

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <streambuf>
 
 namespace {
 const std::string Examples = std::string(ORMETA_SOURCE_DIR) + "/examples/";
@@ -102,6 +103,35 @@ TEST_F(CalcCommand, UnreadableFilesExitWithThree)
     const CalcRun run = Run({truncated});
     EXPECT_EQ(run.Status, ExitFileUnreadable);
     EXPECT_FALSE(run.Err.empty());
+}
+
+TEST_F(CalcCommand, WhatCannotBeAnEvaluationFileExitsWithThreeBeforeReading)
+{
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        const CalcRun run = Run({device});
+        EXPECT_EQ(run.Status, ExitFileUnreadable) << device;
+        EXPECT_NE(run.Err.find("це не звичайний файл"), std::string::npos) << run.Err;
+    }
+}
+
+// An output that refuses bytes part way (a full disk, /dev/full): exit 1, and the reason on the
+// error stream instead of a cut budget passed off as complete.
+TEST_F(CalcCommand, OutputThatCannotBeWrittenExitsWithOne)
+{
+    class RefusingBuffer : public std::streambuf {
+    protected:
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    };
+    for (const bool json : {false, true}) {
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        std::vector<std::string> args = {Examples + "thermometer.orm"};
+        if (json)
+            args.push_back("--json");
+        EXPECT_EQ(RunCalcCommand(args, out, err), ExitNotCalculable);
+        EXPECT_NE(err.str().find("Не вдалося записати результат у стандартний вивід"), std::string::npos) << err.str();
+    }
 }
 
 TEST_F(CalcCommand, EvaluationsThatCannotBeCalculatedExitWithOne)

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 #include <sstream>
 
@@ -239,6 +241,23 @@ TEST_F(ReportCommandLine, FailuresLeaveNoReport)
 
     EXPECT_EQ(Write({source, "-o", Path(u"no-folder/report.rtf"_s)}), ExitNotCalculable);
     EXPECT_NE(Err.str().find("report.rtf"), std::string::npos) << Err.str();
+}
+
+// The evaluation must never be overwritten by its own report, whatever name leads to it.
+TEST_F(ReportCommandLine, RefusesToWriteOverItsOwnEvaluation)
+{
+    const std::string model = Path(u"model.orm"_s);
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kExamples + "thermometer.orm"), QString::fromStdString(model)));
+    const QByteArray before = Contents(model);
+    std::filesystem::create_symlink(model, Path(u"link.pdf"_s));
+    std::filesystem::create_hard_link(model, Path(u"hard.rtf"_s));
+    EXPECT_EQ(Write({model, "-o", model}), ExitUsage); // not a report's extension in the first place
+    for (const std::string& output : {Path(u"link.pdf"_s), Path(u"hard.rtf"_s)}) {
+        SCOPED_TRACE(output);
+        EXPECT_EQ(Write({model, "-o", output}), ExitUsage);
+        EXPECT_NE(Err.str().find("це і є файл оцінювання"), std::string::npos) << Err.str();
+    }
+    EXPECT_EQ(Contents(model), before);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -88,6 +90,40 @@ TEST(ReportOutput, FailedWritesNameTheFileAndLeaveOldFilesAlone)
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old content"));
+}
+
+// A disk that fills up during the export (a small tmpfs, where the system lets the test mount one):
+// the old report stays byte for byte, no temporary file is left, the reason is in our language.
+TEST(ReportOutput, FullDiskKeepsTheOldReport)
+{
+    QTemporaryDir dir;
+    const QString disk = dir.filePath(u"disk"_s);
+    ASSERT_TRUE(QDir().mkdir(disk));
+    if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + disk.toStdString() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const auto sheets = SampleSheets();
+    for (const bool pdf : {true, false}) {
+        SCOPED_TRACE(pdf ? "PDF" : "RTF");
+        const QString path = disk + (pdf ? u"/report.pdf"_s : u"/report.rtf"_s);
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old report");
+            QFile filler(disk + u"/filler"_s);
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            filler.write(QByteArray(60 * 1024, 'x'));
+        }
+        QString error;
+        EXPECT_FALSE(pdf ? WritePdfFile(sheets, path, error) : WriteRtfFile(sheets, path, error));
+        EXPECT_TRUE(error.contains(u"диск заповнений"_s)) << error.toStdString();
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("old report"));
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2); // the report and the filler
+        QFile::remove(path);
+        QFile::remove(disk + u"/filler"_s);
+    }
+    std::system(("umount '" + disk.toStdString() + "'").c_str());
 }
 
 // Braces balance when escaped ones are skipped, and no group closes before it opens.

@@ -8,6 +8,7 @@
 #include "reports/pareto/TParetoForm.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
+#include "text/language.h"
 #include "text/number_format.h"
 #include "text/settings.h"
 #include "ui/common/message_box.h"
@@ -17,7 +18,9 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
@@ -110,6 +113,16 @@ int WriteReportCommand(const std::vector<std::string>& args, const QString& temp
     }
     catch (const EUsage& usage) {
         err << usage.what() << "\n\n" << UsageText();
+        return ExitUsage;
+    }
+    // The evaluation itself, under another name or through a link, would be lost to its own report.
+    std::error_code ignored;
+    if (std::filesystem::equivalent(options.File, options.Output, ignored)) {
+        err << Msg("Звіт не можна записати у файл «" + options.Output + "»: це і є файл оцінювання «" + options.File +
+                       "».",
+                   "Отчет нельзя записать в файл «" + options.Output + "»: это и есть файл оценивания «" +
+                       options.File + "».")
+            << '\n';
         return ExitUsage;
     }
     TReport report;
