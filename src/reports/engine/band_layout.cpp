@@ -11,10 +11,13 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;
 constexpr double kImageDpi = 96.0;
+constexpr double kSmallestShrunkFont = 6.0; // points
+constexpr double kShrinkStep = 0.25;        // points
 
 struct Placed {
     TReportObject* Object = nullptr;
     QString Text; // texts: as expanded
+    TReportFont Font; // texts: as printed (a shrinking field's may be smaller)
     bool HasPageNumbers = false;
     double Left = 0;
     double Top = 0;
@@ -35,13 +38,18 @@ QString ForMeasuring(QString text)
 void SizeText(const TReportText& field, Placed& placed, const TBuildContext& context)
 {
     placed.Text = field.Literal ? field.Text : ExpandExpressions(field.Text, context, placed.HasPageNumbers);
+    placed.Font = field.Font;
     const QString measured = ForMeasuring(placed.Text);
+    if (field.Shrinks)
+        while (placed.Font.Size - kShrinkStep >= kSmallestShrunkFont &&
+               !FitsBetweenWords(measured, placed.Font, placed.Width - 2 * field.Gap, placed.Height - field.Gap))
+            placed.Font.Size -= kShrinkStep;
     if (field.Widens) {
-        const double natural = LinesWidth(BreakTextLines(measured, field.Font, 0, false));
+        const double natural = LinesWidth(BreakTextLines(measured, placed.Font, 0, false));
         placed.Width = std::max(placed.Width, natural + 2 * field.Gap);
     }
     if (field.Grows && !measured.isEmpty()) {
-        const auto lines = BreakTextLines(measured, field.Font, placed.Width - 2 * field.Gap, field.WordWrap);
+        const auto lines = BreakTextLines(measured, placed.Font, placed.Width - 2 * field.Gap, field.WordWrap);
         placed.Height = std::max(placed.Height, LinesHeight(lines) + field.Gap);
     }
 }
@@ -95,7 +103,7 @@ TPreparedText PrepareText(const TReportText& field, const Placed& placed)
     text.Rect = QRectF(placed.Left, placed.Top, placed.Width, placed.Height);
     text.Text = placed.Text;
     text.HasPageNumbers = placed.HasPageNumbers;
-    text.Font = field.Font;
+    text.Font = placed.Font;
     text.HAlign = field.HAlign;
     text.VAlign = field.VAlign;
     text.WordWrap = field.WordWrap;

@@ -65,6 +65,7 @@ public:
     bool WordWrap = true;
     bool Grows = false;  // height follows the text
     bool Widens = false; // width follows the longest line
+    bool Shrinks = false; // the font gets smaller until the text fits, broken between words only
     uint8_t Frame = FrameNone;
     double FrameWidth = 0.2;
     double Gap = 0.5; // inner horizontal margin; the vertical one is half of it
@@ -106,6 +107,7 @@ public:
     TReportBand() : TReportObject(TObjectKind::Band) {}
     TBandKind BandKind = TBandKind::Data;
     bool Grows = false;
+    bool Repeats = false; // headers: printed again under the page header of every further sheet of their band
     QString DataSet; // data bands: printed once per record of this data set; empty: printed once
     std::vector<std::unique_ptr<TReportObject>> Objects;
     std::unique_ptr<TReportBand> HeaderBand;            // data bands: before the first record
