@@ -78,6 +78,10 @@
         <source>Результат оцінювання</source>
         <translation>Результат оценивания</translation>
     </message>
+    <message>
+        <source>Результат вимірювання</source>
+        <translation>Результат измерения</translation>
+    </message>
 </context>
 <context>
     <name>TCalibM</name>

@@ -39,6 +39,7 @@ TSummaryTexts SummaryOf(const TMainForm& form)
     texts.RelativeExpanded = ToStd(budget.LabeledEdit18->text());
     texts.ConfidenceLevel = ToStd(budget.LabeledEdit8->text());
     texts.CoverageExplanation = ToStd(budget.Label12->text());
+    texts.ResultStatement = ToStd(budget.ResultStatementEdit->text());
     if (!budget.LabeledEdit15->isHidden())
         texts.ResultDof = ToStd(budget.LabeledEdit15->text());
     return texts;

@@ -1,6 +1,7 @@
 #include "reports/report_sources.h"
 
 #include "engine/budget_table.h"
+#include "engine/result_statement.h"
 #include "text/editing_number.h"
 #include "text/number_format.h"
 #include "ui/common/text_convert.h"
@@ -90,6 +91,7 @@ TSummaryTexts SummaryTextsOf(const TOrmetaCalc& calc)
     texts.ConfidenceLevel = FormatForEditing(calc.ConfidenceLevel);
     texts.CoverageExplanation = CoverageExplanation(calc.CoverageMethod);
     texts.ResultDof = EffectiveDofText(calc);
+    texts.ResultStatement = ResultStatement(calc);
     return texts;
 }
 

@@ -38,6 +38,8 @@ std::unique_ptr<TOrmetaCalc> SampleEvaluation()
     g.Name = "c";
     g.Count = 2;
     g.Measurements = {0.5, 0.6};
+    auto& h = *calc->TypeG.emplace_back(std::make_unique<TOrmetaTypeG>());
+    h.Name = "h";
     calc->Nested.emplace_back(std::make_unique<TOrmetaCalc>())->OutputName = "V";
     return calc;
 }
@@ -150,7 +152,9 @@ TEST(ReportTemplates, LayOutTheWholeReportWithANestedPartAppended)
                                                u"Степені свободи результату: 17"_s
                                              : u"Где k - нормальний розподіл с уровнем доверия 95.45 %.\n"
                                                u"Степени свободы результата: 17"_s));
-        EXPECT_EQ(CountOf(texts, u"c"_s), 2 * 3); // card, budget, calibration grid: twice
+        // Card, budget and its own calibration grid, in both parts: every calibration input's data.
+        EXPECT_EQ(CountOf(texts, u"c"_s), 2 * 3);
+        EXPECT_EQ(CountOf(texts, u"h"_s), 2 * 3);
         EXPECT_FALSE(texts.join(u' ').contains(u"[Aut]"_s));
         // Memo68 stands under Memo67.
         for (const auto& sheet : report.PreparedPages()) {

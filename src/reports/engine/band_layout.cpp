@@ -48,6 +48,11 @@ void SizeText(const TReportText& field, Placed& placed, const TBuildContext& con
         const double natural = LinesWidth(BreakTextLines(measured, placed.Font, 0, false));
         placed.Width = std::max(placed.Width, natural + 2 * field.Gap);
     }
+    // A field is never lower than one line of its text: a label in a large font keeps its descenders.
+    if (!measured.isEmpty()) {
+        const auto first = BreakTextLines(measured.left(1), placed.Font, 0, false);
+        placed.Height = std::max(placed.Height, LinesHeight(first) + field.Gap);
+    }
     if (field.Grows && !measured.isEmpty()) {
         const auto lines = BreakTextLines(measured, placed.Font, placed.Width - 2 * field.Gap, field.WordWrap);
         placed.Height = std::max(placed.Height, LinesHeight(lines) + field.Gap);

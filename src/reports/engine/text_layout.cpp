@@ -62,7 +62,8 @@ void BreakParagraph(const QString& paragraph, int offset, const QFont& font, dou
         lines.push_back({offset + start, length, top, height, LineWidthUnits(text, font) * unitsToMm});
         top += height;
     };
-    const double room = std::max(width, 0.0) * kLayoutUnitsPerMm;
+    // A hundredth of a millimetre of slack: a field widened to its text must not wrap by a rounding.
+    const double room = std::max(width, 0.0) * kLayoutUnitsPerMm + 1;
     if (paragraph.isEmpty() || !wrap || LineWidthUnits(paragraph, font) <= room) {
         addLine(0, static_cast<int>(paragraph.size()));
         return;
@@ -133,6 +134,8 @@ std::vector<TTextLine> BreakTextLines(const QString& text, const TReportFont& fo
 
 bool FitsBetweenWords(const QString& text, const TReportFont& font, double width, double height)
 {
+    if (text.isEmpty())
+        return true;
     const auto lines = BreakTextLines(text, font, width, true);
     if (LinesHeight(lines) > height + 0.01)
         return false;

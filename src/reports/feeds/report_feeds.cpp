@@ -237,5 +237,6 @@ TFieldTexts SummaryFields(const TSummaryTexts& texts, double value)
             {"Memo160", texts.RelativeExpanded},
             {"Memo67", FormatNumber(value) + " +/- " + texts.ExpandedUncertainty},
             {"Memo68", "( k=" + texts.CoverageFactor + ", p=" + texts.ConfidenceLevel + ")"},
-            {"Memo95", notes}};
+            {"Memo95", notes},
+            {"MemoStatement", texts.ResultStatement}};
 }

@@ -57,8 +57,9 @@ struct TSummaryTexts {
     std::string ConfidenceLevel;     // as typed, e.g. "0.9545"
     std::string CoverageExplanation; // how k was obtained
     std::optional<std::string> ResultDof; // shown only when the budget shows it
+    std::string ResultStatement;     // "P = (120.040 ± 0.048) Вт, k = 2.00, p = 0.9545"
 };
 
-// Memo7 … Memo95 for the evaluation whose value is value. The confidence level is read with
+// Memo7 … Memo95 and MemoStatement for the evaluation whose value is value. The confidence level is read with
 // ParseNumber (EConvertError when it is not a number).
 TFieldTexts SummaryFields(const TSummaryTexts& texts, double value);
