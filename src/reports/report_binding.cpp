@@ -57,7 +57,7 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources)
     const TFeedContext context{calc.OutputUnit, sources.TotalContribution};
     WriteFields(report, SummaryFields(sources.Summary, calc.Value));
     if (TReportPicture* formula = report.FindPicture(u"Formula"_s))
-        formula->Image = sources.Formula;
+        formula->Drawing = sources.Formula;
     if (TReportPicture* pareto = report.FindPicture(u"Picture1"_s)) {
         pareto->Image = sources.Pareto;
         pareto->AutoSize = true;

@@ -3,6 +3,7 @@
 #include "reports/TPrintForm.h"
 #include "reports/engine/TReportPreview.h"
 #include "reports/pareto/TParetoForm.h"
+#include "reports/report_formula.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
 #include "ui/common/text_convert.h"
@@ -55,7 +56,7 @@ TReportSources SourcesOfShown(TMainForm& form, bool noNestedDetail, QImage paret
     sources.FormulaText = ToStd(form.TabSheet1->Edit4->text());
     sources.NoNestedDetail = noNestedDetail;
     sources.Formula =
-        ReportFormulaPicture(form.TabSheet1->Edit3->text(), form.TabSheet1->Edit4->text(), sources.Calc->OutputUnit);
+        ReportFormulaDrawing(form.TabSheet1->Edit3->text(), form.TabSheet1->Edit4->text(), sources.Calc->OutputUnit);
     sources.Pareto = std::move(pareto);
     sources.Correlation = CorrelationTexts(*form.StringGrid2);
     sources.CalibrationGrid = CalibrationTexts;

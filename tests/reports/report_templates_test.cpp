@@ -102,7 +102,7 @@ TReportSources Sources(const TOrmetaCalc& calc)
     sources.Calc = &calc;
     sources.TotalContribution = 1;
     sources.Summary = {"Опис [не вираз]", "Модель", "y", "12.3456  мг", "0.0061", "2", "0.0123", "0.05%", "0.1%",
-                       "0.9545", "нормальний розподіл", std::string("17")};
+                       "0.9545", "нормальний розподіл", std::string("17"), "y = (0.000 ± 0.012)  мг, k = 2.00, p = 0.9545"};
     sources.FormulaText = "m*2+t";
     sources.NoNestedDetail = false;
     QImage chart(800, 500, QImage::Format_RGB32);

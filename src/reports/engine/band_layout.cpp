@@ -59,11 +59,24 @@ void SizeText(const TReportText& field, Placed& placed, const TBuildContext& con
     }
 }
 
+// The size of what the picture shows at 96 dpi, mm; empty when it shows nothing.
+QSizeF NaturalSize(const TReportPicture& picture)
+{
+    const QSizeF pixels = picture.Drawing ? picture.Drawing->Size : QSizeF(picture.Image.size());
+    return pixels * (25.4 / kImageDpi);
+}
+
 void SizePicture(const TReportPicture& picture, Placed& placed)
 {
-    if (picture.AutoSize && !picture.Image.isNull()) {
-        placed.Width = picture.Image.width() * 25.4 / kImageDpi;
-        placed.Height = picture.Image.height() * 25.4 / kImageDpi;
+    const QSizeF natural = NaturalSize(picture);
+    if (natural.isEmpty())
+        return;
+    if (picture.AutoSize) {
+        placed.Width = natural.width();
+        placed.Height = natural.height();
+    }
+    else if (picture.Drawing) {
+        placed.Height = std::max(placed.Height, natural.height());
     }
 }
 
@@ -124,9 +137,10 @@ TPreparedImage PrepareImage(const TReportPicture& picture, const Placed& placed)
     image.FrameRect = QRectF(placed.Left, placed.Top, placed.Width, placed.Height);
     image.Frame = picture.Frame;
     image.Image = picture.Image;
-    if (picture.Image.isNull())
+    image.Drawing = picture.Drawing;
+    QSizeF size = NaturalSize(picture);
+    if (size.isEmpty())
         return image;
-    QSizeF size(picture.Image.width() * 25.4 / kImageDpi, picture.Image.height() * 25.4 / kImageDpi);
     if (picture.Stretch || size.width() > placed.Width || size.height() > placed.Height)
         size.scale(image.FrameRect.size(), Qt::KeepAspectRatio);
     image.Rect = QRectF(QPointF(), size);

@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QString>
 
+#include <QSizeF>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,10 +74,21 @@ public:
     double Gap = 0.5; // inner horizontal margin; the vertical one is half of it
 };
 
+class QPainter;
+
+// A picture kept as vectors: it paints itself on any painter, so a PDF holds it as lines and text and
+// a word processor gets it rendered at print resolution. Units are pixels at 96 per inch.
+struct TReportDrawing {
+    QSizeF Size;
+    std::function<void(QPainter&)> Paint;
+};
+
 class TReportPicture : public TReportObject {
 public:
     TReportPicture() : TReportObject(TObjectKind::Picture) {}
     QImage Image;
+    std::shared_ptr<const TReportDrawing> Drawing; // printed instead of Image when set; a taller one
+                                                   // makes the frame grow rather than shrink below it
     bool Stretch = false;  // scale to the frame (keeping proportions) rather than print at 96 dpi
     bool AutoSize = false; // the frame takes the picture's size at 96 dpi
     uint8_t Frame = FrameNone;

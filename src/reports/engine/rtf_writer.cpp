@@ -1,15 +1,19 @@
 #include "reports/engine/rtf_writer.h"
 
+#include "reports/engine/page_painter.h"
 #include "reports/engine/report_export.h"
 #include "reports/engine/text_layout.h"
 
 #include <QBuffer>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
 namespace {
+
+constexpr double kDrawingDpi = 300;
 
 int Twips(double mm)
 {
@@ -212,16 +216,35 @@ private:
         return out + ' ' + Escape(text.Text) + "\\par}\n";
     }
 
+    // A drawing is rendered at print resolution: a word processor has no use for our vectors.
+    static QImage Rendered(const TPreparedImage& image)
+    {
+        if (!image.Drawing)
+            return image.Image;
+        constexpr double kDotsPerMm = kDrawingDpi / 25.4;
+        QImage rendered(std::max(1, static_cast<int>(std::lround(image.Rect.width() * kDotsPerMm))),
+                        std::max(1, static_cast<int>(std::lround(image.Rect.height() * kDotsPerMm))),
+                        QImage::Format_RGB32);
+        rendered.fill(Qt::white);
+        rendered.setDotsPerMeterX(static_cast<int>(std::lround(kDotsPerMm * 1000)));
+        rendered.setDotsPerMeterY(static_cast<int>(std::lround(kDotsPerMm * 1000)));
+        QPainter painter(&rendered);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        PaintDrawing(painter, *image.Drawing, QRectF(QPointF(), QSizeF(rendered.size())));
+        return rendered;
+    }
+
     static QByteArray Picture(const TPreparedImage& image)
     {
-        if (image.Image.isNull())
+        const QImage picture = Rendered(image);
+        if (picture.isNull())
             return {};
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        image.Image.save(&buffer, "PNG");
-        QByteArray out = "{" + Frame(image.Rect) + " {\\pict\\pngblip\\picw" + Number(image.Image.width()) + "\\pich" +
-                         Number(image.Image.height()) + "\\picwgoal" + Number(Twips(image.Rect.width())) +
+        picture.save(&buffer, "PNG");
+        QByteArray out = "{" + Frame(image.Rect) + " {\\pict\\pngblip\\picw" + Number(picture.width()) + "\\pich" +
+                         Number(picture.height()) + "\\picwgoal" + Number(Twips(image.Rect.width())) +
                          "\\pichgoal" + Number(Twips(image.Rect.height())) + "\n";
         const QByteArray hex = png.toHex();
         for (qsizetype i = 0; i < hex.size(); i += 128)
