@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -223,4 +226,38 @@ TEST(ReportOutput, RtfRuleDoesNotCoverTheTextsAboveIt)
     const int overlap = std::min(spans[0].second, spans[1].second) - std::max(spans[0].first, spans[1].first);
     EXPECT_LE(overlap, 6) << "twips"; // 0.1 mm: the rule's hairline
     EXPECT_TRUE(rtf.contains(u"\\brdrb"_s));
+}
+
+// What LibreOffice showed: a label's widened frame covering the first digit of the value after it,
+// two touching framed cells drawing their common edge twice, the page header's rule of underscores.
+TEST(ReportOutput, RtfFramesNeitherCoverNorDoubleTheirNeighbours)
+{
+    auto field = [](QRectF rect, const QString& text, uint8_t frame) {
+        TPreparedText field;
+        field.Rect = rect;
+        field.Text = text;
+        field.Frame = frame;
+        return field;
+    };
+    TPreparedPage sheet;
+    sheet.Texts = {field(QRectF(15, 20, 55, 5), u"Label:"_s, FrameNone),
+                   field(QRectF(70, 20, 80, 5), u"2.8693"_s, FrameNone),
+                   field(QRectF(15, 40, 50, 5), u"Left"_s, FrameAll),
+                   field(QRectF(65, 40, 50, 5), u"Right"_s, FrameAll),
+                   field(QRectF(15, 45, 50, 5), u"Below"_s, FrameAll),
+                   field(QRectF(15, 60, 195.9, 0), u"_____"_s, FrameLeft | FrameRight | FrameBottom)};
+    const QString rtf = QString::fromLatin1(RtfDocument({sheet}));
+    const QRegularExpression frame(u"\\\\posx(\\d+)\\\\posy\\d+\\\\absw(\\d+)\\\\absh-\\d+([^ ]*) (\\S*)\\\\par"_s);
+    std::map<QString, std::pair<int, QString>> frames; // text: right edge in twips, borders
+    for (auto it = frame.globalMatch(rtf); it.hasNext();) {
+        const auto match = it.next();
+        frames[match.captured(4)] = {match.captured(1).toInt() + match.captured(2).toInt(), match.captured(3)};
+    }
+    ASSERT_TRUE(frames.count(u"Label:"_s));
+    EXPECT_LE(frames[u"Label:"_s].first, static_cast<int>(std::lround(70 * 1440 / 25.4)));
+    EXPECT_TRUE(frames[u"Left"_s].second.contains(u"\\brdrr"_s));
+    EXPECT_FALSE(frames[u"Right"_s].second.contains(u"\\brdrl"_s));
+    EXPECT_FALSE(frames[u"Below"_s].second.contains(u"\\brdrt"_s));
+    EXPECT_TRUE(frames[u"Below"_s].second.contains(u"\\brdrl"_s));
+    EXPECT_FALSE(rtf.contains(u"_____"_s)); // the rule is its bottom border only
 }

@@ -49,7 +49,8 @@ void SizeText(const TReportText& field, Placed& placed, const TBuildContext& con
         placed.Width = std::max(placed.Width, natural + 2 * field.Gap);
     }
     // A field is never lower than one line of its text: a label in a large font keeps its descenders.
-    if (!measured.isEmpty()) {
+    // A field without height is a rule drawn by its frame; its text never shows.
+    if (!measured.isEmpty() && placed.Height > 0) {
         const auto first = BreakTextLines(measured.left(1), placed.Font, 0, false);
         placed.Height = std::max(placed.Height, LinesHeight(first) + field.Gap);
     }

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double kDrawingDpi = 300;
+constexpr double kTouch = 0.05; // mm: edges this close are one edge
 
 int Twips(double mm)
 {
@@ -78,7 +79,7 @@ public:
             for (const auto& image : pages[i].Images)
                 body += Picture(image);
             for (const TPreparedText* text : PaintingOrder(pages[i].Texts))
-                body += Text(*text);
+                body += Text(*text, pages[i].Texts);
             body += "\\pard\\plain\\fs2\\par\n"; // the anchor of the sheet's frames
         }
         QByteArray document = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1\n{\\fonttbl";
@@ -143,10 +144,30 @@ private:
         return text.Frame == FrameNone ? std::min(0.25, text.Gap / 2) : 0.0;
     }
 
+    // Free room beside a field on its row, up to limit mm: to the right (toRight) or to the left.
+    static double RoomBeside(const TPreparedText& text, const std::vector<TPreparedText>& sheet, bool toRight,
+                             double limit)
+    {
+        const QRectF r = text.Rect;
+        double room = limit;
+        for (const auto& other : sheet) {
+            const QRectF o = other.Rect;
+            if (&other == &text || other.Text.isEmpty() || o.top() >= r.bottom() - kTouch || o.bottom() <= r.top() + kTouch)
+                continue;
+            if (toRight && o.left() >= r.right() - kTouch)
+                room = std::min(room, std::max(0.0, o.left() - r.right()));
+            else if (!toRight && o.right() <= r.left() + kTouch)
+                room = std::min(room, std::max(0.0, r.left() - o.right()));
+        }
+        return room;
+    }
+
     // Word processors measure a line a shade wider than our layout (rounding to twips, their own
     // kerning). A field without side borders gets a little more room on the side its line grows to,
-    // so that a line measured to fit is not wrapped and cut by the frame's fixed height.
-    static QRectF TextFrame(const TPreparedText& text)
+    // so that a line measured to fit is not wrapped and cut by the frame's fixed height; never more
+    // than the free room beside it, or its opaque frame would cover the start of the field that
+    // follows (a value just after its label).
+    static QRectF TextFrame(const TPreparedText& text, const std::vector<TPreparedText>& sheet)
     {
         constexpr double kSlack = 1.0; // mm
         QRectF frame = text.Rect;
@@ -156,16 +177,36 @@ private:
             return frame;
         switch (text.HAlign) {
         case THorzAlign::Left:
-            frame.setRight(frame.right() + kSlack);
+            frame.setRight(frame.right() + RoomBeside(text, sheet, true, kSlack));
             break;
         case THorzAlign::Right:
-            frame.setLeft(frame.left() - kSlack);
+            frame.setLeft(frame.left() - RoomBeside(text, sheet, false, kSlack));
             break;
         case THorzAlign::Center:
-            frame.adjust(-kSlack / 2, 0, kSlack / 2, 0);
+            frame.adjust(-RoomBeside(text, sheet, false, kSlack / 2), 0, RoomBeside(text, sheet, true, kSlack / 2), 0);
             break;
         }
         return frame;
+    }
+
+    // The left and top sides that a touching neighbour draws already as its right or bottom side: a
+    // word processor would put the two lines side by side into a double border.
+    static uint8_t SidesDrawnByNeighbours(const TPreparedText& text, const std::vector<TPreparedText>& sheet)
+    {
+        const QRectF r = text.Rect;
+        uint8_t drawn = FrameNone;
+        for (const auto& other : sheet) {
+            const QRectF o = other.Rect;
+            if (&other == &text)
+                continue;
+            const bool coversLeftEdge = o.top() <= r.top() + kTouch && o.bottom() >= r.bottom() - kTouch;
+            const bool coversTopEdge = o.left() <= r.left() + kTouch && o.right() >= r.right() - kTouch;
+            if ((other.Frame & FrameRight) && coversLeftEdge && std::abs(o.right() - r.left()) < kTouch)
+                drawn |= FrameLeft;
+            if ((other.Frame & FrameBottom) && coversTopEdge && std::abs(o.bottom() - r.top()) < kTouch)
+                drawn |= FrameTop;
+        }
+        return drawn;
     }
 
     static QByteArray Borders(uint8_t sides, double width)
@@ -192,16 +233,18 @@ private:
         return "{" + Frame(line) + Borders(FrameBottom, text.FrameWidth) + "\\sb0\\sa0\\fs2 \\par}\n";
     }
 
-    QByteArray Text(const TPreparedText& text)
+    QByteArray Text(const TPreparedText& text, const std::vector<TPreparedText>& sheet)
     {
-        if (text.Text.isEmpty() && text.Frame == FrameBottom)
+        // An empty field, or one without height, shows nothing but its bottom border.
+        if ((text.Text.isEmpty() || text.Rect.height() < kTouch) && (text.Frame & FrameBottom))
             return Rule(text);
-        QByteArray out = "{" + Frame(TextFrame(text)) + Borders(text.Frame, text.FrameWidth);
+        const uint8_t sides = text.Frame & ~SidesDrawnByNeighbours(text, sheet);
+        QByteArray out = "{" + Frame(TextFrame(text, sheet)) + Borders(sides, text.FrameWidth);
         out += text.HAlign == THorzAlign::Center ? "\\qc" : text.HAlign == THorzAlign::Right ? "\\qr" : "\\ql";
         const double gapY = text.Gap / 2;
         double before = gapY - BorderlessInset(text);
+        const auto lines = BreakTextLines(text.Text, text.Font, text.Rect.width() - 2 * text.Gap, text.WordWrap);
         if (text.VAlign != TVertAlign::Top) {
-            const auto lines = BreakTextLines(text.Text, text.Font, text.Rect.width() - 2 * text.Gap, text.WordWrap);
             const double free = std::max(0.0, text.Rect.height() - 2 * gapY - LinesHeight(lines));
             before += text.VAlign == TVertAlign::Middle ? free / 2 : free;
         }
@@ -213,7 +256,12 @@ private:
             out += "\\i";
         if (text.Font.Underline)
             out += "\\ul";
-        return out + ' ' + Escape(text.Text) + "\\par}\n";
+        // Our own line breaks, written out: a word processor that measures a shade differently would
+        // otherwise break elsewhere and stand the text off centre or cut its last line.
+        out += ' ';
+        for (size_t i = 0; i < lines.size(); ++i)
+            out += (i > 0 ? "\\line " : "") + Escape(text.Text.mid(lines[i].Start, lines[i].Length));
+        return out + "\\par}\n";
     }
 
     // A drawing is rendered at print resolution: a word processor has no use for our vectors.
