@@ -28,6 +28,7 @@ struct TReportSources {
     std::shared_ptr<const TReportDrawing> Formula; // the typeset model
     QImage Pareto;            // the Pareto chart; none leaves the picture empty
     TTextGrid Correlation;    // the correlation grid as shown
+    TLaboratoryDetails Laboratory;
     // The calibration-data grid of a calibration input as the input editor shows it.
     std::function<TTextGrid(const TOrmetaTypeG&)> CalibrationGrid;
 };

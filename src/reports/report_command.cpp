@@ -47,7 +47,7 @@ TSummaryTexts SummaryOf(const TMainForm& form)
 }
 
 // The shown evaluation as the window shows it: the model and the budget tab as they stand.
-TReportSources SourcesOfShown(TMainForm& form, bool noNestedDetail, QImage pareto)
+TReportSources SourcesOfShown(TMainForm& form, bool noNestedDetail, QImage pareto, const TLaboratoryDetails& laboratory)
 {
     TReportSources sources;
     sources.Calc = &form.ShownEvaluation();
@@ -60,6 +60,7 @@ TReportSources SourcesOfShown(TMainForm& form, bool noNestedDetail, QImage paret
     sources.Pareto = std::move(pareto);
     sources.Correlation = CorrelationTexts(*form.StringGrid2);
     sources.CalibrationGrid = CalibrationTexts;
+    sources.Laboratory = laboratory;
     return sources;
 }
 
@@ -94,7 +95,8 @@ void NM5Click(TMainForm& form, TPrintForm& options, TParetoForm& pareto)
     const QString folder = QCoreApplication::applicationDirPath();
 
     TReport report(&form);
-    const TReportSources main = SourcesOfShown(form, !parts.Nested, pareto.ChartImage());
+    const TLaboratoryDetails laboratory = options.Details();
+    const TReportSources main = SourcesOfShown(form, !parts.Nested, pareto.ChartImage(), laboratory);
     bool usable = PrepareEvaluationReport(report, folder, main, parts);
     for (size_t i = 0; usable && parts.Nested && i < evaluation.Nested.size(); ++i) {
         const int row = RowOf(form, evaluation.Nested[i]->OutputName);
@@ -102,7 +104,7 @@ void NM5Click(TMainForm& form, TPrintForm& options, TParetoForm& pareto)
             continue;
         ShowEvaluation(form, row);
         form.N12Click(TMainForm::TCalcMode::Silent); // a failure is reported; the record's results are printed
-        usable = AppendNestedReport(report, folder, SourcesOfShown(form, true, QImage()), i);
+        usable = AppendNestedReport(report, folder, SourcesOfShown(form, true, QImage(), laboratory), i);
     }
     ShowEvaluation(form, start);
     if (usable) {

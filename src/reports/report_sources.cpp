@@ -92,5 +92,6 @@ TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, QIm
     FillCorrelationGrid(grid, calc);
     sources.Correlation = CorrelationTexts(grid);
     sources.CalibrationGrid = CalibrationTexts;
+    sources.Laboratory = ReadLaboratoryDetails();
     return sources;
 }

@@ -217,3 +217,21 @@ TEST_F(ReportFeeds, RussianTextsNameEachFieldOnce)
 }
 
 } // namespace
+
+// The laboratory's details: a name replaces the placeholder, and details not set leave no label.
+TEST(ReportFeeds, LaboratoryDetailsPrintOnlyWhatIsSet)
+{
+    TLaboratoryDetails lab;
+    EXPECT_EQ(PlaceLineText(lab, "Вимірювальна лабораторія"), "Вимірювальна лабораторія");
+    EXPECT_EQ(LaboratoryDetailLines(lab), "");
+    lab.Address = "Київ";
+    EXPECT_EQ(PlaceLineText(lab, "Вимірювальна лабораторія"), "Вимірювальна лабораторія, Київ");
+    lab.Name = "Лабораторія №3";
+    EXPECT_EQ(PlaceLineText(lab, "Вимірювальна лабораторія"), "Лабораторія №3, Київ");
+    lab.Customer = "ТОВ «Світло»";
+    lab.Approver = "О. Петренко";
+    EXPECT_EQ(LaboratoryDetailLines(lab), "Замовник: ТОВ «Світло»\nЗатвердив: О. Петренко");
+    IsUkrainian = false;
+    EXPECT_EQ(LaboratoryDetailLines(lab), "Заказчик: ТОВ «Світло»\nУтвердил: О. Петренко");
+    IsUkrainian = true;
+}

@@ -208,3 +208,26 @@ TEST(ReportTemplates, OptionsAndTheFormulaDecideWhichCardsArePrinted)
 }
 
 } // namespace
+
+TEST(ReportTemplates, LaboratoryDetailsStandInTheHeadersAndTheTitleBlock)
+{
+    const auto calc = SampleEvaluation();
+    for (bool set : {false, true}) {
+        SCOPED_TRACE(set);
+        TReportSources sources = Sources(*calc);
+        if (set)
+            sources.Laboratory = {"Лабораторія №3", "", "5/2026", "", "", "", ""};
+        MessageRecorder recorder;
+        TReport report;
+        ASSERT_TRUE(report.LoadFromFile(TemplatePath("data_report1.fr3")));
+        BindEvaluationReport(report, sources);
+        ASSERT_TRUE(report.Prepare()) << recorder.Messages.join(u'\n').toStdString();
+        const QString place = set ? u"Лабораторія №3"_s : u"Вимірювальна лабораторія"_s;
+        const auto& sheets = report.PreparedPages();
+        for (size_t s = 1; s < sheets.size(); ++s)
+            EXPECT_TRUE(SheetTexts(sheets[s]).contains(place)) << s;
+        const QStringList texts = AllTexts(sheets);
+        EXPECT_EQ(texts.contains(u"Номер звіту: 5/2026"_s), set);
+        EXPECT_FALSE(texts.join(u'\n').contains(u"Замовник"_s)); // a detail not set has no label
+    }
+}

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -80,6 +82,7 @@ public:
                 body += Picture(image);
             for (const TPreparedText* text : PaintingOrder(pages[i].Texts))
                 body += Text(*text, pages[i].Texts);
+            body += FrameLines(pages[i].Texts);
             body += "\\pard\\plain\\fs2\\par\n"; // the anchor of the sheet's frames
         }
         QByteArray document = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1\n{\\fonttbl";
@@ -106,16 +109,14 @@ private:
         return index;
     }
 
-    // A word processor paints frames opaquely, a later one over an earlier one: empty fields (rules,
-    // boxes) first, then the larger frames before the smaller ones they may hold.
+    // A word processor paints frames opaquely, a later one over an earlier one: the larger frames
+    // before the smaller ones they may hold (the frames' lines come after all of them).
     static std::vector<const TPreparedText*> PaintingOrder(const std::vector<TPreparedText>& texts)
     {
         std::vector<const TPreparedText*> order;
         for (const auto& text : texts)
             order.push_back(&text);
         std::stable_sort(order.begin(), order.end(), [](const TPreparedText* a, const TPreparedText* b) {
-            if (a->Text.isEmpty() != b->Text.isEmpty())
-                return a->Text.isEmpty();
             return a->Rect.width() * a->Rect.height() > b->Rect.width() * b->Rect.height();
         });
         return order;
@@ -135,13 +136,6 @@ private:
         return "\\pard\\plain\\pvpg\\phpg\\posx" + Number(Twips(rect.left())) + "\\posy" + Number(Twips(rect.top())) +
                "\\absw" + Number(std::max(1, Twips(rect.width()))) + "\\absh-" +
                Number(std::max(1, Twips(rect.height())));
-    }
-
-    // A borderless frame starts this much lower (taken from the space above its text), so that it does
-    // not cover the border of a neighbour that ends where it begins.
-    static double BorderlessInset(const TPreparedText& text)
-    {
-        return text.Frame == FrameNone ? std::min(0.25, text.Gap / 2) : 0.0;
     }
 
     // Free room beside a field on its row, up to limit mm: to the right (toRight) or to the left.
@@ -171,8 +165,6 @@ private:
     {
         constexpr double kSlack = 1.0; // mm
         QRectF frame = text.Rect;
-        if (text.Frame == FrameNone)
-            frame.setTop(frame.top() + BorderlessInset(text)); // clear of a border on its top edge
         if (text.Frame & (FrameLeft | FrameRight))
             return frame;
         switch (text.HAlign) {
@@ -189,60 +181,50 @@ private:
         return frame;
     }
 
-    // The left and top sides that a touching neighbour draws already as its right or bottom side: a
-    // word processor would put the two lines side by side into a double border.
-    static uint8_t SidesDrawnByNeighbours(const TPreparedText& text, const std::vector<TPreparedText>& sheet)
-    {
-        const QRectF r = text.Rect;
-        uint8_t drawn = FrameNone;
-        for (const auto& other : sheet) {
-            const QRectF o = other.Rect;
-            if (&other == &text)
-                continue;
-            const bool coversLeftEdge = o.top() <= r.top() + kTouch && o.bottom() >= r.bottom() - kTouch;
-            const bool coversTopEdge = o.left() <= r.left() + kTouch && o.right() >= r.right() - kTouch;
-            if ((other.Frame & FrameRight) && coversLeftEdge && std::abs(o.right() - r.left()) < kTouch)
-                drawn |= FrameLeft;
-            if ((other.Frame & FrameBottom) && coversTopEdge && std::abs(o.bottom() - r.top()) < kTouch)
-                drawn |= FrameTop;
-        }
-        return drawn;
-    }
-
-    static QByteArray Borders(uint8_t sides, double width)
-    {
-        QByteArray out;
-        const QByteArray line = "\\brdrs\\brdrw" + Number(std::max(1, Twips(width)));
-        if (sides & FrameTop)
-            out += "\\brdrt" + line;
-        if (sides & FrameLeft)
-            out += "\\brdrl" + line;
-        if (sides & FrameBottom)
-            out += "\\brdrb" + line;
-        if (sides & FrameRight)
-            out += "\\brdrr" + line;
-        return out;
-    }
-
-    // An empty field with only a bottom border is a rule: a hairline frame at its bottom, so that it
-    // does not cover the texts its tall frame would overlap.
-    static QByteArray Rule(const TPreparedText& text)
+    // The sides of the fields' frames as hairline frames of their own, each line once, painted after
+    // the texts. A word processor draws a frame's own borders around its box and moves the box by
+    // their width, so touching framed fields would show their common edge twice, side by side.
+    static QByteArray FrameLines(const std::vector<TPreparedText>& texts)
     {
         constexpr double kHairline = 0.1; // mm
-        const QRectF line(text.Rect.left(), text.Rect.bottom() - kHairline, text.Rect.width(), kHairline);
-        return "{" + Frame(line) + Borders(FrameBottom, text.FrameWidth) + "\\sb0\\sa0\\fs2 \\par}\n";
+        std::set<std::tuple<int, int, int, int, int>> lines; // vertical?, x, y, length, width (twips)
+        for (const auto& text : texts) {
+            const QRectF r = text.Rect;
+            const int width = std::max(1, Twips(text.FrameWidth));
+            auto add = [&](bool vertical, double x, double y, double length) {
+                lines.insert({vertical ? 1 : 0, Twips(x), Twips(y), Twips(length), width});
+            };
+            if (text.Frame & FrameLeft)
+                add(true, r.left(), r.top(), r.height());
+            if (text.Frame & FrameRight)
+                add(true, r.right(), r.top(), r.height());
+            if (text.Frame & FrameTop)
+                add(false, r.left(), r.top(), r.width());
+            if (text.Frame & FrameBottom)
+                add(false, r.left(), r.bottom(), r.width());
+        }
+        const int hairline = Twips(kHairline);
+        QByteArray out;
+        for (const auto& [vertical, x, y, length, width] : lines) {
+            if (length <= 0)
+                continue;
+            const QByteArray side = vertical ? "\\brdrl" : "\\brdrt";
+            out += "{\\pard\\plain\\pvpg\\phpg\\posx" + Number(x) + "\\posy" + Number(y) + "\\absw" +
+                   Number(vertical ? hairline : length) + "\\absh-" + Number(vertical ? length : hairline) + side +
+                   "\\brdrs\\brdrw" + Number(width) + "\\sb0\\sa0\\fs2 \\par}\n";
+        }
+        return out;
     }
 
     QByteArray Text(const TPreparedText& text, const std::vector<TPreparedText>& sheet)
     {
-        // An empty field, or one without height, shows nothing but its bottom border.
-        if ((text.Text.isEmpty() || text.Rect.height() < kTouch) && (text.Frame & FrameBottom))
-            return Rule(text);
-        const uint8_t sides = text.Frame & ~SidesDrawnByNeighbours(text, sheet);
-        QByteArray out = "{" + Frame(TextFrame(text, sheet)) + Borders(sides, text.FrameWidth);
+        // An empty field, or one without height, shows nothing but its frame.
+        if (text.Text.isEmpty() || text.Rect.height() < kTouch)
+            return {};
+        QByteArray out = "{" + Frame(TextFrame(text, sheet));
         out += text.HAlign == THorzAlign::Center ? "\\qc" : text.HAlign == THorzAlign::Right ? "\\qr" : "\\ql";
         const double gapY = text.Gap / 2;
-        double before = gapY - BorderlessInset(text);
+        double before = gapY;
         const auto lines = BreakTextLines(text.Text, text.Font, text.Rect.width() - 2 * text.Gap, text.WordWrap);
         if (text.VAlign != TVertAlign::Top) {
             const double free = std::max(0.0, text.Rect.height() - 2 * gapY - LinesHeight(lines));
