@@ -68,7 +68,10 @@ TEST_F(PrintForm, LaboratoryDetailsAreTypedOnceAndKeptInTheSettings)
 {
     auto type = [this](QLineEdit* edit, const QString& text) {
         QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClicks(edit, text);
+        for (const QChar c : text) { // keyClicks knows ASCII keys only
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     };
     ASSERT_TRUE(AskAndAnswer("sSpeedButton1", [&] {
         type(Form.eLabName, u"  Лабораторія метрології "_s);

@@ -219,7 +219,7 @@ TEST_F(ReportFeeds, RussianTextsNameEachFieldOnce)
 } // namespace
 
 // The laboratory's details: a name replaces the placeholder, and details not set leave no label.
-TEST(ReportFeeds, LaboratoryDetailsPrintOnlyWhatIsSet)
+TEST_F(ReportFeeds, LaboratoryDetailsPrintOnlyWhatIsSet)
 {
     TLaboratoryDetails lab;
     EXPECT_EQ(PlaceLineText(lab, "Вимірювальна лабораторія"), "Вимірювальна лабораторія");
@@ -233,5 +233,4 @@ TEST(ReportFeeds, LaboratoryDetailsPrintOnlyWhatIsSet)
     EXPECT_EQ(LaboratoryDetailLines(lab), "Замовник: ТОВ «Світло»\nЗатвердив: О. Петренко");
     IsUkrainian = false;
     EXPECT_EQ(LaboratoryDetailLines(lab), "Заказчик: ТОВ «Світло»\nУтвердил: О. Петренко");
-    IsUkrainian = true;
 }
