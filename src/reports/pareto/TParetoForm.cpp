@@ -1,5 +1,6 @@
 #include "reports/pareto/TParetoForm.h"
 
+#include "reports/pareto/pareto_marks.h"
 #include "ui/common/window_placement.h"
 
 #include <QBarCategoryAxis>
@@ -115,25 +116,34 @@ void TParetoForm::FillParetoChart(const TOrmetaCalc& calc, double totalContribut
     PlaceMarks();
 }
 
-// A yellow mark with the percentage above each bar, on an arrow of 20 pixels.
+// A yellow mark with the percentage above each bar, on an arrow of 20 pixels; marks that would
+// overlap are raised or left out (ArrangeParetoMarks).
 void TParetoForm::PlaceMarks()
 {
     delete Marks;
     Marks = new QGraphicsItemGroup(Chart());
     Marks->setZValue(10);
+    std::vector<QPointF> tops;
+    std::vector<QRectF> wanted;
     for (size_t i = 0; i < CurrentBars.size(); ++i) {
-        const QPointF top = Chart()->mapToPosition(QPointF(static_cast<double>(i), CurrentBars[i].Value), Series1);
-        const QPointF tip(top.x(), top.y() - kArrowLength);
-        auto* arrow = new QGraphicsLineItem(QLineF(top, tip));
+        tops.push_back(Chart()->mapToPosition(QPointF(static_cast<double>(i), CurrentBars[i].Value), Series1));
+        QRectF box = QGraphicsSimpleTextItem(CurrentBars[i].Mark).boundingRect().adjusted(-3, -1, 3, 1);
+        box.moveCenter(QPointF(tops.back().x(), tops.back().y() - kArrowLength - box.height() / 2));
+        wanted.push_back(box);
+    }
+    const auto placed = ArrangeParetoMarks(wanted, Chart()->plotArea(), 0);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i])
+            continue;
+        const QRectF box = *placed[i];
+        auto* arrow = new QGraphicsLineItem(QLineF(tops[i], QPointF(tops[i].x(), box.bottom())));
         arrow->setPen(QPen(Qt::gray, 1));
         Marks->addToGroup(arrow);
-        auto* text = new QGraphicsSimpleTextItem(CurrentBars[i].Mark);
-        QRectF box = text->boundingRect().adjusted(-3, -1, 3, 1);
-        box.moveCenter(QPointF(tip.x(), tip.y() - box.height() / 2));
         auto* background = new QGraphicsRectItem(box);
         background->setBrush(QColor(255, 255, 128));
         background->setPen(QPen(Qt::gray, 1));
         Marks->addToGroup(background);
+        auto* text = new QGraphicsSimpleTextItem(CurrentBars[i].Mark);
         text->setPos(box.left() + 3, box.top() + 1);
         Marks->addToGroup(text);
     }
