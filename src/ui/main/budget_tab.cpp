@@ -6,6 +6,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/main/labeled_edit.h"
+#include "ui/main/word_wrap_delegate.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -69,6 +70,7 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     StringGrid3->setColumnCount(BudgetColumns);
     StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid3->setWordWrap(true);
+    StringGrid3->setItemDelegate(new TWordWrapDelegate(StringGrid3));
     StringGrid3->verticalHeader()->hide();
     // Seven titles side by side: a narrower face keeps them within the window.
     QFont titleFont = StringGrid3->horizontalHeader()->font();
