@@ -230,7 +230,9 @@ TEST_F(ReportFeeds, LaboratoryDetailsPrintOnlyWhatIsSet)
     EXPECT_EQ(PlaceLineText(lab, "Вимірювальна лабораторія"), "Лабораторія №3, Київ");
     lab.Customer = "ТОВ «Світло»";
     lab.Approver = "О. Петренко";
-    EXPECT_EQ(LaboratoryDetailLines(lab), "Замовник: ТОВ «Світло»\nЗатвердив: О. Петренко");
+    EXPECT_EQ(LaboratoryDetailLines(lab), "Лабораторія: Лабораторія №3, Київ\nЗамовник: ТОВ «Світло»\n"
+                                          "Затвердив: О. Петренко");
+    lab.Name.clear(); // an address alone names no laboratory in the title block
     IsUkrainian = false;
     EXPECT_EQ(LaboratoryDetailLines(lab), "Заказчик: ТОВ «Світло»\nУтвердил: О. Петренко");
 }

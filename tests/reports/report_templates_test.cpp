@@ -226,8 +226,8 @@ TEST(ReportTemplates, LaboratoryDetailsStandInTheHeadersAndTheTitleBlock)
         const auto& sheets = report.PreparedPages();
         for (size_t s = 1; s < sheets.size(); ++s)
             EXPECT_TRUE(SheetTexts(sheets[s]).contains(place)) << s;
-        const QStringList texts = AllTexts(sheets);
-        EXPECT_EQ(texts.contains(u"Номер звіту: 5/2026"_s), set);
-        EXPECT_FALSE(texts.join(u'\n').contains(u"Замовник"_s)); // a detail not set has no label
+        const QString texts = AllTexts(sheets).join(u'\n');
+        EXPECT_EQ(texts.contains(u"Лабораторія: Лабораторія №3\nНомер звіту: 5/2026"_s), set);
+        EXPECT_FALSE(texts.contains(u"Замовник"_s)); // a detail not set has no label
     }
 }

@@ -249,7 +249,9 @@ std::string PlaceLineText(const TLaboratoryDetails& laboratory, const std::strin
 
 std::string LaboratoryDetailLines(const TLaboratoryDetails& laboratory)
 {
+    const std::string place = laboratory.Name.empty() ? "" : PlaceLineText(laboratory, "");
     const std::pair<std::string, const std::string&> details[] = {
+        {Msg("Лабораторія: ", "Лаборатория: "), place},
         {Msg("Номер звіту: ", "Номер отчета: "), laboratory.ReportNumber},
         {Msg("Замовник: ", "Заказчик: "), laboratory.Customer},
         {Msg("Об'єкт вимірювання: ", "Объект измерения: "), laboratory.Item},

@@ -68,6 +68,6 @@ TFieldTexts SummaryFields(const TSummaryTexts& texts, double value);
 // The place line of the page headers: the laboratory's name, or the template's placeholder while no
 // name is set, followed by the address when there is one.
 std::string PlaceLineText(const TLaboratoryDetails& laboratory, const std::string& placeholder);
-// The title block's lines of the details that are set (report number, customer, item, operator,
-// approver), each with its label; empty when none is set.
+// The title block's lines of the details that are set (the laboratory with its address, report
+// number, customer, item, operator, approver), each with its label; empty when none is set.
 std::string LaboratoryDetailLines(const TLaboratoryDetails& laboratory);
