@@ -2,11 +2,11 @@
 
 #include "model/input_order.h"
 #include "text/convert_error.h"
-#include "text/language.h"
 #include "text/number_format.h"
+#include "ui/common/field_message.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
-#include "ui/main/TMainForm.h"
+#include "ui/main/evaluation_host.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/input_position.h"
 #include "ui/main/labeled_edit.h"
@@ -18,9 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <cmath>
 #include <numeric>
@@ -69,13 +67,19 @@ std::optional<double> SampleCorrelation(const TArrDouble& x, const TArrDouble& y
     return sxy / scale;
 }
 
-// A coefficient is a number from -1 to 1; anything else raises EConvertError.
-void CheckCoefficient(const QString& text)
+// A coefficient is a number from -1 to 1; anything else is refused with this message.
+std::optional<QString> CoefficientRefusal(const QString& text)
 {
-    const double value = ParseNumber(ToStd(text));
-    if (value > 1 || value < -1)
-        throw EConvertError(Msg("Значення коефіцієнту кореляції повинне бути значення від -1 до 1!",
-                                "Значение коэффициента корреляции должно быть от -1 до 1!"));
+    try {
+        const double value = ParseNumber(ToStd(text));
+        if (value > 1 || value < -1)
+            return Tr2("Значення коефіцієнту кореляції повинне бути значення від -1 до 1!",
+                       "Значение коэффициента корреляции должно быть от -1 до 1!");
+        return std::nullopt;
+    }
+    catch (const EConvertError& error) {
+        return ToQt(error.what());
+    }
 }
 
 // The Type A input of that name, or null.
@@ -86,8 +90,8 @@ const TOrmetaTypeA* TypeANamed(const TOrmetaCalc& calc, const QString& name)
 }
 } // namespace
 
-TCorrelationTab::TCorrelationTab(TMainForm& form, QWidget* parent)
-    : QGroupBox(tr("Задати коефіцієнти кореляціїї"), parent), Form(form)
+TCorrelationTab::TCorrelationTab(TEvaluationHost& host, const TInputEditor& inputs, QWidget* parent)
+    : QGroupBox(tr("Задати коефіцієнти кореляціїї"), parent), Host(host), Inputs(inputs)
 {
     ComboBox5 = InputBox(u"ComboBox5"_s, this);
     Label8 = new QLabel(tr("корелює з:"), this);
@@ -123,11 +127,6 @@ TCorrelationTab::TCorrelationTab(TMainForm& form, QWidget* parent)
     connect(Edit5, &TLabeledEdit::Exited, this, &TCorrelationTab::Edit5Exit);
     connect(Button4, &QPushButton::clicked, this, &TCorrelationTab::Button4Click);
     connect(CalcBtn, &QPushButton::clicked, this, &TCorrelationTab::CalcBtnClick);
-    connect(Form.PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (Form.PageControl1->currentWidget() == Form.TabSheet4)
-            TabSheet4Show();
-    });
-    connect(&form, &TMainForm::EvaluationShown, this, &TCorrelationTab::Reset);
 }
 
 void TCorrelationTab::SetNames(const QStringList& names)
@@ -143,7 +142,7 @@ void TCorrelationTab::SetNames(const QStringList& names)
 
 void TCorrelationTab::TabSheet4Show()
 {
-    SetNames(Form.TabSheet2->Names());
+    SetNames(Inputs.Names());
 }
 
 void TCorrelationTab::Reset()
@@ -153,7 +152,7 @@ void TCorrelationTab::Reset()
         box->setEditText(QString());
     }
     QStringList names;
-    for (const InputView& input : InputsInOrder(Form.ShownEvaluation()))
+    for (const InputView& input : InputsInOrder(Host.ShownEvaluation()))
         names << ToQt(input.Name());
     SetNames(names);
 }
@@ -161,14 +160,14 @@ void TCorrelationTab::Reset()
 void TCorrelationTab::ComboBox5Change()
 {
     CalcBtn->setEnabled(false);
-    const TOrmetaCalc& calc = Form.ShownEvaluation();
+    const TOrmetaCalc& calc = Host.ShownEvaluation();
     const int p6 = InputPosition(calc, ToStd(ComboBox6->currentText()));
     if (p6 < 0)
         return;
     const int p5 = InputPosition(calc, ToStd(ComboBox5->currentText()));
     if (p5 < 0)
         return;
-    const QTableWidgetItem* cell = Form.StringGrid2->item(p5, p6);
+    const QTableWidgetItem* cell = Host.CorrelationGrid().item(p5, p6);
     Edit5->setText(cell ? cell->text() : QString());
     const TOrmetaTypeA* x = InputAt(calc, p6).A;
     const TOrmetaTypeA* y = InputAt(calc, p5).A;
@@ -177,22 +176,17 @@ void TCorrelationTab::ComboBox5Change()
 
 void TCorrelationTab::Edit5Exit()
 {
-    try {
-        CheckCoefficient(Edit5->text());
-    }
-    catch (const EConvertError& error) {
-        ShowMessage(this, ToQt(error.what()));
-        QTimer::singleShot(0, Edit5, [this] { Edit5->setFocus(Qt::OtherFocusReason); });
-    }
+    // An empty field is no coefficient yet: the user may leave it, "Змінити" says it is missing.
+    Edit5->CheckEntry(CoefficientRefusal);
 }
 
 void TCorrelationTab::Button4Click()
 {
-    const TOrmetaCalc& calc = Form.ShownEvaluation();
+    const TOrmetaCalc& calc = Host.ShownEvaluation();
     QString failure;
     int p5 = -1;
     int p6 = -1;
-    if (Edit5->text().isEmpty()) {
+    if (Edit5->IsEmptyEntry()) {
         failure = Tr2("Коефіцієнт не задано.", "Коэффициент не задан.");
     }
     else if (ComboBox5->currentText().isEmpty() || ComboBox6->currentText().isEmpty()) {
@@ -208,22 +202,19 @@ void TCorrelationTab::Button4Click()
         ShowMessage(this, failure);
         return;
     }
-    // A click on the button follows the field's own check even when that check refused the text.
-    try {
-        CheckCoefficient(Edit5->text());
-    }
-    catch (const EConvertError& error) {
-        ShowMessage(this, ToQt(error.what()));
+    // The field's own check has run only if the focus was in it; the text may also come from elsewhere.
+    if (const std::optional<QString> refusal = CoefficientRefusal(Edit5->text())) {
+        ShowMessage(this, FieldMessage(Edit5->FieldName(), *refusal));
         return;
     }
-    Form.StringGrid2->setItem(p6, p5, new QTableWidgetItem(Edit5->text()));
-    Form.StringGrid2->setItem(p5, p6, new QTableWidgetItem(Edit5->text()));
-    Form.MarkModified();
+    Host.CorrelationGrid().setItem(p6, p5, new QTableWidgetItem(Edit5->text()));
+    Host.CorrelationGrid().setItem(p5, p6, new QTableWidgetItem(Edit5->text()));
+    Host.MarkModified();
 }
 
 void TCorrelationTab::CalcBtnClick()
 {
-    const TOrmetaCalc& calc = Form.ShownEvaluation();
+    const TOrmetaCalc& calc = Host.ShownEvaluation();
     const TOrmetaTypeA* x = TypeANamed(calc, ComboBox6->currentText());
     const TOrmetaTypeA* y = TypeANamed(calc, ComboBox5->currentText());
     if (!x || !y || x->Count != y->Count)

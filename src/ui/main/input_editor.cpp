@@ -12,8 +12,8 @@
 #include "ui/dialogs/TNewDialog.h"
 #include "ui/dialogs/TOKBottomDlg1.h"
 #include "ui/dialogs/TValuesF.h"
-#include "ui/main/TMainForm.h"
 #include "ui/main/count_text.h"
+#include "ui/main/evaluation_host.h"
 #include "ui/main/input_dialog_hooks.h"
 #include "ui/main/input_position.h"
 #include "ui/main/labeled_edit.h"
@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,13 +88,14 @@ QString Number(double value)
 }
 } // namespace
 
-TInputEditor::TInputEditor(TMainForm& form, QWidget* parent) : QWidget(parent), Form(form)
+TInputEditor::TInputEditor(TEvaluationHost& host, QWidget* dialogParent, QWidget* parent)
+    : QWidget(parent), Host(host)
 {
-    ValuesF = new TValuesF(&form);
-    CalibM = new TCalibM(&form);
-    LSFF = new TLSFF(&form);
-    OKBottomDlg1 = new TOKBottomDlg1(&form);
-    NewDialog = new TNewDialog(&form);
+    ValuesF = new TValuesF(dialogParent);
+    CalibM = new TCalibM(dialogParent);
+    LSFF = new TLSFF(dialogParent);
+    OKBottomDlg1 = new TOKBottomDlg1(dialogParent);
+    NewDialog = new TNewDialog(dialogParent);
 
     auto* kinds = new QGridLayout;
     // The four kind groups share one place; exactly one is visible.
@@ -124,7 +124,6 @@ TInputEditor::TInputEditor(TMainForm& form, QWidget* parent) : QWidget(parent), 
     connect(LSFBtn, &QPushButton::clicked, this, &TInputEditor::LSFBtnClick);
     connect(CColon, &QPushButton::clicked, this, &TInputEditor::CColonClick);
     connect(AddStBut, &QPushButton::clicked, this, &TInputEditor::AddStButClick);
-    connect(&form, &TMainForm::EvaluationShown, this, &TInputEditor::Reset);
 
     ComboBox4->setCurrentIndex(0);
     ComboBox4Change();
@@ -355,7 +354,7 @@ void TInputEditor::Reset()
     NestedFileName.clear();
     const QSignalBlocker quiet(ComboBox2);
     ComboBox2->clear();
-    for (const InputView& input : InputsInOrder(Form.ShownEvaluation()))
+    for (const InputView& input : InputsInOrder(Host.ShownEvaluation()))
         ComboBox2->addItem(ToQt(input.Name()));
     ComboBox2->setEditText(QString());
 }
@@ -480,7 +479,7 @@ void TInputEditor::ComboBox2Change()
     ValuesF->Clear();
     CalibM->Clear();
 
-    const TOrmetaCalc& calc = Form.ShownEvaluation();
+    const TOrmetaCalc& calc = Host.ShownEvaluation();
     const int position = InputPosition(calc, ToStd(NameBoxText()));
     if (position < 0) {
         // A text that names no input gives way to the first name; a list that names none empties the box.
@@ -587,38 +586,42 @@ void TInputEditor::ShowCalibration(const TOrmetaTypeG& input)
     CalibM->SetMatrix(input.CalibrationData);
 }
 
-void TInputEditor::RefuseField(QWidget* field, const QString& message)
-{
-    ShowMessage(this, message);
-    QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
-}
-
 void TInputEditor::LabeledEdit3Exit()
 {
-    const std::optional<int> n = IntegerOf(LabeledEdit3->text());
-    if (!n)
-        RefuseField(LabeledEdit3, Tr2("Не число. Змініть значення.", "Не число. Измените значение."));
-    else if (*n <= 0)
-        RefuseField(LabeledEdit3, Tr2("Кількість спостережень задано некоректно. Змініть значення.",
-                                      "Количество наблюдений указано некоректно. Измените значение."));
+    LabeledEdit3->CheckEntry([](const QString& text) -> std::optional<QString> {
+        const std::optional<int> n = IntegerOf(text);
+        if (!n)
+            return Tr2("Не число. Змініть значення.", "Не число. Измените значение.");
+        if (*n <= 0)
+            return Tr2("Кількість спостережень задано некоректно. Змініть значення.",
+                       "Количество наблюдений указано некоректно. Измените значение.");
+        return std::nullopt;
+    });
 }
 
 void TInputEditor::LabeledEdit5Change()
 {
-    try {
-        const double value = ParseNumber(ToStd(LabeledEdit5->text()));
-        if (ComboBox3->currentIndex() == static_cast<int>(TDistributionItem::Normal) && !(value > 0 && value < 1))
-            RefuseField(LabeledEdit5, Tr2("Повинне бути значення від 0 до 1!", "Должно быть значение от 0 до 1!"));
-    }
-    catch (const EConvertError& error) {
-        RefuseField(LabeledEdit5, ToQt(error.what()));
-    }
+    const bool probability = ComboBox3->currentIndex() == static_cast<int>(TDistributionItem::Normal);
+    LabeledEdit5->CheckEntry([probability](const QString& text) -> std::optional<QString> {
+        try {
+            const double value = ParseNumber(ToStd(text));
+            if (probability && !(value > 0 && value < 1))
+                return Tr2("Повинне бути значення від 0 до 1!", "Должно быть значение от 0 до 1!");
+            return std::nullopt;
+        }
+        catch (const EConvertError& error) {
+            return ToQt(error.what());
+        }
+    });
 }
 
 void TInputEditor::CheckPositiveCount(TLabeledEdit* field, const QString& message)
 {
-    if (IntegerOf(field->text()).value_or(0) <= 0)
-        RefuseField(field, message);
+    field->CheckEntry([&message](const QString& text) -> std::optional<QString> {
+        if (IntegerOf(text).value_or(0) <= 0)
+            return message;
+        return std::nullopt;
+    });
 }
 
 void TInputEditor::LE1Exit()
@@ -640,7 +643,7 @@ void TInputEditor::LE16Exit()
 void TInputEditor::EnterValClick()
 {
     try {
-        const int n = ReadCount(LabeledEdit3->text());
+        const int n = ReadCount(LabeledEdit3->FieldName(), LabeledEdit3->text());
         // A count below 1 has just been refused by the field's own check; there is nothing to enter.
         if (n < 1)
             return;
@@ -663,7 +666,7 @@ void TInputEditor::BMatrixClick()
     }
     try {
         CalibM->SetDimensions(*m, *k);
-        const TOrmetaCalc& calc = Form.ShownEvaluation();
+        const TOrmetaCalc& calc = Host.ShownEvaluation();
         const std::string name = ToStd(NameBoxText());
         for (const auto& input : calc.TypeG) {
             if (input->Name == name)
@@ -678,7 +681,7 @@ void TInputEditor::BMatrixClick()
 
 void TInputEditor::LSFBtnClick()
 {
-    LSFF->Draw(Form.ShownEvaluation(), ToStd(LabeledEdit1->text()));
+    LSFF->Draw(Host.ShownEvaluation(), ToStd(LabeledEdit1->text()));
     ShowInputWindow(*LSFF, [this] { LSFF->exec(); });
 }
 
@@ -698,5 +701,5 @@ void TInputEditor::CColonClick()
 
 void TInputEditor::AddStButClick()
 {
-    ChooseNestedFile(*this, Form.CurrentFileName);
+    ChooseNestedFile(*this, Host.WorkFileName());
 }
