@@ -20,8 +20,8 @@ struct TDecimalDigits {
 TDecimalDigits DigitsOf(double value)
 {
     char buffer[40];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, kSignificantDigits - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                                      kSignificantDigits - 1);
     const std::string text(buffer, result.ptr);
     const size_t e = text.find('e');
     TDecimalDigits digits;

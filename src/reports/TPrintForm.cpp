@@ -42,17 +42,21 @@ TPrintForm::TPrintForm(QWidget* parent)
 
     auto* details = new QGroupBox(tr("Дані лабораторії для звіту"), this);
     auto* form = new QFormLayout(details);
-    const std::pair<QLineEdit**, QString> fields[] = {
-        {&eLabName, tr("Лабораторія:")}, {&eLabAddress, tr("Адреса:")},  {&eReportNumber, tr("Номер звіту:")},
-        {&eCustomer, tr("Замовник:")},    {&eItem, tr("Об'єкт вимірювання:")}, {&eOperator, tr("Виконавець:")},
-        {&eApprover, tr("Затвердив:")},
+    const struct {
+        QLineEdit** Edit;
+        const char* Name;
+        QString Caption;
+    } fields[] = {
+        {&eLabName, "eLabName", tr("Лабораторія:")},           {&eLabAddress, "eLabAddress", tr("Адреса:")},
+        {&eReportNumber, "eReportNumber", tr("Номер звіту:")}, {&eCustomer, "eCustomer", tr("Замовник:")},
+        {&eItem, "eItem", tr("Об'єкт вимірювання:")},          {&eOperator, "eOperator", tr("Виконавець:")},
+        {&eApprover, "eApprover", tr("Затвердив:")},
     };
-    const char* names[] = {"eLabName", "eLabAddress", "eReportNumber", "eCustomer", "eItem", "eOperator", "eApprover"};
-    for (size_t i = 0; i < std::size(fields); ++i) {
+    for (const auto& field : fields) {
         auto* edit = new QLineEdit(details);
-        edit->setObjectName(QLatin1StringView(names[i]));
-        *fields[i].first = edit;
-        form->addRow(fields[i].second, edit);
+        edit->setObjectName(QLatin1StringView(field.Name));
+        *field.Edit = edit;
+        form->addRow(field.Caption, edit);
     }
     const int detailsHeight = 30 + kDetailRow * static_cast<int>(std::size(fields));
     details->setGeometry(8, kDetailsTop, 374, detailsHeight);
@@ -74,8 +78,8 @@ bool TPrintForm::Ask()
 {
     const TLaboratoryDetails stored = ReadLaboratoryDetails();
     const std::pair<QLineEdit*, const std::string*> shown[] = {
-        {eLabName, &stored.Name},         {eLabAddress, &stored.Address}, {eReportNumber, &stored.ReportNumber},
-        {eCustomer, &stored.Customer},    {eItem, &stored.Item},          {eOperator, &stored.Operator},
+        {eLabName, &stored.Name},      {eLabAddress, &stored.Address}, {eReportNumber, &stored.ReportNumber},
+        {eCustomer, &stored.Customer}, {eItem, &stored.Item},          {eOperator, &stored.Operator},
         {eApprover, &stored.Approver},
     };
     for (const auto& [edit, text] : shown)

@@ -7,7 +7,7 @@ struct TLaboratoryDetails {
     std::string Address;
     std::string ReportNumber;
     std::string Customer;
-    std::string Item;     // the item measured or calibrated
+    std::string Item; // the item measured or calibrated
     std::string Operator;
     std::string Approver;
 };

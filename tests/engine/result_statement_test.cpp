@@ -13,11 +13,11 @@ TEST(RoundedDecimalText, HalvesGoAwayFromZeroOnTheDecimalDigits)
         int Decimals;
         const char* Text;
     } cases[] = {
-        {0.0475, 3, "0.048"},      // binary 0.04749999…: decided on the decimal digits
+        {0.0475, 3, "0.048"}, // binary 0.04749999…: decided on the decimal digits
         {0.0474999, 3, "0.047"},
         {120.0395, 3, "120.040"},
         {-120.0395, 3, "-120.040"},
-        {0.0004, 3, "0.000"},      // not "-0.000" either
+        {0.0004, 3, "0.000"}, // not "-0.000" either
         {-0.0004, 3, "0.000"},
         {0.0005, 3, "0.001"},
         {0.00049, 3, "0.000"},

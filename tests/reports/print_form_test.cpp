@@ -1,7 +1,7 @@
 // The print options window: its initial choices, kept between reports, how it is closed, and the
 // laboratory's details it keeps in the settings file.
-#include "reports/TPrintForm.h"
 #include "report_test_support.h"
+#include "reports/TPrintForm.h"
 #include "text/settings.h"
 
 #include <QCheckBox>
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 class PrintForm : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(Folder.isValid());

@@ -1,10 +1,10 @@
 // The model formula of the report: vectors in the PDF, print resolution in RTF, lines instead of a
 // size too small to read.
+#include "report_test_support.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_export.h"
 #include "reports/engine/rtf_writer.h"
 #include "reports/report_formula.h"
-#include "report_test_support.h"
 
 #include <QFile>
 #include <QRegularExpression>

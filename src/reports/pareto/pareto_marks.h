@@ -10,4 +10,5 @@
 
 // wanted: the box of each mark centred above its bar, in the order of the bars; area: the plot area;
 // top: the highest a mark may go. A mark that fits stays where it wants to be.
-std::vector<std::optional<QRectF>> ArrangeParetoMarks(const std::vector<QRectF>& wanted, const QRectF& area, double top);
+std::vector<std::optional<QRectF>> ArrangeParetoMarks(const std::vector<QRectF>& wanted, const QRectF& area,
+                                                      double top);

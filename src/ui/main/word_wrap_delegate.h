@@ -5,12 +5,12 @@
 #include <QStyledItemDelegate>
 
 class TWordWrapDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // The text as shown: a word joiner (U+2060) after every slash.
     static QString Unbroken(const QString& text);
 
-protected:
+  protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
