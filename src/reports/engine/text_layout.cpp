@@ -35,7 +35,8 @@ double LineWidthUnits(const QString& text, const QFont& font)
 }
 
 // Pieces of a word too wide for a line of width units, each as long as fits (at least one character).
-std::vector<std::pair<int, int>> CutWord(const QString& paragraph, int start, int length, const QFont& font, double width)
+std::vector<std::pair<int, int>> CutWord(const QString& paragraph, int start, int length, const QFont& font,
+                                         double width)
 {
     std::vector<std::pair<int, int>> pieces;
     while (length > 0) {
@@ -68,8 +69,13 @@ void BreakParagraph(const QString& paragraph, int offset, const QFont& font, dou
         addLine(0, static_cast<int>(paragraph.size()));
         return;
     }
-    int lineStart = -1; // no line open
-    int lineEnd = 0;    // end of the last word on the open line
+    // Widths are estimated from the font's advances and measured exactly only near the line's end, so
+    // that a long text costs one exact measurement per line rather than one per word.
+    const QFontMetricsF metrics(font);
+    constexpr double kSure = 0.02; // estimates this far from the room decide without measuring
+    int lineStart = -1;            // no line open
+    int lineEnd = 0;               // end of the last word on the open line
+    double lineUnits = 0;
     int position = 0;
     const int size = static_cast<int>(paragraph.size());
     while (position < size) {
@@ -80,7 +86,18 @@ void BreakParagraph(const QString& paragraph, int offset, const QFont& font, dou
         int wordEnd = position;
         while (wordEnd < size && paragraph[wordEnd] != u' ')
             ++wordEnd;
-        if (lineStart >= 0 && LineWidthUnits(paragraph.mid(lineStart, wordEnd - lineStart), font) <= room) {
+        bool fits = false;
+        if (lineStart >= 0) {
+            const double estimate = lineUnits + metrics.horizontalAdvance(paragraph.mid(lineEnd, wordEnd - lineEnd));
+            fits = estimate <= room * (1 - kSure);
+            if (!fits && estimate <= room * (1 + kSure)) {
+                const double exact = LineWidthUnits(paragraph.mid(lineStart, wordEnd - lineStart), font);
+                fits = exact <= room;
+            }
+            if (fits)
+                lineUnits = estimate;
+        }
+        if (fits) {
             lineEnd = wordEnd;
         }
         else {
@@ -88,11 +105,14 @@ void BreakParagraph(const QString& paragraph, int offset, const QFont& font, dou
                 addLine(lineStart, lineEnd - lineStart);
             lineStart = position;
             lineEnd = wordEnd;
-            if (LineWidthUnits(paragraph.mid(position, wordEnd - position), font) > room) {
+            lineUnits = metrics.horizontalAdvance(paragraph.mid(position, wordEnd - position));
+            if (lineUnits > room * (1 - kSure) &&
+                LineWidthUnits(paragraph.mid(position, wordEnd - position), font) > room) {
                 const auto pieces = CutWord(paragraph, position, wordEnd - position, font, room);
                 for (size_t i = 0; i + 1 < pieces.size(); ++i)
                     addLine(pieces[i].first, pieces[i].second);
                 lineStart = pieces.back().first;
+                lineUnits = LineWidthUnits(paragraph.mid(lineStart, lineEnd - lineStart), font);
             }
         }
         position = wordEnd;
