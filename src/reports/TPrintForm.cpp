@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr int kDetailsTop = 74;
+constexpr int kDetailsTop = 96; // under the four check boxes
 constexpr int kDetailRow = 27;
 
 } // namespace
 
 TPrintForm::TPrintForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), cSources(new QCheckBox(this)),
-      cIncl(new QCheckBox(this)), cPareto(new QCheckBox(this)), sSpeedButton1(new QPushButton(this)),
-      sSpeedButton2(new QPushButton(this))
+      cIncl(new QCheckBox(this)), cPareto(new QCheckBox(this)), cMonteCarlo(new QCheckBox(this)),
+      sSpeedButton1(new QPushButton(this)), sSpeedButton2(new QPushButton(this))
 {
     setObjectName(QStringLiteral("TPrintForm"));
     setWindowTitle(tr("Друк звіту"));
@@ -34,8 +34,11 @@ TPrintForm::TPrintForm(QWidget* parent)
     cPareto->setObjectName(QStringLiteral("cPareto"));
     cPareto->setText(tr("Друкувати діаграму Парето"));
     cPareto->setChecked(true);
+    cMonteCarlo->setObjectName(QStringLiteral("cMonteCarlo"));
+    cMonteCarlo->setText(tr("Друкувати сторінку методу Монте-Карло"));
+    cMonteCarlo->setEnabled(false);
     int top = 8;
-    for (QCheckBox* box : {cSources, cIncl, cPareto}) {
+    for (QCheckBox* box : {cSources, cIncl, cPareto, cMonteCarlo}) {
         box->setGeometry(8, top, 374, 19);
         top += 22;
     }
@@ -74,8 +77,14 @@ TPrintForm::TPrintForm(QWidget* parent)
     setFixedSize(390, buttonsTop + 35);
 }
 
-bool TPrintForm::Ask()
+bool TPrintForm::Ask(bool monteCarloResult)
 {
+    // A new result turns the page on; the user's choice stays for the same result.
+    if (monteCarloResult && !cMonteCarlo->isEnabled())
+        cMonteCarlo->setChecked(true);
+    cMonteCarlo->setEnabled(monteCarloResult);
+    if (!monteCarloResult)
+        cMonteCarlo->setChecked(false);
     const TLaboratoryDetails stored = ReadLaboratoryDetails();
     const std::pair<QLineEdit*, const std::string*> shown[] = {
         {eLabName, &stored.Name},      {eLabAddress, &stored.Address}, {eReportNumber, &stored.ReportNumber},

@@ -18,13 +18,16 @@ public:
     explicit TPrintForm(QWidget* parent = nullptr);
 
     // Shows the window modally over its parent; true when the user confirmed with "ОК".
-    bool Ask();
+    // monteCarloResult: a Monte Carlo result of the evaluation exists (the page can be printed).
+    bool Ask(bool monteCarloResult = false);
     // The laboratory's details as typed, blanks trimmed.
     TLaboratoryDetails Details() const;
 
     QCheckBox* cSources;
     QCheckBox* cIncl;
     QCheckBox* cPareto;
+    // The Monte Carlo page: enabled, and checked, only while a Monte Carlo result of the evaluation exists.
+    QCheckBox* cMonteCarlo;
     // The laboratory's name and address, the report number, the customer, the item, the operator and
     // the approver.
     QLineEdit* eLabName;
