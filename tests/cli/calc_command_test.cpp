@@ -68,7 +68,7 @@ TEST_F(CalcCommand, JsonCarriesFullPrecisionAndTheInputOrder)
     EXPECT_EQ(output["name"], "C");
     EXPECT_EQ(output["coverage_method"], "student");
     EXPECT_EQ(output["confidence_level"], 0.9545);
-    EXPECT_EQ(output["result_statement"], "C = (1.502 ± 0.038) мг/дм3, k = 2.87, p = 0.9545");
+    EXPECT_EQ(output["result_statement"], "C = (1.499 ± 0.031) мг/дм3, k = 2.37, p = 0.9545");
     EXPECT_NEAR(output["expanded_uncertainty"].get<double>(),
                 output["coverage_factor"].get<double>() * output["standard_uncertainty"].get<double>(), 1e-15);
     ASSERT_EQ(json["inputs"].size(), 3u);

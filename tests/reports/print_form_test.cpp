@@ -99,9 +99,9 @@ TEST_F(PrintForm, LaboratoryDetailsAreTypedOnceAndKeptInTheSettings)
 
 // The Monte Carlo page can be chosen only while a result exists; a new result turns it on, and the
 // user's choice stays while the result does.
-TEST(PrintForm, MonteCarloPageFollowsTheResult)
+TEST_F(PrintForm, MonteCarloPageFollowsTheResult)
 {
-    TPrintForm form;
+    TPrintForm& form = Form;
     const auto ask = [&](bool result, bool uncheck) {
         QTimer::singleShot(0, &form, [&] {
             if (uncheck)
