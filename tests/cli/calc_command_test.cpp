@@ -50,7 +50,8 @@ TEST_F(CalcCommand, PrintsTheBudgetInTheChosenLanguage)
     const CalcRun uk = Run({Examples + "thermometer.orm", "--lang", "uk"});
     ASSERT_EQ(uk.Status, ExitSuccess) << uk.Err;
     for (const char* text : {"Змінна", "Вклад в невизначеність", "tx", "37.155 °C", "Коефіцієнт охоплення(покриття): 2.0001",
-                             "Розширена невизначеність: 0.0416 °C"})
+                             "Розширена невизначеність: 0.0416 °C",
+                             "Результат: t = (37.155 ± 0.042) °C, k = 2.00, p = 0.9545"})
         EXPECT_NE(uk.Out.find(text), std::string::npos) << text << "\n" << uk.Out;
 
     const CalcRun ru = Run({Examples + "thermometer.orm", "--lang", "ru"});
@@ -68,6 +69,7 @@ TEST_F(CalcCommand, JsonCarriesFullPrecisionAndTheInputOrder)
     EXPECT_EQ(output["name"], "C");
     EXPECT_EQ(output["coverage_method"], "student");
     EXPECT_EQ(output["confidence_level"], 0.9545);
+    EXPECT_EQ(output["result_statement"], "C = (1.499 ± 0.031) мг/дм3, k = 2.37, p = 0.9545");
     EXPECT_NEAR(output["expanded_uncertainty"].get<double>(),
                 output["coverage_factor"].get<double>() * output["standard_uncertainty"].get<double>(), 1e-15);
     ASSERT_EQ(json["inputs"].size(), 3u);

@@ -1,6 +1,7 @@
 // The Pareto chart: order, colours, percentages and marks of the bars; the window and its picture.
 #include "reports/pareto/TParetoForm.h"
 #include "reports/pareto/pareto_bars.h"
+#include "reports/pareto/pareto_marks.h"
 #include "report_test_support.h"
 #include "text/number_format.h"
 
@@ -185,6 +186,40 @@ TEST(ParetoForm, BarsHaveTheirColours)
         EXPECT_NEAR(upper.blue(), colour.blue(), 12);
         EXPECT_GT(lower.lightness(), upper.lightness());
     }
+}
+
+// Many narrow bars of falling height: the marks want to stand where their neighbours stand.
+TEST(ParetoMarks, NeverOverlapAndStayClearOfTheValueAxis)
+{
+    const QRectF area(60, 40, 700, 400);
+    std::vector<QRectF> wanted;
+    for (int i = 0; i < 40; ++i) {
+        QRectF box(0, 0, 48, 16);
+        box.moveCenter(QPointF(area.left() + 8.75 + 17.5 * i, area.top() + 30 + i));
+        wanted.push_back(box);
+    }
+    const auto placed = ArrangeParetoMarks(wanted, area, 0);
+    ASSERT_EQ(placed.size(), wanted.size());
+    ASSERT_TRUE(placed[0].has_value()); // the largest bar keeps its mark,
+    EXPECT_GE(placed[0]->left(), area.left()); // off the axis numbers
+    EXPECT_EQ(placed[0]->top(), wanted[0].top());
+    int shown = 0;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i])
+            continue;
+        ++shown;
+        EXPECT_GE(placed[i]->top(), 0);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(placed[j] && placed[j]->intersects(*placed[i])) << j << " and " << i;
+    }
+    EXPECT_GT(shown, 3);
+    EXPECT_LT(shown, 40);
+
+    // Bars wide enough for their marks: every mark where it wants to be.
+    const std::vector<QRectF> wide = {QRectF(100, 50, 48, 16), QRectF(300, 200, 48, 16)};
+    const auto kept = ArrangeParetoMarks(wide, area, 0);
+    EXPECT_EQ(kept[0], wide[0]);
+    EXPECT_EQ(kept[1], wide[1]);
 }
 
 } // namespace

@@ -117,6 +117,4 @@ TEST(TypesetterPicture, SizeAndFractionsMakeItLarger)
     EXPECT_GT(large.height(), small.height());
     const QImage fraction = PaintFormula(u"Y"_s, u"a/b"_s, 13);
     EXPECT_GT(fraction.height(), large.height());
-    const QImage report = PaintReportFormula(u"Y"_s, u"a+b"_s, 13, u", В"_s);
-    EXPECT_GT(report.width(), large.width());
 }

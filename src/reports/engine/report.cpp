@@ -9,7 +9,8 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -162,8 +163,9 @@ bool TReport::Prepare(bool append)
     PrepareErrors.clear();
     if (!Template)
         PrepareErrors << Tr2("Шаблон звіту не завантажено.", "Шаблон отчета не загружен.");
+    // Day, month and year in digits read the same in both report languages, whatever the system's locale.
     const TBuildContext context{DataSets, RecNos, BeforePrint, VariableValue,
-                                QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)};
+                                QDate::currentDate().toString(u"dd.MM.yyyy"_s)};
     try {
         if (Template)
             for (auto& page : Template->Pages)

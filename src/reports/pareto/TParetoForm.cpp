@@ -1,5 +1,6 @@
 #include "reports/pareto/TParetoForm.h"
 
+#include "reports/pareto/pareto_marks.h"
 #include "ui/common/window_placement.h"
 
 #include <QBarCategoryAxis>
@@ -115,13 +116,15 @@ void TParetoForm::FillParetoChart(const TOrmetaCalc& calc, double totalContribut
 }
 
 // Each bar in its colour, fading downwards, and above it a yellow mark with the percentage on an
-// arrow of 20 pixels.
+// arrow of 20 pixels; marks that would overlap are raised or left out (ArrangeParetoMarks).
 void TParetoForm::PlaceBars()
 {
     delete Drawn;
     Drawn = new QGraphicsItemGroup(Chart());
     Drawn->setZValue(10);
     const double half = Series1->barWidth() / 2;
+    std::vector<QPointF> tops;
+    std::vector<QRectF> wanted;
     for (size_t i = 0; i < CurrentBars.size(); ++i) {
         const TParetoBar& bar = CurrentBars[i];
         const auto x = static_cast<double>(i);
@@ -132,18 +135,24 @@ void TParetoForm::PlaceBars()
         column->setPen(QPen(bar.Color.darker(130), 1));
         Drawn->addToGroup(column);
 
-        const QPointF top = Chart()->mapToPosition(QPointF(x, bar.Value), Series1);
-        const QPointF tip(top.x(), top.y() - kArrowLength);
-        auto* arrow = new QGraphicsLineItem(QLineF(top, tip));
+        tops.push_back(Chart()->mapToPosition(QPointF(x, bar.Value), Series1));
+        QRectF box = QGraphicsSimpleTextItem(bar.Mark).boundingRect().adjusted(-3, -1, 3, 1);
+        box.moveCenter(QPointF(tops.back().x(), tops.back().y() - kArrowLength - box.height() / 2));
+        wanted.push_back(box);
+    }
+    const auto placed = ArrangeParetoMarks(wanted, Chart()->plotArea(), 0);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i])
+            continue;
+        const QRectF box = *placed[i];
+        auto* arrow = new QGraphicsLineItem(QLineF(tops[i], QPointF(tops[i].x(), box.bottom())));
         arrow->setPen(QPen(Qt::gray, 1));
         Drawn->addToGroup(arrow);
-        auto* text = new QGraphicsSimpleTextItem(bar.Mark);
-        QRectF box = text->boundingRect().adjusted(-3, -1, 3, 1);
-        box.moveCenter(QPointF(tip.x(), tip.y() - box.height() / 2));
         auto* background = new QGraphicsRectItem(box);
         background->setBrush(QColor(255, 255, 128));
         background->setPen(QPen(Qt::gray, 1));
         Drawn->addToGroup(background);
+        auto* text = new QGraphicsSimpleTextItem(CurrentBars[i].Mark);
         text->setPos(box.left() + 3, box.top() + 1);
         Drawn->addToGroup(text);
     }

@@ -1,10 +1,12 @@
 #include "ui/main/budget_tab.h"
 
 #include "engine/budget_table.h"
+#include "engine/result_statement.h"
 #include "text/number_format.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/main/labeled_edit.h"
+#include "ui/main/word_wrap_delegate.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -77,6 +79,7 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     StringGrid3->setColumnCount(BudgetColumns);
     StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid3->setWordWrap(true);
+    StringGrid3->setItemDelegate(new TWordWrapDelegate(StringGrid3));
     StringGrid3->verticalHeader()->hide();
     // Seven titles side by side: a narrower face keeps them within the window.
     QFont titleFont = StringGrid3->horizontalHeader()->font();
@@ -94,6 +97,7 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     Label12 = new QLabel(this);
     Label12->setObjectName(u"Label12"_s);
     Label12->setWordWrap(true);
+    ResultStatementEdit = ResultField(u"ResultStatementEdit"_s, tr("Результат вимірювання"), this);
 
     auto* results = new QGroupBox(tr("Результат оцінювання"), this);
     auto* resultGrid = new QGridLayout(results);
@@ -103,6 +107,8 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
         resultGrid->addWidget(fields[k], 1, k);
     }
     resultGrid->addWidget(Label12, 2, 0, 1, 4);
+    resultGrid->addWidget(ResultStatementEdit->EditLabel(), 3, 0, 1, 4);
+    resultGrid->addWidget(ResultStatementEdit, 4, 0, 1, 4);
 
     NewBox = new QGroupBox(this);
     NewBox->setObjectName(u"NewBox"_s);
@@ -148,6 +154,7 @@ void TBudgetTab::ClearResults()
     LabeledEdit17->clear();
     LabeledEdit18->clear();
     Label12->clear();
+    ResultStatementEdit->clear();
     StringGrid3->clearContents();
     StringGrid3->setRowCount(1);
 }
@@ -248,6 +255,7 @@ void TBudgetTab::ShowResults(const TOrmetaCalc& calc)
     LabeledEdit11->setText(ToQt(FormatNumber(calc.CoverageFactor * calc.CombinedUncertainty)) + unit);
     LabeledEdit17->setText(ToQt(RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value)));
     LabeledEdit18->setText(ToQt(RelativeUncertaintyText(calc.CoverageFactor * calc.CombinedUncertainty, calc.Value)));
+    ResultStatementEdit->setText(ToQt(ResultStatement(calc)));
     SetRelativeCaptions();
     const std::string explanation = CoverageExplanation(calc.CoverageMethod);
     if (!explanation.empty())
