@@ -5,6 +5,7 @@
 #include "reports/pareto/TParetoForm.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
+#include "ui/common/program_folder.h"
 #include "ui/common/text_convert.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/budget_tab.h"
@@ -13,7 +14,6 @@
 #include "ui/main/model_tab.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -89,7 +89,7 @@ void NM5Click(TMainForm& form, TPrintForm& options, TParetoForm& pareto)
     const int start = form.ListBox1->currentRow();
     const QString selectedInput = form.TabSheet2->NameBoxText();
     TOrmetaCalc& evaluation = form.ShownEvaluation();
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = ProgramDataFolder();
 
     TReport report(&form);
     const TReportSources main = SourcesOfShown(form, !parts.Nested, pareto.ChartImage());

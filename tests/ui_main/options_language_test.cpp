@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -159,4 +161,18 @@ TEST_F(LanguageTest, RussianWindowTextsComeFromTheTranslation)
     for (int item = 0; item < 4; ++item)
         EXPECT_EQ(CoverageMethodFromText(methods.itemText(item)), codes[item]) << item;
     EXPECT_EQ(methods.currentIndex(), 3);
+}
+
+TEST_F(LanguageTest, QtsOwnDialogTextsFollowTheLanguage)
+{
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const std::pair<bool, QString> cases[] = {{true, u"Скасувати"_s}, {false, u"Отмена"_s}};
+    for (const auto& [ukrainian, cancel] : cases) {
+        ASSERT_TRUE(InstallQtTranslation(*QCoreApplication::instance(), ukrainian, qtTranslations)) << qtTranslations.toStdString();
+        QMessageBox box(QMessageBox::Warning, u"Ormeta"_s, u"?"_s, QMessageBox::Cancel);
+        const QString shown = box.button(QMessageBox::Cancel)->text().remove(u'&');
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(translator);
+        EXPECT_EQ(shown, cancel);
+    }
 }

@@ -35,7 +35,7 @@ bool WritePdfFile(const std::vector<TPreparedPage>& pages, const QString& path, 
     }
     {
         QPdfWriter writer(&file);
-        writer.setCreator(QString::fromLatin1(kReportCreator));
+        writer.setCreator(QString::fromLatin1(ReportCreator()));
         writer.setResolution(600);
         if (!PaintPagesOnDevice(writer, pages)) {
             file.cancelWriting();

@@ -2,12 +2,13 @@
 
 #include "text/language.h"
 #include "text/number_format.h"
-#include "text/settings.h"
+#include "ui/common/program_folder.h"
 #include "ui/common/text_convert.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/language_setting.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 
@@ -18,13 +19,15 @@ int RunWindowProgram(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Ormeta"_s);
     QApplication::setApplicationDisplayName(u"Ormeta"_s);
-    SetSettingsFilePath(SettingsPathForExecutable(ToStd(QCoreApplication::applicationFilePath())));
+    UseProgramSettings();
     const QLocale locale = QLocale::system();
     SetRegionalSeparators({ToStd(locale.decimalPoint()), ToStd(locale.groupSeparator())});
 
     ReadLanguageSetting();
     if (!IsUkrainian)
-        InstallRussianTranslation(app, QCoreApplication::applicationDirPath());
+        InstallRussianTranslation(app, ProgramDataFolder());
+    // Without Qt's translations installed its dialogs stay in English; the program still works.
+    InstallQtTranslation(app, IsUkrainian, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
     // The other windows are made on first use, so the main window is up at once.
     TMainForm mainForm;
