@@ -219,3 +219,19 @@ TEST(CoverageMethodText, BothLanguagesMapToTheCodes)
     for (const auto& [text, code] : cases)
         EXPECT_EQ(CoverageMethodFromText(text), code) << text.toStdString();
 }
+
+using BudgetLookTest = UiFixture;
+
+// Results are not boxes to type in: read-only, on the window's colour rather than the white of an entry.
+TEST_F(BudgetLookTest, ResultFieldsLookReadOnly)
+{
+    TMainForm form;
+    const QColor entry = form.TabSheet3->LabeledEdit8->palette().color(QPalette::Base);
+    for (TLabeledEdit* field : {form.TabSheet3->LabeledEdit9, form.TabSheet3->LabeledEdit10, form.TabSheet3->LabeledEdit11,
+                                form.TabSheet3->LabeledEdit15, form.TabSheet3->LabeledEdit17, form.TabSheet3->LabeledEdit18}) {
+        EXPECT_TRUE(field->isReadOnly()) << field->objectName().toStdString();
+        EXPECT_EQ(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window))
+            << field->objectName().toStdString();
+        EXPECT_NE(field->palette().color(QPalette::Base), entry) << field->objectName().toStdString();
+    }
+}

@@ -10,6 +10,7 @@
 #include "reports/pareto/TParetoForm.h"
 #include "reports/report_command.h"
 #include "text/language.h"
+#include "ui/common/decimal_separator.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/dialogs/TAboutBox.h"
@@ -31,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -50,14 +50,6 @@ namespace {
 QString MainEntryName()
 {
     return Tr2("<головна>", "<главная>");
-}
-
-// The separator that number literals in formulas use: the one of the regional settings.
-char FormulaDecimalSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    const char separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
-    return separator == 0 ? '.' : separator;
 }
 
 QAction* MakeAction(QObject* parent, const QString& name, const QString& caption, const QKeySequence& shortcut,

@@ -30,6 +30,10 @@ TLabeledEdit* ResultField(const QString& name, const QString& caption, QWidget* 
 {
     auto* field = new TLabeledEdit(name, caption, parent);
     field->setReadOnly(true);
+    // The window's own colour instead of the white of a box to type in; the text stays selectable.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field->setPalette(palette);
     return field;
 }
 } // namespace
