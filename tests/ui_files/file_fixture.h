@@ -3,10 +3,10 @@
 // answered from queues the test fills, and helpers to write and read evaluation files directly.
 #include "ui_main/window_fixture.h"
 
-#include "files/commands/TConfirmDlg.h"
-#include "files/commands/file_commands.h"
 #include "files/evaluation_file.h"
 #include "ui/common/file_dialog.h"
+#include "ui/files/TConfirmDlg.h"
+#include "ui/files/file_commands.h"
 #include "ui/main/TMainForm.h"
 
 #include <QDir>

@@ -2,7 +2,6 @@
 
 #include "engine/budget_table.h"
 #include "engine/calculation.h"
-#include "files/commands/file_commands.h"
 #include "model/constructors.h"
 #include "model/input_order.h"
 #include "model/list_operations.h"
@@ -14,11 +13,13 @@
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/dialogs/TAboutBox.h"
+#include "ui/files/file_commands.h"
+#include "ui/files/model_edit_watch.h"
 #include "ui/formula/TFormula.h"
 #include "ui/main/TfmOptions.h"
 #include "ui/main/budget_tab.h"
-#include "ui/main/correlation_tab.h"
 #include "ui/main/correlation_grid.h"
+#include "ui/main/correlation_tab.h"
 #include "ui/main/input_commands.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/labeled_edit.h"
@@ -35,6 +36,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -42,6 +44,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -79,7 +82,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     PageControl1->setObjectName(u"PageControl1"_s);
     TabSheet1 = new TModelTab(PageControl1);
     TabSheet1->setObjectName(u"TabSheet1"_s);
-    TabSheet2 = new TInputEditor(*this, PageControl1);
+    TabSheet2 = new TInputEditor(*this, this, PageControl1);
     TabSheet2->setObjectName(u"TabSheet2"_s);
     TabSheet4 = CreateCorrelationTab();
     TabSheet3 = new TBudgetTab(PageControl1);
@@ -108,8 +111,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 
     CreateActions();
     CreateMenus();
-    FileCommands = new TFileCommands(*this);
-    InputCommands = new TInputCommands(*this, *TabSheet2);
+    FileCommands = new TFileCommands(*this, {New, Open, Save, SaveAs}, this);
+    WatchModelEdits(*TabSheet1, *TabSheet3, *this);
+    InputCommands = new TInputCommands(*this, *TabSheet2, this);
+    ConnectInputCommands();
+    connect(this, &TMainForm::EvaluationShown, TabSheet2, &TInputEditor::Reset);
+    connect(this, &TMainForm::EvaluationShown, CorrelationControls, &TCorrelationTab::Reset);
+    connect(PageControl1, &QTabWidget::currentChanged, CorrelationControls, [this] {
+        if (PageControl1->currentWidget() == TabSheet4)
+            CorrelationControls->TabSheet4Show();
+    });
     PrintForm = new TPrintForm(this);
     connect(this, &TMainForm::EvaluationCalculated, this,
             [this] { ParetoChart().FillParetoChart(ShownEvaluation(), TotalContribution); });
@@ -168,6 +179,19 @@ void TMainForm::CreateActions()
     });
 }
 
+void TMainForm::ConnectInputCommands()
+{
+    connect(AddNewUNC, &QAction::triggered, InputCommands, &TInputCommands::Button1Click);
+    connect(MakeChanges, &QAction::triggered, InputCommands, &TInputCommands::Button6Click);
+    connect(DeleteUnc, &QAction::triggered, InputCommands, &TInputCommands::Button3Click);
+    const std::pair<QPushButton*, QAction*> buttons[] = {
+        {TabSheet2->Button1, AddNewUNC}, {TabSheet2->Button6, MakeChanges}, {TabSheet2->Button3, DeleteUnc}};
+    for (const auto& [button, action] : buttons) {
+        action->setEnabled(true);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    }
+}
+
 void TMainForm::CreateMenus()
 {
     N1 = menuBar()->addMenu(tr("Файл"));
@@ -197,7 +221,7 @@ QWidget* TMainForm::CreateCorrelationTab()
     StringGrid2 = CreateCorrelationGrid(group);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(StringGrid2);
-    CorrelationControls = new TCorrelationTab(*this, tab);
+    CorrelationControls = new TCorrelationTab(*this, *TabSheet2, tab);
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(group, 1);
     layout->addWidget(CorrelationControls);
@@ -229,6 +253,41 @@ void TMainForm::SetResultsReady(bool ready)
 void TMainForm::MarkModified()
 {
     Modified = true;
+}
+
+bool TMainForm::IsTabShown(const QWidget& tab) const
+{
+    return PageControl1->currentWidget() == &tab;
+}
+
+void TMainForm::AddNestedEntries(TOrmetaCalc& nested)
+{
+    const size_t first = Evaluations.size();
+    CollectEvaluations(&nested, Evaluations);
+    for (size_t k = first; k < Evaluations.size(); ++k)
+        ListBox1->addItem(ToQt(Evaluations[k]->OutputName));
+}
+
+void TMainForm::RemoveNestedEntry(const TOrmetaCalc& nested)
+{
+    // Found by the record itself: nested evaluations elsewhere in the tree may bear the same name.
+    const auto entry = std::find(Evaluations.begin(), Evaluations.end(), &nested);
+    if (entry == Evaluations.end())
+        return;
+    const int index = static_cast<int>(entry - Evaluations.begin());
+    const QSignalBlocker quiet(ListBox1);
+    delete ListBox1->takeItem(index);
+    Evaluations.erase(entry);
+    if (index < CurrentEvaluation)
+        --CurrentEvaluation;
+}
+
+const TOrmetaCalc& TMainForm::StoredTree()
+{
+    TOrmetaCalc& shown = ShownEvaluation();
+    StoreModel(shown);
+    StoreCorrelation(shown);
+    return *Evaluations[0];
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -4,6 +4,8 @@
 // coverage method and correlation coefficients live in the controls; its record receives them at
 // the evaluation switch, the Calculate command and Save.
 #include "model/records.h"
+#include "ui/files/open_work.h"
+#include "ui/main/evaluation_host.h"
 
 #include <QMainWindow>
 
@@ -29,22 +31,31 @@ class TParetoForm;
 class TPrintForm;
 class TfmOptions;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     Q_OBJECT
   public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The evaluation shown in the tabs.
-    TOrmetaCalc& ShownEvaluation() { return *Evaluations[CurrentEvaluation]; }
+    TOrmetaCalc& ShownEvaluation() override { return *Evaluations[CurrentEvaluation]; }
+    QTableWidget& CorrelationGrid() override { return *StringGrid2; }
+    bool IsTabShown(const QWidget& tab) const override;
+    QString WorkFileName() const override { return CurrentFileName; }
+    void SetWorkFileName(const QString& name) override { CurrentFileName = name; }
+    void AddNestedEntries(TOrmetaCalc& nested) override;
+    void RemoveNestedEntry(const TOrmetaCalc& nested) override;
+    const TOrmetaCalc& StoredTree() override;
+    bool IsModified() const override { return Modified; }
+    void ClearModified() override { Modified = false; }
 
     // Takes an evaluation tree as the open one (the file commands; tests): the main evaluation first,
     // then its nested ones depth first, children before their parent; the main evaluation shown on
     // the model tab, the budget tab at its defaults.
-    void LoadEvaluationTree(std::unique_ptr<TOrmetaCalc> main);
+    void LoadEvaluationTree(std::unique_ptr<TOrmetaCalc> main) override;
     // The reset of the New command: one empty main evaluation named "<головна>", every tab emptied,
     // the model tab in front.
-    void ResetToNewEvaluation();
+    void ResetToNewEvaluation() override;
     // Model texts and correlation grid into a record (the switch, Calculate, Save).
     void StoreModel(TOrmetaCalc& calc) const;
     void StoreCorrelation(TOrmetaCalc& calc) const;
@@ -70,7 +81,7 @@ class TMainForm : public QMainWindow {
     void SetResultsReady(bool ready);
     // Every change of the open work since the last New, Open or Save calls this; New and Open ask
     // whether to save it first.
-    void MarkModified();
+    void MarkModified() override;
 
     // Evaluations[0] is the main evaluation, owned here; the others are nested records owned by their parents.
     std::vector<TOrmetaCalc*> Evaluations;
@@ -135,6 +146,8 @@ class TMainForm : public QMainWindow {
   private:
     void CreateActions();
     void CreateMenus();
+    // The inputs tab's F2, F3 and F4 and its buttons run the input commands.
+    void ConnectInputCommands();
     QWidget* CreateCorrelationTab();
     void ShowModel(const TOrmetaCalc& calc);
     void ResetTabs();

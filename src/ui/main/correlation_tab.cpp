@@ -6,7 +6,7 @@
 #include "text/number_format.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
-#include "ui/main/TMainForm.h"
+#include "ui/main/evaluation_host.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/input_position.h"
 #include "ui/main/labeled_edit.h"
@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -86,8 +85,8 @@ const TOrmetaTypeA* TypeANamed(const TOrmetaCalc& calc, const QString& name)
 }
 } // namespace
 
-TCorrelationTab::TCorrelationTab(TMainForm& form, QWidget* parent)
-    : QGroupBox(tr("Задати коефіцієнти кореляціїї"), parent), Form(form)
+TCorrelationTab::TCorrelationTab(TEvaluationHost& host, const TInputEditor& inputs, QWidget* parent)
+    : QGroupBox(tr("Задати коефіцієнти кореляціїї"), parent), Host(host), Inputs(inputs)
 {
     ComboBox5 = InputBox(u"ComboBox5"_s, this);
     Label8 = new QLabel(tr("корелює з:"), this);
@@ -123,11 +122,6 @@ TCorrelationTab::TCorrelationTab(TMainForm& form, QWidget* parent)
     connect(Edit5, &TLabeledEdit::Exited, this, &TCorrelationTab::Edit5Exit);
     connect(Button4, &QPushButton::clicked, this, &TCorrelationTab::Button4Click);
     connect(CalcBtn, &QPushButton::clicked, this, &TCorrelationTab::CalcBtnClick);
-    connect(Form.PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (Form.PageControl1->currentWidget() == Form.TabSheet4)
-            TabSheet4Show();
-    });
-    connect(&form, &TMainForm::EvaluationShown, this, &TCorrelationTab::Reset);
 }
 
 void TCorrelationTab::SetNames(const QStringList& names)
@@ -143,7 +137,7 @@ void TCorrelationTab::SetNames(const QStringList& names)
 
 void TCorrelationTab::TabSheet4Show()
 {
-    SetNames(Form.TabSheet2->Names());
+    SetNames(Inputs.Names());
 }
 
 void TCorrelationTab::Reset()
@@ -153,7 +147,7 @@ void TCorrelationTab::Reset()
         box->setEditText(QString());
     }
     QStringList names;
-    for (const InputView& input : InputsInOrder(Form.ShownEvaluation()))
+    for (const InputView& input : InputsInOrder(Host.ShownEvaluation()))
         names << ToQt(input.Name());
     SetNames(names);
 }
@@ -161,14 +155,14 @@ void TCorrelationTab::Reset()
 void TCorrelationTab::ComboBox5Change()
 {
     CalcBtn->setEnabled(false);
-    const TOrmetaCalc& calc = Form.ShownEvaluation();
+    const TOrmetaCalc& calc = Host.ShownEvaluation();
     const int p6 = InputPosition(calc, ToStd(ComboBox6->currentText()));
     if (p6 < 0)
         return;
     const int p5 = InputPosition(calc, ToStd(ComboBox5->currentText()));
     if (p5 < 0)
         return;
-    const QTableWidgetItem* cell = Form.StringGrid2->item(p5, p6);
+    const QTableWidgetItem* cell = Host.CorrelationGrid().item(p5, p6);
     Edit5->setText(cell ? cell->text() : QString());
     const TOrmetaTypeA* x = InputAt(calc, p6).A;
     const TOrmetaTypeA* y = InputAt(calc, p5).A;
@@ -188,7 +182,7 @@ void TCorrelationTab::Edit5Exit()
 
 void TCorrelationTab::Button4Click()
 {
-    const TOrmetaCalc& calc = Form.ShownEvaluation();
+    const TOrmetaCalc& calc = Host.ShownEvaluation();
     QString failure;
     int p5 = -1;
     int p6 = -1;
@@ -216,14 +210,14 @@ void TCorrelationTab::Button4Click()
         ShowMessage(this, ToQt(error.what()));
         return;
     }
-    Form.StringGrid2->setItem(p6, p5, new QTableWidgetItem(Edit5->text()));
-    Form.StringGrid2->setItem(p5, p6, new QTableWidgetItem(Edit5->text()));
-    Form.MarkModified();
+    Host.CorrelationGrid().setItem(p6, p5, new QTableWidgetItem(Edit5->text()));
+    Host.CorrelationGrid().setItem(p5, p6, new QTableWidgetItem(Edit5->text()));
+    Host.MarkModified();
 }
 
 void TCorrelationTab::CalcBtnClick()
 {
-    const TOrmetaCalc& calc = Form.ShownEvaluation();
+    const TOrmetaCalc& calc = Host.ShownEvaluation();
     const TOrmetaTypeA* x = TypeANamed(calc, ComboBox6->currentText());
     const TOrmetaTypeA* y = TypeANamed(calc, ComboBox5->currentText());
     if (!x || !y || x->Count != y->Count)

@@ -8,12 +8,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class TLabeledEdit;
-class TMainForm;
+class TEvaluationHost;
+class TInputEditor;
 
 class TCorrelationTab : public QGroupBox {
     Q_OBJECT
   public:
-    TCorrelationTab(TMainForm& form, QWidget* parent);
+    TCorrelationTab(TEvaluationHost& host, const TInputEditor& inputs, QWidget* parent);
 
     // The boxes take the input names of the inputs tab.
     void TabSheet4Show();
@@ -34,5 +35,6 @@ class TCorrelationTab : public QGroupBox {
   private:
     void SetNames(const QStringList& names);
 
-    TMainForm& Form;
+    TEvaluationHost& Host;
+    const TInputEditor& Inputs;
 };

@@ -6,8 +6,8 @@
 #include "text/language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
-#include "ui/main/TMainForm.h"
 #include "ui/main/correlation_grid.h"
+#include "ui/main/evaluation_host.h"
 #include "ui/main/input_dialog_hooks.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/input_fields.h"
@@ -15,17 +15,12 @@
 #include "ui/main/labeled_edit.h"
 #include "ui/main/nested_from_file.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTabWidget>
 #include <QTableWidget>
 
-#include <algorithm>
 
 namespace {
 std::string NameUsedText()
@@ -48,34 +43,26 @@ QString NotMadeSuffix()
 }
 } // namespace
 
-TInputCommands::TInputCommands(TMainForm& form, TInputEditor& editor) : QObject(&form), Form(form), Editor(editor)
+TInputCommands::TInputCommands(TEvaluationHost& host, TInputEditor& editor, QObject* parent)
+    : QObject(parent), Host(host), Editor(editor)
 {
-    connect(Form.AddNewUNC, &QAction::triggered, this, &TInputCommands::Button1Click);
-    connect(Form.MakeChanges, &QAction::triggered, this, &TInputCommands::Button6Click);
-    connect(Form.DeleteUnc, &QAction::triggered, this, &TInputCommands::Button3Click);
-    const std::pair<QPushButton*, QAction*> buttons[] = {
-        {Editor.Button1, Form.AddNewUNC}, {Editor.Button6, Form.MakeChanges}, {Editor.Button3, Form.DeleteUnc}};
-    for (const auto& [button, action] : buttons) {
-        action->setEnabled(true);
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    }
 }
 
 bool TInputCommands::InputsTabActive() const
 {
-    return Form.PageControl1->currentWidget() == Form.TabSheet2;
+    return Host.IsTabShown(Editor);
 }
 
 void TInputCommands::Done(const QString& message)
 {
-    Form.MarkModified();
+    Host.MarkModified();
     ShowMessage(&Editor, message);
 }
 
 int TInputCommands::InsertIntoGrid(const QString& name)
 {
-    const int q = InputPosition(Form.ShownEvaluation(), ToStd(name));
-    InsertCorrelationInput(*Form.StringGrid2, q, name);
+    const int q = InputPosition(Host.ShownEvaluation(), ToStd(name));
+    InsertCorrelationInput(Host.CorrelationGrid(), q, name);
     return q;
 }
 
@@ -106,7 +93,7 @@ void TInputCommands::Button6Click()
 {
     if (!InputsTabActive())
         return;
-    const TOrmetaCalc& calc = Form.ShownEvaluation();
+    const TOrmetaCalc& calc = Host.ShownEvaluation();
     const QString name = Editor.NameBoxText();
     if (name.isEmpty()) {
         Button2Click();
@@ -123,7 +110,7 @@ void TInputCommands::Button2Click()
 {
     Editor.SetDescriptionFieldsEnabled(true);
     try {
-        TOrmetaCalc& calc = Form.ShownEvaluation();
+        TOrmetaCalc& calc = Host.ShownEvaluation();
         const QString name = Editor.LabeledEdit1->text();
         if (IsNameUsed(calc, ToStd(name)))
             throw EOrmetaCreate(Msg("Така змінна вже є.Джерело не створено.", "Такая переменная уже есть. Источник не создан."));
@@ -148,8 +135,8 @@ void TInputCommands::Button2Click()
 
 void TInputCommands::CreateCalculated(const std::string& name)
 {
-    if (HasNestedFile(Editor, Form.CurrentFileName)) {
-        AttachNestedFile(Form, Editor, name);
+    if (HasNestedFile(Editor, Host.WorkFileName())) {
+        AttachNestedFile(Host, Editor, name);
         return;
     }
     for (QWidget* field : std::initializer_list<QWidget*>{Editor.Memo2, Editor.LabeledEdit1, Editor.LabeledEdit12,
@@ -157,18 +144,17 @@ void TInputCommands::CreateCalculated(const std::string& name)
         field->setEnabled(false);
     const std::unique_ptr<TOrmetaCalc> nested =
         CreateCalc(ToStd(Editor.Memo2->toPlainText()), name, ToStd(Editor.LabeledEdit12->text()));
-    TOrmetaCalc* stored = AddNested(Form.ShownEvaluation(), *nested);
+    TOrmetaCalc* stored = AddNested(Host.ShownEvaluation(), *nested);
     if (!stored)
         throw EOrmetaCreate(NameUsedText());
-    Form.Evaluations.push_back(stored);
-    Form.ListBox1->addItem(ToQt(name));
+    Host.AddNestedEntries(*stored);
     Editor.ComboBox1->setEnabled(false);
 }
 
 void TInputCommands::Button5Click()
 {
     try {
-        TOrmetaCalc& calc = Form.ShownEvaluation();
+        TOrmetaCalc& calc = Host.ShownEvaluation();
         const QString oldName = Editor.NameBoxText();
         if (oldName.isEmpty())
             throw std::runtime_error(Msg("Не вказана змінна.Зміни не зроблені", "Не указана переменная. Изменения не сделаны"));
@@ -187,14 +173,14 @@ void TInputCommands::Button5Click()
         const TBuiltInput built = BuildInputFromFields(Editor, TApplyCommand::Change);
 
         // The coefficients the user set go with the input to its new place.
-        const QHash<QString, QString> coefficients = CorrelationTextsOf(*Form.StringGrid2, oldPosition);
+        const QHash<QString, QString> coefficients = CorrelationTextsOf(Host.CorrelationGrid(), oldPosition);
         Editor.RemoveName(oldName);
-        RemoveCorrelationInput(*Form.StringGrid2, oldPosition);
+        RemoveCorrelationInput(Host.CorrelationGrid(), oldPosition);
         DeleteInput(calc, ToStd(oldName));
         StoreInput(calc, built);
         Editor.AppendName(newName);
         Editor.SetNameBoxText(newName);
-        RestoreCorrelationTexts(*Form.StringGrid2, InsertIntoGrid(newName), oldName, coefficients);
+        RestoreCorrelationTexts(Host.CorrelationGrid(), InsertIntoGrid(newName), oldName, coefficients);
         Done(Tr2("Зміни зроблені.", "Изменения сделаны"));
     }
     catch (const std::exception& error) {
@@ -210,7 +196,7 @@ void TInputCommands::Button3Click()
     if (!InputsTabActive())
         return;
     try {
-        TOrmetaCalc& calc = Form.ShownEvaluation();
+        TOrmetaCalc& calc = Host.ShownEvaluation();
         if (Editor.NameBoxText().isEmpty())
             throw EOrmetaDelete(Msg("Не вказана змінна. Нічого не видалено", "Не указана переменная. Ничего не удалено"));
         const QString name = Editor.LabeledEdit1->text();
@@ -226,19 +212,10 @@ void TInputCommands::Button3Click()
                     "спочатку видалити ці змінні. Нічого не видалено",
                     "Эта переменная включает в себя переменные, которые вычисляются(вложенные оценивания). Для ее "
                     "удаления необходимо сперва удалить эти переменные. Ничего не удалено"));
-            // Found by the record itself: nested evaluations elsewhere in the tree may bear the same name.
-            const auto entry = std::find(Form.Evaluations.begin(), Form.Evaluations.end(), input.N);
-            if (entry != Form.Evaluations.end()) {
-                const int index = static_cast<int>(entry - Form.Evaluations.begin());
-                const QSignalBlocker quiet(Form.ListBox1);
-                delete Form.ListBox1->takeItem(index);
-                Form.Evaluations.erase(entry);
-                if (index < Form.CurrentEvaluation)
-                    --Form.CurrentEvaluation;
-            }
+            Host.RemoveNestedEntry(*input.N);
         }
         Editor.RemoveName(name);
-        RemoveCorrelationInput(*Form.StringGrid2, q);
+        RemoveCorrelationInput(Host.CorrelationGrid(), q);
         DeleteInput(calc, ToStd(name));
         Editor.ClearFields();
         Editor.SetNameBoxText(QString());

@@ -5,13 +5,12 @@
 #include <QObject>
 
 class TInputEditor;
-class TMainForm;
+class TEvaluationHost;
 
 class TInputCommands : public QObject {
     Q_OBJECT
   public:
-    // Takes over the three actions of the form and the editor's buttons.
-    TInputCommands(TMainForm& form, TInputEditor& editor);
+    TInputCommands(TEvaluationHost& host, TInputEditor& editor, QObject* parent);
 
     void Button1Click();
     void Button6Click();
@@ -26,6 +25,6 @@ class TInputCommands : public QObject {
     bool InputsTabActive() const;
     void Done(const QString& message);
 
-    TMainForm& Form;
+    TEvaluationHost& Host;
     TInputEditor& Editor;
 };

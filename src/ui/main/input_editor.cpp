@@ -12,8 +12,8 @@
 #include "ui/dialogs/TNewDialog.h"
 #include "ui/dialogs/TOKBottomDlg1.h"
 #include "ui/dialogs/TValuesF.h"
-#include "ui/main/TMainForm.h"
 #include "ui/main/count_text.h"
+#include "ui/main/evaluation_host.h"
 #include "ui/main/input_dialog_hooks.h"
 #include "ui/main/input_position.h"
 #include "ui/main/labeled_edit.h"
@@ -89,13 +89,14 @@ QString Number(double value)
 }
 } // namespace
 
-TInputEditor::TInputEditor(TMainForm& form, QWidget* parent) : QWidget(parent), Form(form)
+TInputEditor::TInputEditor(TEvaluationHost& host, QWidget* dialogParent, QWidget* parent)
+    : QWidget(parent), Host(host)
 {
-    ValuesF = new TValuesF(&form);
-    CalibM = new TCalibM(&form);
-    LSFF = new TLSFF(&form);
-    OKBottomDlg1 = new TOKBottomDlg1(&form);
-    NewDialog = new TNewDialog(&form);
+    ValuesF = new TValuesF(dialogParent);
+    CalibM = new TCalibM(dialogParent);
+    LSFF = new TLSFF(dialogParent);
+    OKBottomDlg1 = new TOKBottomDlg1(dialogParent);
+    NewDialog = new TNewDialog(dialogParent);
 
     auto* kinds = new QGridLayout;
     // The four kind groups share one place; exactly one is visible.
@@ -124,7 +125,6 @@ TInputEditor::TInputEditor(TMainForm& form, QWidget* parent) : QWidget(parent), 
     connect(LSFBtn, &QPushButton::clicked, this, &TInputEditor::LSFBtnClick);
     connect(CColon, &QPushButton::clicked, this, &TInputEditor::CColonClick);
     connect(AddStBut, &QPushButton::clicked, this, &TInputEditor::AddStButClick);
-    connect(&form, &TMainForm::EvaluationShown, this, &TInputEditor::Reset);
 
     ComboBox4->setCurrentIndex(0);
     ComboBox4Change();
@@ -355,7 +355,7 @@ void TInputEditor::Reset()
     NestedFileName.clear();
     const QSignalBlocker quiet(ComboBox2);
     ComboBox2->clear();
-    for (const InputView& input : InputsInOrder(Form.ShownEvaluation()))
+    for (const InputView& input : InputsInOrder(Host.ShownEvaluation()))
         ComboBox2->addItem(ToQt(input.Name()));
     ComboBox2->setEditText(QString());
 }
@@ -480,7 +480,7 @@ void TInputEditor::ComboBox2Change()
     ValuesF->Clear();
     CalibM->Clear();
 
-    const TOrmetaCalc& calc = Form.ShownEvaluation();
+    const TOrmetaCalc& calc = Host.ShownEvaluation();
     const int position = InputPosition(calc, ToStd(NameBoxText()));
     if (position < 0) {
         // A text that names no input gives way to the first name; a list that names none empties the box.
@@ -663,7 +663,7 @@ void TInputEditor::BMatrixClick()
     }
     try {
         CalibM->SetDimensions(*m, *k);
-        const TOrmetaCalc& calc = Form.ShownEvaluation();
+        const TOrmetaCalc& calc = Host.ShownEvaluation();
         const std::string name = ToStd(NameBoxText());
         for (const auto& input : calc.TypeG) {
             if (input->Name == name)
@@ -678,7 +678,7 @@ void TInputEditor::BMatrixClick()
 
 void TInputEditor::LSFBtnClick()
 {
-    LSFF->Draw(Form.ShownEvaluation(), ToStd(LabeledEdit1->text()));
+    LSFF->Draw(Host.ShownEvaluation(), ToStd(LabeledEdit1->text()));
     ShowInputWindow(*LSFF, [this] { LSFF->exec(); });
 }
 
@@ -698,5 +698,5 @@ void TInputEditor::CColonClick()
 
 void TInputEditor::AddStButClick()
 {
-    ChooseNestedFile(*this, Form.CurrentFileName);
+    ChooseNestedFile(*this, Host.WorkFileName());
 }

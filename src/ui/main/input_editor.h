@@ -16,7 +16,7 @@ class QTableWidget;
 class TCalibM;
 class TLSFF;
 class TLabeledEdit;
-class TMainForm;
+class TEvaluationHost;
 class TNewDialog;
 class TOKBottomDlg1;
 class TValuesF;
@@ -27,7 +27,8 @@ enum class TKindItem { TypeA = 0, TypeB = 1, Calculated = 2, Calibration = 3 };
 class TInputEditor : public QWidget {
     Q_OBJECT
   public:
-    TInputEditor(TMainForm& form, QWidget* parent);
+    // The observation, calibration, chart and new-variable windows belong to dialogParent.
+    TInputEditor(TEvaluationHost& host, QWidget* dialogParent, QWidget* parent);
 
     // The name box: its text names the input shown.
     QString NameBoxText() const;
@@ -145,5 +146,5 @@ class TInputEditor : public QWidget {
     // A positive count in field, or the message and the focus back.
     void CheckPositiveCount(TLabeledEdit* field, const QString& message);
 
-    TMainForm& Form;
+    TEvaluationHost& Host;
 };

@@ -1,18 +1,17 @@
 #include "ui/main/nested_from_file.h"
 
-#include "files/commands/evaluation_file_dialog.h"
 #include "files/evaluation_file.h"
 #include "model/list_operations.h"
 #include "text/language.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
-#include "ui/main/TMainForm.h"
+#include "ui/files/evaluation_file_dialog.h"
+#include "ui/main/evaluation_host.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/labeled_edit.h"
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -49,7 +48,7 @@ bool HasNestedFile(const TInputEditor& editor, const QString& currentFileName)
     return !editor.NestedFileName.isEmpty() && editor.NestedFileName != currentFileName && !editor.Memo5->isHidden();
 }
 
-TOrmetaCalc* AttachNestedFile(TMainForm& form, TInputEditor& editor, const std::string& name)
+TOrmetaCalc* AttachNestedFile(TEvaluationHost& host, TInputEditor& editor, const std::string& name)
 {
     for (QWidget* field : std::initializer_list<QWidget*>{editor.Memo2, editor.ComboBox1, editor.LabeledEdit1,
                                                           editor.LabeledEdit12, editor.Button6})
@@ -58,12 +57,9 @@ TOrmetaCalc* AttachNestedFile(TMainForm& form, TInputEditor& editor, const std::
     editor.LabeledEdit12->setText(ToQt(read->OutputUnit));
     editor.Memo2->appendPlainText(ToQt(read->ModelDescription));
     read->OutputName = name;
-    TOrmetaCalc* stored = AddNested(form.ShownEvaluation(), *read);
+    TOrmetaCalc* stored = AddNested(host.ShownEvaluation(), *read);
     if (!stored)
         throw EOrmetaCreate(Msg("Така змінна вже є.", "Такая переменная уже есть."));
-    const size_t first = form.Evaluations.size();
-    CollectEvaluations(stored, form.Evaluations);
-    for (size_t k = first; k < form.Evaluations.size(); ++k)
-        form.ListBox1->addItem(ToQt(form.Evaluations[k]->OutputName));
+    host.AddNestedEntries(*stored);
     return stored;
 }

@@ -6,7 +6,7 @@
 #include <QString>
 
 class TInputEditor;
-class TMainForm;
+class TEvaluationHost;
 
 // "Завантажити стандартне з файлу...": asks for the file; the open file itself is refused, since
 // it would nest the evaluation inside itself.
@@ -18,4 +18,4 @@ bool HasNestedFile(const TInputEditor& editor, const QString& currentFileName);
 // Reads the chosen file's tree, names its main evaluation `name` and stores it in the shown
 // evaluation; the evaluation list and Evaluations gain it and everything below it, children before
 // their parent. A file that cannot be read raises its error and nothing is added.
-TOrmetaCalc* AttachNestedFile(TMainForm& form, TInputEditor& editor, const std::string& name);
+TOrmetaCalc* AttachNestedFile(TEvaluationHost& host, TInputEditor& editor, const std::string& name);

@@ -1,4 +1,4 @@
-#include "files/commands/evaluation_file_dialog.h"
+#include "ui/files/evaluation_file_dialog.h"
 
 #include "ui/common/file_dialog.h"
 

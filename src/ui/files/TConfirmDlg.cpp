@@ -1,4 +1,4 @@
-#include "files/commands/TConfirmDlg.h"
+#include "ui/files/TConfirmDlg.h"
 
 #include "ui/common/window_placement.h"
 

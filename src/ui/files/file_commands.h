@@ -6,14 +6,23 @@
 #include <QString>
 
 class QAction;
+class QWidget;
 class TConfirmDlg;
-class TMainForm;
+class TOpenWork;
+
+// The window's actions the commands take over.
+struct TFileActions {
+    QAction* New;
+    QAction* Open;
+    QAction* Save;
+    QAction* SaveAs;
+};
 
 class TFileCommands : public QObject {
     Q_OBJECT
   public:
-    // Takes over the form's New, Open, Save and Save As actions.
-    explicit TFileCommands(TMainForm& form);
+    // Takes over the actions; the messages and dialogs belong to the window.
+    TFileCommands(TOpenWork& work, const TFileActions& actions, QWidget* window);
 
     // New: after the save question when there are unsaved changes.
     void N7Click();
@@ -35,6 +44,8 @@ class TFileCommands : public QObject {
     // True when the command may go on: "Ні", or "Так" and the save succeeded. No command: closing.
     bool MayLeaveWork(const QAction* command);
 
-    TMainForm& Form;
+    TOpenWork& Work;
+    TFileActions Actions;
+    QWidget* Window;
     TConfirmDlg* ConfirmDlg = nullptr;
 };

@@ -1,13 +1,12 @@
-#include "files/commands/file_commands.h"
+#include "ui/files/file_commands.h"
 
-#include "files/commands/TConfirmDlg.h"
-#include "files/commands/evaluation_file_dialog.h"
-#include "files/commands/model_edit_watch.h"
-#include "files/commands/orm_file_name.h"
 #include "files/evaluation_file.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
-#include "ui/main/TMainForm.h"
+#include "ui/files/TConfirmDlg.h"
+#include "ui/files/evaluation_file_dialog.h"
+#include "ui/files/open_work.h"
+#include "ui/files/orm_file_name.h"
 
 #include <QAction>
 #include <QFile>
@@ -30,19 +29,19 @@ QString CommandCaption(const QAction& action)
 }
 } // namespace
 
-TFileCommands::TFileCommands(TMainForm& form) : QObject(&form), Form(form)
+TFileCommands::TFileCommands(TOpenWork& work, const TFileActions& actions, QWidget* window)
+    : QObject(window), Work(work), Actions(actions), Window(window)
 {
-    connect(Form.New, &QAction::triggered, this, &TFileCommands::N7Click);
-    connect(Form.Open, &QAction::triggered, this, &TFileCommands::N10Click);
-    connect(Form.Save, &QAction::triggered, this, &TFileCommands::N8Click);
-    connect(Form.SaveAs, &QAction::triggered, this, &TFileCommands::N9Click);
-    WatchModelEdits(Form);
+    connect(Actions.New, &QAction::triggered, this, &TFileCommands::N7Click);
+    connect(Actions.Open, &QAction::triggered, this, &TFileCommands::N10Click);
+    connect(Actions.Save, &QAction::triggered, this, &TFileCommands::N8Click);
+    connect(Actions.SaveAs, &QAction::triggered, this, &TFileCommands::N9Click);
 }
 
 bool TFileCommands::MayLeaveWork(const QAction* command)
 {
     if (!ConfirmDlg)
-        ConfirmDlg = new TConfirmDlg(&Form);
+        ConfirmDlg = new TConfirmDlg(Window);
     ConfirmDlg->SetCommand(command ? CommandCaption(*command) : QString());
     const TSaveAnswer answer = RunConfirmDlg(*ConfirmDlg);
     if (answer == TSaveAnswer::Yes)
@@ -57,18 +56,18 @@ bool TFileCommands::FormCloseQuery()
 
 void TFileCommands::N7Click()
 {
-    if (Form.Modified && !MayLeaveWork(Form.New))
+    if (Work.IsModified() && !MayLeaveWork(Actions.New))
         return;
-    Form.CurrentFileName.clear();
-    Form.ResetToNewEvaluation();
-    Form.Modified = false;
+    Work.SetWorkFileName(QString());
+    Work.ResetToNewEvaluation();
+    Work.ClearModified();
 }
 
 void TFileCommands::N10Click()
 {
-    if (Form.Modified && !MayLeaveWork(Form.Open))
+    if (Work.IsModified() && !MayLeaveWork(Actions.Open))
         return;
-    const QString name = AskOpenEvaluationFile(&Form);
+    const QString name = AskOpenEvaluationFile(Window);
     if (!name.isEmpty())
         LoadEvaluationFile(name);
 }
@@ -80,49 +79,46 @@ bool TFileCommands::LoadEvaluationFile(const QString& name)
         main = LoadEvaluationFromFile(LocalPath(name));
     }
     catch (const std::exception& error) {
-        ShowMessage(&Form, Tr2("Некорректний файл. Не можливо завантажити", "Некорректный файл. Невозможно загрузить") +
+        ShowMessage(Window, Tr2("Некорректний файл. Не можливо завантажити", "Некорректный файл. Невозможно загрузить") +
                                u"\n"_s + ToQt(error.what()));
         return false;
     }
-    Form.LoadEvaluationTree(std::move(main));
-    Form.CurrentFileName = name;
-    Form.Modified = false;
+    Work.LoadEvaluationTree(std::move(main));
+    Work.SetWorkFileName(name);
+    Work.ClearModified();
     return true;
 }
 
 bool TFileCommands::N8Click()
 {
-    if (Form.CurrentFileName.isEmpty())
+    if (Work.WorkFileName().isEmpty())
         return N9Click();
-    return SaveEvaluationFile(SaveTargetName(Form.CurrentFileName));
+    return SaveEvaluationFile(SaveTargetName(Work.WorkFileName()));
 }
 
 bool TFileCommands::N9Click()
 {
-    const QString chosen = AskSaveEvaluationFile(&Form);
+    const QString chosen = AskSaveEvaluationFile(Window);
     if (chosen.trimmed().isEmpty())
         return false;
     // The name written is the one Save goes on writing to.
     const QString target = WithOrmExtension(chosen);
     if (!SaveEvaluationFile(target))
         return false;
-    Form.CurrentFileName = target;
+    Work.SetWorkFileName(target);
     return true;
 }
 
 bool TFileCommands::SaveEvaluationFile(const QString& name)
 {
     try {
-        TOrmetaCalc& shown = Form.ShownEvaluation();
-        Form.StoreModel(shown);
-        Form.StoreCorrelation(shown);
-        SaveEvaluationToFile(*Form.Evaluations[0], LocalPath(name));
+        SaveEvaluationToFile(Work.StoredTree(), LocalPath(name));
     }
     catch (const std::exception& error) {
-        ShowMessage(&Form, ToQt(error.what()));
+        ShowMessage(Window, ToQt(error.what()));
         return false;
     }
-    Form.Modified = false;
-    ShowMessage(&Form, Tr2("Успішно збережено!", "Успешно сохранено!"));
+    Work.ClearModified();
+    ShowMessage(Window, Tr2("Успішно збережено!", "Успешно сохранено!"));
     return true;
 }

@@ -1,4 +1,4 @@
-#include "files/commands/orm_file_name.h"
+#include "ui/files/orm_file_name.h"
 
 #include <QDir>
 
