@@ -978,4 +978,22 @@
         <translation>Аппроксимация квадратичной зависимостью</translation>
     </message>
 </context>
+<context>
+    <name>TRecentFilesMenu</name>
+    <message>
+        <source>Останні файли</source>
+        <translation>Последние файлы</translation>
+    </message>
+    <message>
+        <source>(порожньо)</source>
+        <translation>(пусто)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+</context>
 </TS>

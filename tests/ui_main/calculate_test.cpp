@@ -8,6 +8,7 @@
 #include "ui/main/labeled_edit.h"
 #include "ui/main/model_tab.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -234,4 +235,33 @@ TEST_F(BudgetLookTest, ResultFieldsLookReadOnly)
             << field->objectName().toStdString();
         EXPECT_NE(field->palette().color(QPalette::Base), entry) << field->objectName().toStdString();
     }
+}
+
+// At the default window size the budget of eleven inputs and the result row (twelve rows) is in view,
+// each row one line high: no unit is broken inside.
+TEST_F(BudgetLookTest, TwelveRowsInViewAtTheDefaultSizeWithUnitsWhole)
+{
+    auto calc = CreateCalc("", "Y", "мг/дм³");
+    std::string formula;
+    for (int i = 1; i <= 11; ++i) {
+        const std::string name = "x" + std::to_string(i);
+        AddTypeB(*calc, *UniformInput(name, 10.0 + i, 0.1, "мг/дм³"));
+        formula += (i > 1 ? "+" : "") + name;
+    }
+    calc->ModelFormula = formula;
+    TMainForm form;
+    form.show();
+    form.LoadEvaluationTree(std::move(calc));
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    form.N12Click(TMainForm::TCalcMode::Silent);
+    ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    QApplication::processEvents();
+
+    const QTableWidget& grid = *form.TabSheet3->StringGrid3;
+    ASSERT_EQ(grid.rowCount(), 12);
+    const int lineHeight = grid.rowHeight(0);
+    for (int row = 0; row < grid.rowCount(); ++row)
+        EXPECT_EQ(grid.rowHeight(row), lineHeight) << "row " << row << " wraps";
+    EXPECT_LE(grid.rowViewportPosition(11) + grid.rowHeight(11), grid.viewport()->height())
+        << "the twelfth row is out of view";
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -54,7 +55,7 @@ class MainWindowTest : public UiFixture {};
 TEST_F(MainWindowTest, StartsWithOneEmptyMainEvaluationOnTheModelTab)
 {
     TMainForm form;
-    EXPECT_EQ(form.windowTitle(), u"Ormeta"_s);
+    EXPECT_EQ(form.windowTitle(), u"Без назви[*] — Ormeta"_s);
     EXPECT_EQ(ListEntries(form), QStringList{u"<головна>"_s});
     EXPECT_EQ(form.TabSheet1->Edit3->text(), u"<головна>"_s);
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
@@ -288,4 +289,27 @@ TEST_F(MainWindowTest, WorkMenuEnablesChartAndReportAfterACalculation)
     EXPECT_TRUE(form.ShowReport->isEnabled());
     form.ResetToNewEvaluation();
     EXPECT_FALSE(form.Pareto->isEnabled());
+}
+
+TEST_F(MainWindowTest, ToolbarCarriesTheCommandsWithIconsAndTheirEnabling)
+{
+    TMainForm form;
+    const auto* bar = form.findChild<QToolBar*>(u"ToolBar1"_s);
+    ASSERT_NE(bar, nullptr);
+    QList<QAction*> commands;
+    for (QAction* action : bar->actions())
+        if (!action->isSeparator())
+            commands << action;
+    EXPECT_EQ(commands, (QList<QAction*>{form.New, form.Open, form.Save, form.Calculate, form.Pareto, form.ShowReport}));
+    for (const QAction* action : commands) {
+        EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+        EXPECT_FALSE(action->icon().pixmap(24, 24).isNull()) << action->objectName().toStdString();
+    }
+    // The chart and the report wait for a calculation, on the toolbar as in the menu.
+    const auto* pareto = qobject_cast<QToolButton*>(bar->widgetForAction(form.Pareto));
+    ASSERT_NE(pareto, nullptr);
+    EXPECT_FALSE(pareto->isEnabled());
+    form.SetResultsReady(true);
+    EXPECT_TRUE(pareto->isEnabled());
+    EXPECT_TRUE(bar->widgetForAction(form.ShowReport)->isEnabled());
 }
