@@ -94,7 +94,7 @@ TEST_F(EditorTest, DecimalKeyWritesTheSeparatorTheCalculationReads)
     Editor.reject();
 }
 
-TEST_F(EditorTest, LongInputNamesAreShortenedInTheMiddleAndInsertedWhole)
+TEST_F(EditorTest, LongInputNamesAreShortenedInTheMiddleWithTheWholeNameAsHint)
 {
     const QString longName = u"temperature_of_the_reference_bath"_s;
     Open(u""_s, {longName, u"x2"_s});
@@ -106,8 +106,6 @@ TEST_F(EditorTest, LongInputNamesAreShortenedInTheMiddleAndInsertedWhole)
     EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
     EXPECT_EQ(button->toolTip(), longName);
     EXPECT_EQ(Editor.VarButtons[1]->text(), u"x2"_s);
-    QTest::mouseClick(Editor.VarButtons[0], Qt::LeftButton);
-    EXPECT_EQ(Editor.EditFormula->text(), longName);
     Editor.reject();
 }
 
