@@ -138,6 +138,10 @@ std::string GeneralForm(double value, int precision, int digits, const std::stri
     return Signed(std::signbit(value), text, false);
 }
 
+// The exponent of the fixed form's fallback for tiny values, unpadded ("4.4E-6"): in the fixed form Digits
+// counts decimals, not exponent digits.
+constexpr int kUnpaddedExponent = 0;
+
 std::string FixedForm(double value, int precision, int digits, const TRegionalSeparators& separators,
                       bool grouping)
 {
@@ -150,9 +154,15 @@ std::string FixedForm(double value, int precision, int digits, const TRegionalSe
     TPositional positional = precision - 1 - rounded.Exponent < decimals ? PositionalFromRounded(rounded)
                                                                          : PositionalWithDecimals(magnitude, decimals);
     positional.Fraction = WithoutTrailingZeros(positional.Fraction);
-    const std::string integer = grouping ? Grouped(positional.Integer, separators.Thousands) : positional.Integer;
-    const std::string text = integer + (positional.Fraction.empty() ? "" : separators.Decimal + positional.Fraction);
-    return Signed(std::signbit(value), text, positional.Fraction.empty() && AllZeros(positional.Integer));
+    const bool showsZero = positional.Fraction.empty() && AllZeros(positional.Integer);
+    if (value == 0 || !showsZero) {
+        const std::string integer = grouping ? Grouped(positional.Integer, separators.Thousands) : positional.Integer;
+        const std::string text = integer + (positional.Fraction.empty() ? "" : separators.Decimal + positional.Fraction);
+        return Signed(std::signbit(value), text, showsZero);
+    }
+    // A value that is not zero is never shown as "0" (an uncertainty of 4.4E-6 Ω is not none): it keeps the
+    // setting's significant digits, in positional notation down to 0.0001 and in scientific notation below.
+    return GeneralForm(value, precision, kUnpaddedExponent, separators.Decimal);
 }
 
 std::string NonFiniteText(double value)

@@ -5,8 +5,10 @@
 #include "model/list_operations.h"
 #include "reports/engine/report.h"
 #include "reports/report_cli/report_command_line.h"
+#include "reports/report_test_support.h"
 #include "text/language.h"
 #include "text/number_format.h"
+#include "text/settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -162,6 +164,24 @@ TEST_F(ReportCommandLine, NestedAppendsOneReportPerDirectChild)
     EXPECT_EQ(FieldsStartingWith(pages, u"Опис вкладеного оцінювання"_s), 2); // G is not appended
     EXPECT_EQ(SheetsWith(pages, kBudgetSheet), 3);
     EXPECT_EQ(SheetsWith(pages, kParetoSheet), 1);
+}
+
+// The shunt's voltage and resistance carry most of the current's uncertainty: with the default number
+// format (4 decimals) their tiny standard uncertainties show their significant digits, never "0".
+TEST_F(ReportCommandLine, NestedReportShowsTinyUncertaintiesAsNumbers)
+{
+    const std::string savedSettings = SettingsFilePath();
+    SetSettingsFilePath(Path(u"absent.INI"_s));
+    TReportOptions options;
+    options.File = kExamples + "power_with_shunt.orm";
+    options.Nested = true;
+    const QStringList texts = AllTexts(Pages(options));
+    SetSettingsFilePath(savedSettings);
+    // Once on the source card, once in the budget row.
+    EXPECT_EQ(texts.count(u"1.1576E-6  В"_s), 2) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.count(u"2E-6  Ом"_s), 2);
+    EXPECT_FALSE(texts.contains(u"0  В"_s));
+    EXPECT_FALSE(texts.contains(u"0  Ом"_s));
 }
 
 TEST_F(ReportCommandLine, RefusesWrongArguments)

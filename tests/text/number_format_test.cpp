@@ -39,9 +39,7 @@ TEST(FormatNumberTest, FixedForm)
         {100, {2, 5, 4}, "100"},
         {-2.5, {2, 5, 4}, "-2.5"},
         {0.00006, {2, 5, 4}, "0.0001"},
-        // Below half a unit of the last decimal: zero, and without the sign of a value it no longer shows.
-        {0.00001, {2, 5, 4}, "0"},
-        {-0.00001, {2, 5, 4}, "0"},
+        // Zero has no sign.
         {-0.0, {2, 5, 4}, "0"},
         // Rounding up to a new digit.
         {9.99999, {2, 5, 4}, "10"},
@@ -56,12 +54,42 @@ TEST(FormatNumberTest, FixedForm)
         {1.23456789, {2, 6, 10}, "1.23457"},
         {0.000123456789, {2, 6, 18}, "0.000123457"},
         // Digits clamped to 0..18, Precision to 2..18.
-        {1e-25, {2, 18, 30}, "0"},
+        {1e-25, {2, 18, 30}, "1.00000000000000004E-25"},
         {2.6, {2, 5, -1}, "3"},
         {3.14159, {2, 1, 4}, "3.1"},
         {0.1, {2, 18, 18}, "0.100000000000000006"},
     };
     ExpectFormats(std::begin(cases), std::end(cases), Point);
+}
+
+// A value that is not zero but would show as "0" in the fixed form keeps the setting's significant digits:
+// positional notation down to 0.0001, scientific notation with an unpadded exponent below.
+TEST(FormatNumberTest, FixedFormNeverShowsANonZeroValueAsZero)
+{
+    const struct {
+        double Value;
+        TNumberFormat Format;
+        const char* WithPoint;
+        const char* WithComma;
+    } cases[] = {
+        {4.4e-6, {2, 5, 4}, "4.4E-6", "4,4E-6"},
+        {-4.4e-6, {2, 5, 4}, "-4.4E-6", "-4,4E-6"},
+        {4.432167e-6, {2, 5, 4}, "4.4322E-6", "4,4322E-6"},
+        {0.00004999, {2, 5, 4}, "4.999E-5", "4,999E-5"},
+        {0.00001, {2, 5, 4}, "1E-5", "1E-5"},
+        {0.003, {2, 6, 2}, "0.003", "0,003"},
+        {-0.000123456789, {2, 6, 3}, "-0.000123457", "-0,000123457"},
+        {-0.4, {2, 5, 0}, "-0.4", "-0,4"},
+        {2.5e-7, {3, 5, 4}, "2.5E-7", "2,5E-7"},
+        {5e-324, {2, 5, 4}, "4.9407E-324", "4,9407E-324"},
+        // What rounds to a text that is not zero keeps the chosen form.
+        {0.00005001, {2, 5, 4}, "0.0001", "0,0001"},
+        {0.6, {2, 5, 0}, "1", "1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNumber(c.Value, c.Format, Point), c.WithPoint) << c.Value;
+        EXPECT_EQ(FormatNumber(c.Value, c.Format, Ukrainian), c.WithComma) << c.Value;
+    }
 }
 
 TEST(FormatNumberTest, GroupedFixedForm)

@@ -1,7 +1,11 @@
 // The correlation tab's controls: setting one coefficient, its checks, and computing it from observations.
 #include "inputs_fixture.h"
 
+#include "ui/main/budget_tab.h"
+
 #include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -63,8 +67,10 @@ TEST_F(CorrelationTest, ChangeRefusals)
         {u"x"_s, u"y"_s, u""_s, u"Коефіцієнт не задано."_s},
         {u""_s, u"y"_s, u"0.1"_s, u"Змінну не задано."_s},
         {u"x"_s, u"q"_s, u"0.1"_s, u"Такої змінної немає."_s},
-        {u"x"_s, u"y"_s, u"1.0001"_s, u"Значення коефіцієнту кореляції повинне бути значення від -1 до 1!"_s},
-        {u"x"_s, u"y"_s, u"a"_s, u"a - не число! Помилка."_s},
+        {u"x"_s, u"y"_s, u"  "_s, u"Коефіцієнт не задано."_s},
+        {u"x"_s, u"y"_s, u"1.0001"_s,
+         u"Поле \"Коефіцієнт кореляції\": Значення коефіцієнту кореляції повинне бути значення від -1 до 1!"_s},
+        {u"x"_s, u"y"_s, u"a"_s, u"Поле \"Коефіцієнт кореляції\": a - не число! Помилка."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message.toStdString());
@@ -78,24 +84,126 @@ TEST_F(CorrelationTest, ChangeRefusals)
     }
 }
 
-TEST_F(CorrelationTest, LeavingTheCoefficientChecksItsRange)
+// The coefficient field driven with the mouse and the keyboard: an empty field is no entry and never
+// holds the user; a refused entry is said once (the click that left the field does not act), the focus
+// comes back with the text selected, and F5 works at once.
+class CoefficientFocusTest : public CorrelationTest {
+  protected:
+    void SetUp() override
+    {
+        CorrelationTest::SetUp();
+        Form->TabSheet1->Edit4->setText(u"x+y+b"_s);
+        Form->show();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        QObject::connect(Form->Calculate, &QAction::triggered, [this] { ++Calculations; });
+    }
+
+  public:
+    void Type(const QString& text)
+    {
+        QTest::mouseClick(Tab().Edit5, Qt::LeftButton);
+        Tab().Edit5->selectAll();
+        QTest::keyClick(Tab().Edit5, Qt::Key_Delete);
+        QTest::keyClicks(Tab().Edit5, text);
+    }
+    void ClickTab(QWidget* page)
+    {
+        QTabBar* bar = Form->PageControl1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(Form->PageControl1->indexOf(page)).center());
+    }
+    static void Settle()
+    {
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+    }
+    int Calculations = 0;
+};
+
+TEST_F(CoefficientFocusTest, LeavingChecksTheRange)
 {
-    Form->show();
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    const std::pair<QString, bool> cases[] = {
-        {u"1"_s, true}, {u"-1"_s, true}, {u"0,3"_s, true}, {u"1.0001"_s, false}, {u"-1.5"_s, false}, {u""_s, false}};
-    for (const auto& [text, accepted] : cases) {
+    const std::pair<QString, QString> cases[] = {
+        {u"1"_s, {}},
+        {u"-1"_s, {}},
+        {u"0,3"_s, {}},
+        {u""_s, {}},
+        {u" "_s, {}},
+        {u"1.0001"_s, u"Значення коефіцієнту кореляції повинне бути значення від -1 до 1!"_s},
+        {u"-1.5"_s, u"Значення коефіцієнту кореляції повинне бути значення від -1 до 1!"_s},
+        {u"abc"_s, u"abc - не число! Помилка."_s}};
+    for (const auto& [text, refusal] : cases) {
         SCOPED_TRACE(text.toStdString());
         Messages.clear();
-        Tab().Edit5->setFocus();
-        Tab().Edit5->setText(text);
-        Tab().ComboBox5->setFocus();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(Messages.isEmpty(), accepted);
-        EXPECT_EQ(QApplication::focusWidget() == Tab().Edit5, !accepted);
-        Tab().Edit5->setText(u"0"_s);
+        Type(text);
+        QTest::keyClick(Tab().Edit5, Qt::Key_Tab);
+        Settle();
+        const bool refused = !refusal.isEmpty();
+        EXPECT_EQ(Messages, refused ? QStringList{u"Поле \"Коефіцієнт кореляції\": "_s + refusal} : QStringList{});
+        EXPECT_EQ(QApplication::focusWidget() == Tab().Edit5, refused);
+        EXPECT_EQ(Tab().Edit5->selectedText(), refused ? text : QString());
     }
+}
+
+TEST_F(CoefficientFocusTest, AnEmptyFieldNeverHoldsTheUser)
+{
+    Type(QString());
+    ClickTab(Form->TabSheet3);
+    Settle();
+    EXPECT_EQ(Form->PageControl1->currentWidget(), Form->TabSheet3);
+    ClickTab(Form->TabSheet4);
+    Type(QString());
+    QTest::mouseClick(Tab().ComboBox5->lineEdit(), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Tab().ComboBox5->hasFocus());
+    Type(QString());
+    QTest::keyClick(Tab().Edit5, Qt::Key_F5);
+    Settle();
+    EXPECT_EQ(Calculations, 1);
+    EXPECT_TRUE(Form->ResultsReady);
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+}
+
+TEST_F(CoefficientFocusTest, ARefusedEntryIsSaidOnceAndTheShortcutsWorkAfter)
+{
+    const QString message = u"Поле \"Коефіцієнт кореляції\": abc - не число! Помилка."_s;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Змінити", [this] { QTest::mouseClick(Tab().Button4, Qt::LeftButton); }},
+        {"input box", [this] { QTest::mouseClick(Tab().ComboBox5->lineEdit(), Qt::LeftButton); }},
+        {"grid", [this] { QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, QPoint(5, 5)); }},
+        {"Tab key", [this] { QTest::keyClick(Tab().Edit5, Qt::Key_Tab); }},
+    };
+    Pick(u"x"_s, u"y"_s);
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        Messages.clear();
+        Type(u"abc"_s);
+        leave();
+        Settle();
+        EXPECT_EQ(Messages, QStringList{message});
+        EXPECT_EQ(QApplication::focusWidget(), Tab().Edit5);
+        EXPECT_EQ(Tab().Edit5->selectedText(), u"abc"_s);
+        EXPECT_FALSE(Tab().Button4->isDown());
+        EXPECT_EQ(Cell(0, 1), u"0"_s);
+    }
+    Messages.clear();
+    QTest::keyClick(Tab().Edit5, Qt::Key_F5);
+    Settle();
+    EXPECT_EQ(Calculations, 1);
+    EXPECT_TRUE(Form->ResultsReady);
+}
+
+// Another tab takes the field off the screen: the message once, and the user stays where he went.
+TEST_F(CoefficientFocusTest, ARefusedEntryDoesNotHoldTheTabs)
+{
+    Type(u"2"_s);
+    ClickTab(Form->TabSheet3);
+    Settle();
+    EXPECT_EQ(Messages,
+              QStringList{u"Поле \"Коефіцієнт кореляції\": Значення коефіцієнту кореляції повинне бути значення від -1 до 1!"_s});
+    EXPECT_EQ(Form->PageControl1->currentWidget(), Form->TabSheet3);
+    QTest::keyClick(Form.get(), Qt::Key_F5);
+    Settle();
+    EXPECT_EQ(Calculations, 1);
 }
 
 TEST_F(CorrelationTest, CalculateOnlyForTwoTypeAInputsOfTheSameCount)

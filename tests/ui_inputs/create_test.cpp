@@ -196,9 +196,11 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
         {"no observations", [&](InputsTest& t) { typeA(t, u"0"_s, false, {}, {}); },
          u"Кількість спострежень вказана не вірно. Джерело не створено."_s},
         {"count not a number", [&](InputsTest& t) { typeA(t, u"два"_s, false, {}, {}); },
-         u"'два' is not a valid integer value"_s},
+         u"Поле \"Кількість спостережень\": два - не ціле число! Помилка."_s},
         {"missing observation", [&](InputsTest& t) { typeA(t, u"3"_s, false, {}, {}); },
-         u"\" \" - не число! Помилка."_s},
+         u"Поле \"Спостереження 3\": \" \" - не число! Помилка."_s},
+        {"standard deviation empty", [&](InputsTest& t) { typeA(t, u"2"_s, true, {}, u"5"_s); },
+         u"Поле \"Стандартне відхилення\": \" \" - не число! Помилка."_s},
         {"standard deviation 0", [&](InputsTest& t) { typeA(t, u"2"_s, true, u"0"_s, u"5"_s); },
          u"Стандартне відхилення вказано не вірно. Джерело не створено."_s},
         {"degrees of freedom 0", [&](InputsTest& t) { typeA(t, u"2"_s, true, u"0.1"_s, u"0"_s); },
@@ -209,6 +211,14 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
          u"Кількість калібровочних стандартів вказана не вірно. Зміни не зроблені."_s},
         {"calibration n", [&](InputsTest& t) { calibration(t, u"1"_s, u"2"_s, u"0"_s); },
          u"Кількість вимірів вказана не вірно. Зміни не зроблені."_s},
+        {"calibration cell",
+         [&](InputsTest& t) {
+             calibration(t, u"1"_s, u"2"_s, u"1"_s);
+             t.Editor().CalibM->findChild<QTableWidget*>(u"SG1"_s)->item(1, 1)->setText(u"1,2,3"_s);
+         },
+         u"Поле \"Результати калібрування: стовпець 1, рядок 2\": 1,2,3 - не число! Помилка."_s},
+        {"calibration measurement missing", [&](InputsTest& t) { calibration(t, u"1"_s, u"2"_s, u"2"_s); },
+         u"Поле \"Результати, рядок 2\": \" \" - не число! Помилка."_s},
         {"normal half-width 0",
          [](InputsTest& t) {
              t.ChooseDistribution(TDistributionItem::Normal, true);
@@ -226,7 +236,7 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
              t.ChooseDistribution(TDistributionItem::Uniform, false);
              t.SetParams({u"1"_s, u"x"_s});
          },
-         u"x - не число! Помилка."_s},
+         u"Поле \"Нижня межа інтервалу\": x - не число! Помилка."_s},
     };
     CreateUniform(u"b"_s);
     for (const Case& c : cases) {
@@ -261,6 +271,13 @@ TEST_F(InputsTest, RussianCreateMessages)
     Add(u"b"_s);
     Apply();
     EXPECT_EQ(Messages, QStringList{u"Такая переменная уже есть. Источник не создан. Изменения не сделаны."_s});
+    Messages.clear();
+    Add(u"c"_s);
+    ChooseDistribution(TDistributionItem::Uniform, false);
+    SetParams({u"1"_s, u"x"_s});
+    Apply();
+    EXPECT_EQ(Messages,
+              QStringList{u"Поле \"Нижняя граница интервала\": x - не число! Ошибка. Изменения не сделаны."_s});
 }
 
 TEST_F(InputsTest, ColonyCountFillsTheTypeAFieldsForApply)

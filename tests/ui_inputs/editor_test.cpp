@@ -116,6 +116,8 @@ TEST_F(InputsTest, NameBoxGivesWayToTheFirstNameOrEmpties)
 }
 
 // Leaving a checked field: its message and the focus back in it.
+// Left with the mouse as a user leaves them: a refused entry names the field, and the focus comes back
+// with the text selected; an empty field is no entry and lets the user go.
 TEST_F(InputsTest, FieldChecksOnLeaving)
 {
     struct Case {
@@ -125,26 +127,36 @@ TEST_F(InputsTest, FieldChecksOnLeaving)
         QString Message; // empty: accepted
     };
     const Case cases[] = {
-        {Editor().LabeledEdit3, TDistributionItem::Normal, u"abc"_s, u"Не число. Змініть значення."_s},
+        {Editor().LabeledEdit3, TDistributionItem::Normal, u"abc"_s,
+         u"Поле \"Кількість спостережень\": Не число. Змініть значення."_s},
         {Editor().LabeledEdit3, TDistributionItem::Normal, u"0"_s,
-         u"Кількість спостережень задано некоректно. Змініть значення."_s},
+         u"Поле \"Кількість спостережень\": Кількість спостережень задано некоректно. Змініть значення."_s},
         {Editor().LabeledEdit3, TDistributionItem::Normal, u"4"_s, {}},
-        {Editor().LabeledEdit5, TDistributionItem::Normal, u"1"_s, u"Повинне бути значення від 0 до 1!"_s},
+        {Editor().LabeledEdit3, TDistributionItem::Normal, u""_s, {}},
+        {Editor().LabeledEdit5, TDistributionItem::Normal, u"1"_s,
+         u"Поле \"Імовірність\": Повинне бути значення від 0 до 1!"_s},
         {Editor().LabeledEdit5, TDistributionItem::Normal, u"0,5"_s, {}},
+        {Editor().LabeledEdit5, TDistributionItem::Normal, u"  "_s, {}},
         {Editor().LabeledEdit5, TDistributionItem::Uniform, u"1"_s, {}},
-        {Editor().LabeledEdit5, TDistributionItem::Uniform, u"y"_s, u"y - не число! Помилка."_s},
-        {Editor().LE1, TDistributionItem::Normal, u"abc"_s, u"Занадто мало вимірів"_s},
-        {Editor().LE2, TDistributionItem::Normal, u"0"_s, u"Занадто мало стандартів"_s},
-        {Editor().LE16, TDistributionItem::Normal, u"-2"_s, u"Занадто мало вимірювань"_s},
+        {Editor().LabeledEdit5, TDistributionItem::Uniform, u"y"_s,
+         u"Поле \"Верхня межа інтервалу\": y - не число! Помилка."_s},
+        {Editor().LE1, TDistributionItem::Normal, u"abc"_s,
+         u"Поле \"кількість вимірювань для калібрування\": Занадто мало вимірів"_s},
+        {Editor().LE1, TDistributionItem::Normal, u""_s, {}},
+        {Editor().LE2, TDistributionItem::Normal, u"0"_s,
+         u"Поле \"кількість стандартних зразків для калібрування\": Занадто мало стандартів"_s},
+        {Editor().LE16, TDistributionItem::Normal, u"-2"_s, u"Поле \"кількість вимірювань\": Занадто мало вимірювань"_s},
         {Editor().LE16, TDistributionItem::Normal, u"3"_s, {}},
     };
     Form->show();
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     const auto leave = [this](TLabeledEdit* field, const QString& text) {
-        field->setFocus();
-        field->setText(text);
-        Editor().Memo2->setFocus();
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+        QTest::mouseClick(Editor().Memo2->viewport(), Qt::LeftButton);
         QCoreApplication::processEvents();
     };
     for (const Case& c : cases) {
@@ -155,11 +167,32 @@ TEST_F(InputsTest, FieldChecksOnLeaving)
         ChooseDistribution(c.Distribution, false);
         leave(c.Field, c.Text);
         EXPECT_EQ(Messages, c.Message.isEmpty() ? QStringList{} : QStringList{c.Message});
-        EXPECT_EQ(QApplication::focusWidget() == c.Field, !c.Message.isEmpty());
+        const bool refused = !c.Message.isEmpty();
+        EXPECT_EQ(QApplication::focusWidget() == c.Field, refused);
+        EXPECT_EQ(c.Field->selectedText(), refused ? c.Text : QString());
         // A valid entry lets the user go.
         leave(c.Field, c.Field == Editor().LabeledEdit5 ? u"0.5"_s : u"1"_s);
+        EXPECT_EQ(QApplication::focusWidget(), Editor().Memo2);
         Messages.clear();
     }
+}
+
+// Putting the focus back into a refused field leaves another field: that is no leaving by the user, so
+// two fields with refused entries do not hand the focus and their messages back and forth.
+TEST_F(InputsTest, ARefusedFieldTakingTheFocusBackChecksNoOtherField)
+{
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    ChooseKind(TKindItem::Calibration);
+    Editor().LE2->setText(u"0"_s);
+    QTest::mouseClick(Editor().LE1, Qt::LeftButton);
+    QTest::keyClicks(Editor().LE1, u"x"_s);
+    QTest::mouseClick(Editor().LE2, Qt::LeftButton);
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(Messages, QStringList{u"Поле \"кількість вимірювань для калібрування\": Занадто мало вимірів"_s});
+    EXPECT_EQ(QApplication::focusWidget(), Editor().LE1);
 }
 
 TEST_F(InputsTest, SampleGridFollowsTheMeasurementCount)

@@ -4,6 +4,7 @@
 #include "text/editing_number.h"
 #include "text/language.h"
 #include "text/number_format.h"
+#include "ui/common/field_message.h"
 #include "ui/common/grid_edit.h"
 #include "ui/common/text_convert.h"
 #include "ui/common/window_placement.h"
@@ -98,11 +99,18 @@ TMatDouble TCalibM::ReadMatrix(int readings, int standards) const
         TArrDouble values;
         for (int s = 0; s < standards; ++s) {
             const QTableWidgetItem* item = SG1->item(s, column);
-            values.push_back(ParseNumber(ToStd(item != nullptr ? item->text() : QString())));
+            values.push_back(ParseFieldNumber(CellName(column, s), item != nullptr ? item->text() : QString()));
         }
         data.push_back(std::move(values));
     }
     return data;
+}
+
+QString TCalibM::CellName(int column, int standard) const
+{
+    const QString place = column == 0 ? Tr2("Ст. зразки, рядок %1", "Ст.образцы, строка %1").arg(standard + 1)
+                                      : Tr2("стовпець %1, рядок %2", "столбец %1, строка %2").arg(column).arg(standard + 1);
+    return windowTitle() + QStringLiteral(": ") + place;
 }
 
 void TCalibM::Clear()

@@ -6,7 +6,7 @@
 // Use by the input editor (one window for the whole run, parented to the main window):
 //   "задати дані калібрування": SetDimensions(m, k); if the input is stored, SetMatrix(its CalibrationData);
 //                               Edit();
-//   apply:                      ReadMatrix(m, k)  (EConvertError with ParseNumber's message)
+//   apply:                      ReadMatrix(m, k)  (EConvertError naming the cell, with ParseNumber's message)
 //   add, reset:                 Clear()
 #include "model/records.h"
 
@@ -31,7 +31,7 @@ public:
     // standard) for editing, growing the grid if it is smaller.
     void SetMatrix(const TMatDouble& data);
     // readings + 1 rows of `standards` values read with ParseNumber; its EConvertError names the first
-    // bad text.
+    // bad cell and its text.
     TMatDouble ReadMatrix(int readings, int standards) const;
     // One empty column and one empty row.
     void Clear();
@@ -43,6 +43,8 @@ public:
 
 private:
     void FitWindowToGrid();
+    // "Результати калібрування: стовпець 2, рядок 3" for the messages of a refused cell.
+    QString CellName(int column, int standard) const;
 
     QLabel* Label1;
     QTableWidget* SG1;

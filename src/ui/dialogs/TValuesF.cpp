@@ -4,6 +4,7 @@
 #include "text/editing_number.h"
 #include "text/language.h"
 #include "text/number_format.h"
+#include "ui/common/field_message.h"
 #include "ui/common/grid_edit.h"
 #include "ui/common/text_convert.h"
 #include "ui/common/window_placement.h"
@@ -105,7 +106,8 @@ TArrDouble TValuesF::ReadObservations(int n) const
     const int rows = std::max(SG1->rowCount(), 1);
     for (int k = 0; k < n; ++k) {
         const TGridCell label = ObservationLabelCell(k, rows);
-        values.push_back(ParseNumber(ToStd(CellText(SG1, label.Row, label.Column + 1))));
+        values.push_back(ParseFieldNumber(Tr2("Спостереження %1", "Наблюдение %1").arg(k + 1),
+                                          CellText(SG1, label.Row, label.Column + 1)));
     }
     return values;
 }

@@ -6,7 +6,7 @@
 // Use by the input editor (one window for the whole run, parented to the main window):
 //   showing an input:         SetObservations(the stored observations)
 //   "Ввести значення":        SetObservationCount(n); Edit();
-//   apply:                    ReadObservations(n)  (EConvertError with ParseNumber's message)
+//   apply:                    ReadObservations(n)  (EConvertError naming the observation, with ParseNumber's message)
 //   colony count, add, reset: SetObservationTexts({count}) / Clear()
 #include "model/records.h"
 
@@ -33,7 +33,8 @@ public:
     void SetObservations(const TArrDouble& values);
     // The texts of the first n value cells in observation order ("" for cells the grid does not have).
     QStringList ObservationTexts(int n) const;
-    // The first n observations read with ParseNumber; its EConvertError names the first bad text.
+    // The first n observations read with ParseNumber; its EConvertError names the first bad observation
+    // ("Спостереження 3") and its text.
     TArrDouble ReadObservations(int n) const;
     // No observations: every cell empty, nothing selectable.
     void Clear();

@@ -2,8 +2,8 @@
 
 #include "model/input_order.h"
 #include "text/convert_error.h"
-#include "text/language.h"
 #include "text/number_format.h"
+#include "ui/common/field_message.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/main/evaluation_host.h"
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTimer>
 
 #include <cmath>
 #include <numeric>
@@ -68,13 +67,19 @@ std::optional<double> SampleCorrelation(const TArrDouble& x, const TArrDouble& y
     return sxy / scale;
 }
 
-// A coefficient is a number from -1 to 1; anything else raises EConvertError.
-void CheckCoefficient(const QString& text)
+// A coefficient is a number from -1 to 1; anything else is refused with this message.
+std::optional<QString> CoefficientRefusal(const QString& text)
 {
-    const double value = ParseNumber(ToStd(text));
-    if (value > 1 || value < -1)
-        throw EConvertError(Msg("Значення коефіцієнту кореляції повинне бути значення від -1 до 1!",
-                                "Значение коэффициента корреляции должно быть от -1 до 1!"));
+    try {
+        const double value = ParseNumber(ToStd(text));
+        if (value > 1 || value < -1)
+            return Tr2("Значення коефіцієнту кореляції повинне бути значення від -1 до 1!",
+                       "Значение коэффициента корреляции должно быть от -1 до 1!");
+        return std::nullopt;
+    }
+    catch (const EConvertError& error) {
+        return ToQt(error.what());
+    }
 }
 
 // The Type A input of that name, or null.
@@ -171,13 +176,8 @@ void TCorrelationTab::ComboBox5Change()
 
 void TCorrelationTab::Edit5Exit()
 {
-    try {
-        CheckCoefficient(Edit5->text());
-    }
-    catch (const EConvertError& error) {
-        ShowMessage(this, ToQt(error.what()));
-        QTimer::singleShot(0, Edit5, [this] { Edit5->setFocus(Qt::OtherFocusReason); });
-    }
+    // An empty field is no coefficient yet: the user may leave it, "Змінити" says it is missing.
+    Edit5->CheckEntry(CoefficientRefusal);
 }
 
 void TCorrelationTab::Button4Click()
@@ -186,7 +186,7 @@ void TCorrelationTab::Button4Click()
     QString failure;
     int p5 = -1;
     int p6 = -1;
-    if (Edit5->text().isEmpty()) {
+    if (Edit5->IsEmptyEntry()) {
         failure = Tr2("Коефіцієнт не задано.", "Коэффициент не задан.");
     }
     else if (ComboBox5->currentText().isEmpty() || ComboBox6->currentText().isEmpty()) {
@@ -202,12 +202,9 @@ void TCorrelationTab::Button4Click()
         ShowMessage(this, failure);
         return;
     }
-    // A click on the button follows the field's own check even when that check refused the text.
-    try {
-        CheckCoefficient(Edit5->text());
-    }
-    catch (const EConvertError& error) {
-        ShowMessage(this, ToQt(error.what()));
+    // The field's own check has run only if the focus was in it; the text may also come from elsewhere.
+    if (const std::optional<QString> refusal = CoefficientRefusal(Edit5->text())) {
+        ShowMessage(this, FieldMessage(Edit5->FieldName(), *refusal));
         return;
     }
     Host.CorrelationGrid().setItem(p6, p5, new QTableWidgetItem(Edit5->text()));

@@ -1,6 +1,7 @@
 #include "ui/main/count_text.h"
 
 #include "text/convert_error.h"
+#include "ui/common/field_message.h"
 #include "ui/common/text_convert.h"
 
 std::optional<int> IntegerOf(const QString& text)
@@ -12,10 +13,14 @@ std::optional<int> IntegerOf(const QString& text)
     return value;
 }
 
-int ReadCount(const QString& text)
+int ReadCount(const QString& fieldName, const QString& text)
 {
     const std::optional<int> value = IntegerOf(text);
-    if (!value)
-        throw EConvertError("'" + ToStd(text) + "' is not a valid integer value");
+    if (!value) {
+        // Worded as a number's refusal, an empty text shown as " ".
+        const QString shown = text.isEmpty() ? QStringLiteral("\" \"") : text;
+        throw EConvertError(ToStd(FieldMessage(
+            fieldName, shown + Tr2(" - не ціле число! Помилка.", " - не целое число! Ошибка."))));
+    }
     return *value;
 }

@@ -7,5 +7,5 @@
 
 // The integer a text holds (surrounding spaces allowed); nothing for any other text.
 std::optional<int> IntegerOf(const QString& text);
-// The same, or EConvertError "'text' is not a valid integer value".
-int ReadCount(const QString& text);
+// The same, or EConvertError naming the field: «Поле "…": два - не ціле число! Помилка.».
+int ReadCount(const QString& fieldName, const QString& text);

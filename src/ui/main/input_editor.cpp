@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -587,38 +586,42 @@ void TInputEditor::ShowCalibration(const TOrmetaTypeG& input)
     CalibM->SetMatrix(input.CalibrationData);
 }
 
-void TInputEditor::RefuseField(QWidget* field, const QString& message)
-{
-    ShowMessage(this, message);
-    QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
-}
-
 void TInputEditor::LabeledEdit3Exit()
 {
-    const std::optional<int> n = IntegerOf(LabeledEdit3->text());
-    if (!n)
-        RefuseField(LabeledEdit3, Tr2("Не число. Змініть значення.", "Не число. Измените значение."));
-    else if (*n <= 0)
-        RefuseField(LabeledEdit3, Tr2("Кількість спостережень задано некоректно. Змініть значення.",
-                                      "Количество наблюдений указано некоректно. Измените значение."));
+    LabeledEdit3->CheckEntry([](const QString& text) -> std::optional<QString> {
+        const std::optional<int> n = IntegerOf(text);
+        if (!n)
+            return Tr2("Не число. Змініть значення.", "Не число. Измените значение.");
+        if (*n <= 0)
+            return Tr2("Кількість спостережень задано некоректно. Змініть значення.",
+                       "Количество наблюдений указано некоректно. Измените значение.");
+        return std::nullopt;
+    });
 }
 
 void TInputEditor::LabeledEdit5Change()
 {
-    try {
-        const double value = ParseNumber(ToStd(LabeledEdit5->text()));
-        if (ComboBox3->currentIndex() == static_cast<int>(TDistributionItem::Normal) && !(value > 0 && value < 1))
-            RefuseField(LabeledEdit5, Tr2("Повинне бути значення від 0 до 1!", "Должно быть значение от 0 до 1!"));
-    }
-    catch (const EConvertError& error) {
-        RefuseField(LabeledEdit5, ToQt(error.what()));
-    }
+    const bool probability = ComboBox3->currentIndex() == static_cast<int>(TDistributionItem::Normal);
+    LabeledEdit5->CheckEntry([probability](const QString& text) -> std::optional<QString> {
+        try {
+            const double value = ParseNumber(ToStd(text));
+            if (probability && !(value > 0 && value < 1))
+                return Tr2("Повинне бути значення від 0 до 1!", "Должно быть значение от 0 до 1!");
+            return std::nullopt;
+        }
+        catch (const EConvertError& error) {
+            return ToQt(error.what());
+        }
+    });
 }
 
 void TInputEditor::CheckPositiveCount(TLabeledEdit* field, const QString& message)
 {
-    if (IntegerOf(field->text()).value_or(0) <= 0)
-        RefuseField(field, message);
+    field->CheckEntry([&message](const QString& text) -> std::optional<QString> {
+        if (IntegerOf(text).value_or(0) <= 0)
+            return message;
+        return std::nullopt;
+    });
 }
 
 void TInputEditor::LE1Exit()
@@ -640,7 +643,7 @@ void TInputEditor::LE16Exit()
 void TInputEditor::EnterValClick()
 {
     try {
-        const int n = ReadCount(LabeledEdit3->text());
+        const int n = ReadCount(LabeledEdit3->FieldName(), LabeledEdit3->text());
         // A count below 1 has just been refused by the field's own check; there is nothing to enter.
         if (n < 1)
             return;

@@ -141,8 +141,6 @@ class TInputEditor : public QWidget {
     void ShowCalibration(const TOrmetaTypeG& input);
     void ShowHead(const std::string& description, const std::string& name, const std::string& unit);
     void ShowDof(TLabeledEdit* field, int32_t dof);
-    // Shows the message and puts the focus back into the field.
-    void RefuseField(QWidget* field, const QString& message);
     // A positive count in field, or the message and the focus back.
     void CheckPositiveCount(TLabeledEdit* field, const QString& message);
 

@@ -2,7 +2,7 @@
 
 #include "model/constructors.h"
 #include "text/language.h"
-#include "text/number_format.h"
+#include "ui/common/field_message.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/dialogs/TCalibM.h"
@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -64,15 +65,16 @@ std::string Text(const TTexts& texts)
     return Msg(texts.Ukrainian, texts.Russian);
 }
 
-double ReadNumber(const QLineEdit* field)
+// A number typed into a field; its conversion error names the field.
+double ReadNumber(const TLabeledEdit* field)
 {
-    return ParseNumber(ToStd(field->text()));
+    return ParseFieldNumber(field->FieldName(), field->text());
 }
 
 // A count that must be at least 1.
-int ReadPositiveCount(const QLineEdit* field, const std::string& message)
+int ReadPositiveCount(const TLabeledEdit* field, const std::string& message)
 {
-    const int n = ReadCount(field->text());
+    const int n = ReadCount(field->FieldName(), field->text());
     if (n < 1)
         throw EOrmetaCreate(message);
     return n;
@@ -143,12 +145,14 @@ std::unique_ptr<TOrmetaTypeB> BuildTypeB(TInputEditor& editor, const TCommandTex
     return CreateTypeB(head.Unit, head.Description, head.Name, code, values, centreMode, dof);
 }
 
-TArrDouble ReadSample(const QTableWidget& grid, int n)
+// The measurements of the sample, one per row of the grid under the label "Результати".
+TArrDouble ReadSample(const QTableWidget& grid, const QString& gridName, int n)
 {
     TArrDouble values;
     for (int row = 0; row < n; ++row) {
         const QTableWidgetItem* cell = grid.item(row, 0);
-        values.push_back(ParseNumber(cell ? ToStd(cell->text()) : std::string()));
+        values.push_back(ParseFieldNumber(Tr2("%1, рядок %2", "%1, строка %2").arg(gridName).arg(row + 1),
+                                          cell ? cell->text() : QString()));
     }
     return values;
 }
@@ -162,7 +166,7 @@ std::unique_ptr<TOrmetaTypeG> BuildCalibration(TInputEditor& editor)
     const TMatDouble matrix = editor.CalibM->ReadMatrix(m, k);
     const int n = ReadPositiveCount(editor.LE16, Msg("Кількість вимірів вказана не вірно. Зміни не зроблені.",
                                                      "Количество измерений укащано не верно. Изменения не сделаны."));
-    const TArrDouble measurements = ReadSample(*editor.SG4, n);
+    const TArrDouble measurements = ReadSample(*editor.SG4, editor.Label14->text(), n);
     const THead head = ReadHead(editor);
     return CreateTypeG(head.Description, head.Name, head.Unit, matrix, measurements, editor.CheckBoxAppr->isChecked(), 0);
 }

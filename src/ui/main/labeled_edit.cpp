@@ -1,7 +1,18 @@
 #include "ui/main/labeled_edit.h"
 
+#include "ui/common/click_cancel.h"
+#include "ui/common/field_message.h"
+#include "ui/common/message_box.h"
+
 #include <QFocusEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QScopedValueRollback>
+
+namespace {
+// While a refused field takes the focus back, the control it takes it from is not being left by the user.
+bool ReturningFocus = false;
+} // namespace
 
 TLabeledEdit::TLabeledEdit(const QString& objectName, const QString& caption, QWidget* parent)
     : QLineEdit(parent), Label(new QLabel(caption, parent))
@@ -17,10 +28,51 @@ void TLabeledEdit::setVisible(bool visible)
     Label->setVisible(visible);
 }
 
+QString TLabeledEdit::FieldName() const
+{
+    QString name = Label->text().trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
+bool TLabeledEdit::IsEmptyEntry() const
+{
+    return text().trimmed().isEmpty();
+}
+
+void TLabeledEdit::CheckEntry(const EntryCheck& check)
+{
+    if (IsEmptyEntry())
+        return;
+    if (const std::optional<QString> refusal = check(text()))
+        RefuseEntry(*refusal);
+}
+
+void TLabeledEdit::RefuseEntry(const QString& message)
+{
+    const QPointer<TLabeledEdit> field(this);
+    const QString text = FieldMessage(FieldName(), message);
+    // The message waits until the focus change (and the click that caused it) is over.
+    AfterClickCancelled(ExitReason == Qt::MouseFocusReason, [field, text] {
+        if (!field)
+            return;
+        ShowMessage(field, text);
+        if (!field->isVisible() || !field->isEnabled())
+            return;
+        const QScopedValueRollback returning(ReturningFocus, true);
+        field->window()->activateWindow();
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    });
+}
+
 void TLabeledEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     // Another window coming to the front (a message box, another program) is not leaving the field.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        emit Exited();
+    if (ReturningFocus || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    ExitReason = event->reason();
+    emit Exited();
 }

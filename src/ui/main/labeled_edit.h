@@ -3,15 +3,33 @@
 // point of a field: it fires whenever the focus leaves the field for another control of the program.
 #include <QLineEdit>
 
+#include <functional>
+#include <optional>
+
 class QLabel;
 
 class TLabeledEdit : public QLineEdit {
     Q_OBJECT
   public:
+    // The refusal's message for an entry, or nothing when the entry is accepted.
+    using EntryCheck = std::function<std::optional<QString>(const QString& text)>;
+
     TLabeledEdit(const QString& objectName, const QString& caption, QWidget* parent);
 
     QLabel* EditLabel() const { return Label; }
     void setVisible(bool visible) override;
+
+    // The field's name as its caption shows it, without the closing colon.
+    QString FieldName() const;
+    // Nothing but blanks: no entry, so nothing to check and nothing to store.
+    bool IsEmptyEntry() const;
+    // The check of an Exited handler: an entry the check refuses is refused (below); an empty field
+    // is left alone.
+    void CheckEntry(const EntryCheck& check);
+    // Shows the message once, naming the field, and puts the focus back into the field with its text
+    // selected and its window active (so that shortcuts work at once), unless the field has left the
+    // screen meanwhile (another tab). The mouse click that took the focus away does not act.
+    void RefuseEntry(const QString& message);
 
   signals:
     void Exited();
@@ -21,4 +39,5 @@ class TLabeledEdit : public QLineEdit {
 
   private:
     QLabel* Label;
+    Qt::FocusReason ExitReason = Qt::OtherFocusReason;
 };

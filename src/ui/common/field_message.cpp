@@ -1,0 +1,20 @@
+#include "ui/common/field_message.h"
+
+#include "text/convert_error.h"
+#include "text/number_format.h"
+#include "ui/common/text_convert.h"
+
+QString FieldMessage(const QString& fieldName, const QString& message)
+{
+    return Tr2("Поле \"%1\": ", "Поле \"%1\": ").arg(fieldName) + message;
+}
+
+double ParseFieldNumber(const QString& fieldName, const QString& text)
+{
+    try {
+        return ParseNumber(ToStd(text));
+    }
+    catch (const EConvertError& error) {
+        throw EConvertError(ToStd(FieldMessage(fieldName, ToQt(error.what()))));
+    }
+}
