@@ -249,6 +249,10 @@
 <context>
     <name>TMainForm</name>
     <message>
+        <source>Метод Монте-Карло...</source>
+        <translation>Метод Монте-Карло...</translation>
+    </message>
+    <message>
         <source>Головне та вкладені оцінювання. Натисніть для переходу</source>
         <translation>Главное и вложенные оценивания. Нажмите для перехода</translation>
     </message>
@@ -447,6 +451,10 @@
 </context>
 <context>
     <name>TPrintForm</name>
+    <message>
+        <source>Друкувати сторінку методу Монте-Карло</source>
+        <translation>Печатать страницу метода Монте-Карло</translation>
+    </message>
     <message>
         <source>Друк звіту</source>
         <translation>Печать отчета</translation>
@@ -976,6 +984,49 @@
         <location filename="../src/ui/main/input_editor.cpp" line="286"/>
         <source>Апроксимація квадратичною залежністю</source>
         <translation>Аппроксимация квадратичной зависимостью</translation>
+    </message>
+</context>
+<context>
+    <name>TMonteCarloForm</name>
+    <message>
+        <source>Адаптивна процедура</source>
+        <translation>Адаптивная процедура</translation>
+    </message>
+    <message>
+        <source>Кількість випробувань:</source>
+        <translation>Количество испытаний:</translation>
+    </message>
+    <message>
+        <source>Обчислити</source>
+        <translation>Вычислить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Метод Монте-Карло</source>
+        <translation>Метод Монте-Карло</translation>
+    </message>
+    <message>
+        <source>Від 1 до 100000000</source>
+        <translation>От 1 до 100000000</translation>
+    </message>
+    <message>
+        <source>Монте-Карло</source>
+        <translation>Монте-Карло</translation>
+    </message>
+    <message>
+        <source>Початкове число:</source>
+        <translation>Начальное число:</translation>
+    </message>
+    <message>
+        <source>Значущих цифр u:</source>
+        <translation>Значащих цифр u:</translation>
     </message>
 </context>
 <context>

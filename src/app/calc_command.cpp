@@ -2,9 +2,11 @@
 
 #include "app/budget_json.h"
 #include "app/budget_text.h"
+#include "app/monte_carlo_output.h"
 #include "engine/calculation.h"
 #include "files/evaluation_file.h"
 #include "model/correlation_fit.h"
+#include "montecarlo/monte_carlo.h"
 #include "text/language.h"
 
 #include <ostream>
@@ -51,9 +53,25 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     std::unique_ptr<TOrmetaCalc> calc;
     if (const int status = LoadAndCalculate(options, err, calc); status != ExitSuccess)
         return status;
-    if (options.Json)
-        out << BudgetJson(*calc).dump(2) << '\n';
-    else
-        PrintBudgetText(*calc, out);
+    std::optional<TMonteCarloResult> monteCarlo;
+    if (options.MonteCarlo) {
+        try {
+            monteCarlo = RunMonteCarlo(*calc, GumResultOf(*calc), *options.MonteCarlo);
+        }
+        catch (const std::exception& failure) {
+            err << CalculationFailureText(failure) << '\n';
+            return ExitNotCalculable;
+        }
+    }
+    if (options.Json) {
+        nlohmann::json json = BudgetJson(*calc);
+        if (monteCarlo)
+            json["monte_carlo"] = MonteCarloJson(*monteCarlo);
+        out << json.dump(2) << '\n';
+        return ExitSuccess;
+    }
+    PrintBudgetText(*calc, out);
+    if (monteCarlo)
+        PrintMonteCarloText(*monteCarlo, calc->OutputUnit, out);
     return ExitSuccess;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// `ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru]`
+// `ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru]
+//  [--mc] [--trials N] [--seed S] [--digits 1|2]`
 #include "app/command_options.h"
 #include "model/records.h"
 

@@ -42,6 +42,33 @@ double LevelValue(const std::string& text)
         throw EUsage(Msg("Значення рівня довіри повинне бути від 0 до 1!", "Значения уровня доверия должно быть от 0 до 1!"));
     return level;
 }
+// A whole number in [low, high] written in decimal digits.
+uint64_t WholeValue(const std::string& option, const std::string& text, uint64_t low, uint64_t high)
+{
+    uint64_t value = 0;
+    bool valid = !text.empty() && text.size() <= 20;
+    for (char c : text) {
+        if (!valid || c < '0' || c > '9' || value > (UINT64_MAX - (c - '0')) / 10) {
+            valid = false;
+            break;
+        }
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (!valid || value < low || value > high)
+        throw EUsage(Msg(option + ": потрібне ціле число від " + std::to_string(low) + " до " + std::to_string(high) + ".",
+                         option + ": нужно целое число от " + std::to_string(low) + " до " + std::to_string(high) + "."));
+    return value;
+}
+
+TMonteCarloOptions& MonteCarloOf(TCalcOptions& options)
+{
+    if (!options.MonteCarlo) {
+        options.MonteCarlo.emplace();
+        options.MonteCarlo->DecimalSeparator = options.DecimalSeparator;
+    }
+    return *options.MonteCarlo;
+}
+
 // Anything that is not an option names the evaluation file, once.
 void TakeFileArgument(const std::string& arg, std::string& file)
 {
@@ -95,6 +122,14 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
             options.Method = MethodCode(ValueAfter(args, i));
         else if (arg == "--lang")
             ValueAfter(args, i);
+        else if (arg == "--mc")
+            MonteCarloOf(options);
+        else if (arg == "--trials")
+            MonteCarloOf(options).Trials = static_cast<int64_t>(WholeValue(arg, ValueAfter(args, i), 1, MaxTrials));
+        else if (arg == "--seed")
+            MonteCarloOf(options).Seed = WholeValue(arg, ValueAfter(args, i), 0, UINT64_MAX);
+        else if (arg == "--digits")
+            MonteCarloOf(options).Digits = static_cast<int32_t>(WholeValue(arg, ValueAfter(args, i), 1, 2));
         else
             TakeFileArgument(arg, options.File);
     }
@@ -133,6 +168,8 @@ TReportOptions ParseReportOptions(const std::vector<std::string>& args)
             options.Nested = true;
         else if (arg == "--no-pareto")
             options.Pareto = false;
+        else if (arg == "--mc")
+            options.MonteCarlo = true;
         else if (arg == "--lang")
             ValueAfter(args, i);
         else
@@ -157,19 +194,31 @@ std::string ExitStatusText()
 std::string CalcUsageLines()
 {
     return Msg("  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru]\n"
-               "                              розрахувати оцінювання з файлу і вивести бюджет невизначеності\n",
+               "              [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
+               "                              розрахувати оцінювання з файлу і вивести бюджет невизначеності;\n"
+               "                              --mc: також методом Монте-Карло (JCGM 101) з перевіркою результату GUM,\n"
+               "                              N випробувань (без --trials адаптивна процедура), S початкове число,\n"
+               "                              1 або 2 значущі цифри u для допуску\n",
                "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru]\n"
-               "                              рассчитать оценивание из файла и вывести бюджет неопределенности\n");
+               "              [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
+               "                              рассчитать оценивание из файла и вывести бюджет неопределенности;\n"
+               "                              --mc: также методом Монте-Карло (JCGM 101) с проверкой результата GUM,\n"
+               "                              N испытаний (без --trials адаптивная процедура), S начальное число,\n"
+               "                              1 или 2 значащие цифры u для допуска\n");
 }
 
 std::string ReportUsageLines()
 {
     return Msg("  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru] [--no-sources] [--nested] [--no-pareto]\n"
+               "              [--mc]\n"
                "                              записати звіт про оцінювання у PDF або RTF (без карток джерел,\n"
-               "                              з вкладеними оцінюваннями, без діаграми Парето)\n",
+               "                              з вкладеними оцінюваннями, без діаграми Парето, зі сторінкою\n"
+               "                              методу Монте-Карло)\n",
                "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru] [--no-sources] [--nested] [--no-pareto]\n"
+               "              [--mc]\n"
                "                              записать отчет об оценивании в PDF или RTF (без карточек источников,\n"
-               "                              с вложенными оцениваниями, без диаграммы Парето)\n");
+               "                              с вложенными оцениваниями, без диаграммы Парето, со страницей\n"
+               "                              метода Монте-Карло)\n");
 }
 
 std::string UsageHeading()
@@ -197,11 +246,13 @@ std::string CalcUsageText()
            Msg("  --json          один об'єкт JSON з числами повної точності\n"
                "  --level P       рівень довіри (від 0 до 1, типово 0.9545)\n"
                "  --method M      метод обчислення коефіцієнта охоплення (типово auto)\n"
-               "  --lang uk|ru    мова повідомлень\n",
+               "  --lang uk|ru    мова повідомлень\n"
+               "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n",
                "  --json          один объект JSON с числами полной точности\n"
                "  --level P       уровень доверия (от 0 до 1, по умолчанию 0.9545)\n"
                "  --method M      метод вычисления коэффициента охвата (по умолчанию auto)\n"
-               "  --lang uk|ru    язык сообщений\n") +
+               "  --lang uk|ru    язык сообщений\n"
+               "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n") +
            ExitStatusText();
 }
 
@@ -212,11 +263,13 @@ std::string ReportUsageText()
                "  --no-sources    без карток джерел невизначеності\n"
                "  --nested        додати звіти вкладених оцінювань\n"
                "  --no-pareto     без діаграми Парето\n"
+               "  --mc            зі сторінкою методу Монте-Карло\n"
                "  --lang uk|ru    мова звіту і повідомлень\n",
                "  -o OUT          файл отчета; формат по расширению (.pdf или .rtf)\n"
                "  --no-sources    без карточек источников неопределенности\n"
                "  --nested        добавить отчеты вложенных оцениваний\n"
                "  --no-pareto     без диаграммы Парето\n"
+               "  --mc            со страницей метода Монте-Карло\n"
                "  --lang uk|ru    язык отчета и сообщений\n") +
            ExitStatusText();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Arguments of the headless sub-commands.
+#include "montecarlo/monte_carlo.h"
+
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@ struct TCalcOptions {
     double Level = 0.9545;         // what the window shows after opening a file
     uint8_t Method = 0;            // automatic choice
     char DecimalSeparator = '.';   // for number literals in formulas: the system's
+    std::optional<TMonteCarloOptions> MonteCarlo; // --mc, --trials, --seed, --digits
 };
 
 // Also applies --lang to the language flag. Raises EUsage.
@@ -34,6 +38,7 @@ struct TReportOptions {
     bool Sources = true;  // the cards of the inputs
     bool Nested = false;  // one report per nested evaluation appended
     bool Pareto = true;   // the Pareto chart page
+    bool MonteCarlo = false; // the Monte Carlo page (adaptive procedure, default seed)
 };
 
 // Also applies --lang to the language flag. Raises EUsage.

@@ -87,7 +87,7 @@ std::optional<int32_t> InputDegreesOfFreedom(const InputView& input)
     case InputKind::Nested:
         return given(input.N->EffectiveDof);
     case InputKind::TypeG:
-        return input.G->Dof > 0 ? input.G->Dof : input.G->Count - 1;
+        return given(input.G->Dof);
     }
     return std::nullopt;
 }

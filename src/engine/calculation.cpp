@@ -1,7 +1,9 @@
 #include "engine/calculation.h"
 
 #include "engine/combined_variance.h"
+#include "engine/correlation_check.h"
 #include "engine/coverage.h"
+#include "engine/engine_messages.h"
 #include "formula/evaluator.h"
 #include "formula/float_errors.h"
 #include "formula/parser.h"
@@ -22,22 +24,6 @@ constexpr double ExactInputStep = 1e-6;
 bool IsBlank(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
-}
-
-// The formula is parsed between "0+" and "+0", which makes a trailing operator harmless; positions
-// are reported in the formula as the user typed it.
-std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& symbols)
-{
-    const bool wrapped = !IsBlank(formula);
-    TParseResult parsed = ParseFormula(wrapped ? "0+" + formula + "+0" : formula, symbols);
-    if (parsed.Error) {
-        const int32_t position = parsed.Error->Pos - (wrapped ? 2 : 0);
-        throw EFormula(position, Msg("Помилка в формулі(або змінних) моделі на позиції ",
-                                     "Ошибка в формуле(или переменных) на позиции ") +
-                                     std::to_string(position) + ". " + parsed.Error->Text +
-                                     Msg(". Обчислення не можливе.", ". Вычисление невозможно."));
-    }
-    return std::move(parsed.Root);
 }
 
 double DifferenceStep(double value, double uncertainty)
@@ -65,13 +51,47 @@ void ComputeSensitivities(TOrmetaCalc& calc, const TNode& tree, const TSymbols& 
     }
 }
 
+// A failure inside a nested evaluation names it, so that the user knows which model to open; one that
+// already names its evaluation (from deeper down) passes unchanged.
+void CalcNested(TOrmetaCalc& nested, char decimalSeparator)
+{
+    try {
+        CalcEvaluation(nested, decimalSeparator);
+    }
+    catch (const ECalculation&) {
+        throw;
+    }
+    catch (const EFormula& error) {
+        throw ECalculation(EvaluationFailure(nested, error.Text));
+    }
+    catch (const std::exception& error) {
+        throw ECalculation(EvaluationFailure(nested, error.what()));
+    }
+}
+
 } // namespace
+
+// Parsed between "0+" and "+0", which makes a trailing operator harmless.
+std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& symbols)
+{
+    const bool wrapped = !IsBlank(formula);
+    TParseResult parsed = ParseFormula(wrapped ? "0+" + formula + "+0" : formula, symbols);
+    if (parsed.Error) {
+        const int32_t position = parsed.Error->Pos - (wrapped ? 2 : 0);
+        throw EFormula(position, Msg("Помилка в формулі(або змінних) моделі на позиції ",
+                                     "Ошибка в формуле(или переменных) на позиции ") +
+                                     std::to_string(position) + ". " + parsed.Error->Text +
+                                     Msg(". Обчислення не можливе.", ". Вычисление невозможно."));
+    }
+    return std::move(parsed.Root);
+}
 
 void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
 {
     CheckConfidenceLevel(calc);
+    CheckCorrelation(calc);
     for (const auto& nested : calc.Nested)
-        CalcEvaluation(*nested, decimalSeparator);
+        CalcNested(*nested, decimalSeparator);
 
     TSymbols symbols;
     TValues values;
@@ -82,6 +102,9 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
     const std::unique_ptr<TNode> tree = ParseModel(calc.ModelFormula, symbols);
     calc.Value = EvaluateTree(*tree, symbols, values, decimalSeparator);
     ComputeSensitivities(calc, *tree, symbols, values, decimalSeparator);
-    calc.CombinedUncertainty = CheckedSqrt(CombinedVariance(calc));
+    // The coefficients are positive semidefinite as a matrix: a negative variance is only the rounding of
+    // terms that cancel (three inputs with r = −0.5 pairwise), and NaN still fails.
+    const double variance = CombinedVariance(calc);
+    calc.CombinedUncertainty = CheckedSqrt(variance < 0 ? 0.0 : variance);
     ApplyCoverage(calc);
 }

@@ -1,22 +1,12 @@
 #include "engine/combined_variance.h"
 
+#include "engine/correlation_check.h"
+
 #include "model/input_order.h"
 #include "model/list_operations.h"
 
 #include <array>
 #include <vector>
-
-namespace {
-
-// R[i][j] where the matrix has it; a matrix that does not fit its inputs (a damaged file) leaves 0.
-double CorrelationAt(const TMatDouble& r, size_t i, size_t j)
-{
-    if (i < r.size() && j < r[i].size())
-        return r[i][j];
-    return 0;
-}
-
-} // namespace
 
 double CombinedVariance(const TOrmetaCalc& calc)
 {
@@ -34,7 +24,7 @@ double CombinedVariance(const TOrmetaCalc& calc)
     const size_t n = b + CountNested(calc);
     const std::array<size_t, 4> groupEnd{a, b, n, contribution.size()};
     const auto pair = [&](size_t i, size_t j) {
-        v = v + 2 * contribution[i] * contribution[j] * CorrelationAt(calc.Correlation, i, j);
+        v = v + 2 * contribution[i] * contribution[j] * CorrelationOf(calc.Correlation, i, j);
     };
     size_t groupStart = 0;
     for (size_t end : groupEnd) {

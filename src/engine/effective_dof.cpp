@@ -12,7 +12,7 @@ double FourthPower(double y)
     return CheckedResult(y * y * (y * y));
 }
 
-// A sample of Count observations or measurements with no degrees of freedom given.
+// A sample of Count observations with no degrees of freedom given.
 double PerSampleDof(double fourth, int32_t count)
 {
     if (count - 1 == 0)
@@ -36,12 +36,10 @@ int64_t EffectiveDegreesOfFreedom(const TOrmetaCalc& calc)
         else if (!a->HasPriorSD)
             w = w + PerSampleDof(Contribution4(*a), a->Count);
     }
-    for (const auto& g : calc.TypeG) {
+    // A calibration input has the degrees of freedom of its curve's residual spread.
+    for (const auto& g : calc.TypeG)
         if (g->Dof > 0)
             w = w + Contribution4(*g) / g->Dof;
-        else
-            w = w + PerSampleDof(Contribution4(*g), g->Count);
-    }
     for (const auto& b : calc.TypeB)
         if (b->Dof > 0)
             w = w + Contribution4(*b) / b->Dof;

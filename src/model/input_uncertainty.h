@@ -1,21 +1,17 @@
 #pragma once
-// The estimates and standard uncertainties of the inputs, and the least-squares fits of a
-// calibration curve.
+// The estimates and standard uncertainties of the inputs.
 #include "model/records.h"
 
-#include <array>
+// The mean of the values summed in order; none is 0/0 (EInvalidOp).
+double ArithmeticMean(const TArrDouble& values);
 
 // Standard uncertainty of a normal distribution whose interval [first, second] holds probability P.
-// A probability the integration cannot reach (P >= 1 or P <= 0 and NaN) is refused with EConvertError.
+// A probability outside (0, 1), NaN, or one so near 1 that the integration cannot reach it is refused
+// with EConvertError.
 double NormalStdUncertainty(double probability, double first, double second);
 
 // The coverage factor that NormalStdUncertainty divides by.
 double NormalIntervalFactor(double probability);
-
-// y = a + b x: {a, b}.
-std::array<double, 2> FitLine(const TArrDouble& x, const TArrDouble& y);
-// y = a + b x + c x^2: {a, b, c}.
-std::array<double, 3> FitQuadratic(const TArrDouble& x, const TArrDouble& y);
 
 // Fill Value and StdUncertainty (and the fitted curve of a calibration input) from the entries.
 void ComputeTypeA(TOrmetaTypeA& input);

@@ -60,6 +60,7 @@ struct TOrmetaTypeG : TOrmetaInput {
     double Slope = 0;
     double Curvature = 0;
     bool IsQuadratic = false;
+    double SampleMean = 0; // ȳ0, the mean of the sample's readings; Value is x0 read off the curve
     TMatDouble CalibrationData; // Repeats + 1 rows of Standards values; row 0: reference values
 };
 

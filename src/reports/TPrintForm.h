@@ -14,11 +14,14 @@ public:
     explicit TPrintForm(QWidget* parent = nullptr);
 
     // Shows the window modally over its parent; true when the user confirmed with "ОК".
-    bool Ask();
+    // monteCarloResult: a Monte Carlo result of the evaluation exists (the page can be printed).
+    bool Ask(bool monteCarloResult = false);
 
     QCheckBox* cSources;
     QCheckBox* cIncl;
     QCheckBox* cPareto;
+    // The Monte Carlo page: enabled, and checked, only while a Monte Carlo result of the evaluation exists.
+    QCheckBox* cMonteCarlo;
 
 private:
     QPushButton* sSpeedButton1;

@@ -2,6 +2,7 @@
 
 #include "reports/TPrintForm.h"
 #include "reports/engine/TReportPreview.h"
+#include "reports/montecarlo/monte_carlo_page.h"
 #include "reports/pareto/TParetoForm.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
@@ -83,7 +84,11 @@ int RowOf(const TMainForm& form, const std::string& outputName)
 
 void NM5Click(TMainForm& form, TPrintForm& options, TParetoForm& pareto)
 {
-    if (!form.ResultsReady || !options.Ask())
+    // A copy: the switches to nested evaluations below must not touch the result printed.
+    const TMonteCarloResult* monteCarloShown = form.ResultsReady ? form.MonteCarloResultOfShown() : nullptr;
+    const std::optional<TMonteCarloResult> monteCarlo =
+        monteCarloShown ? std::optional<TMonteCarloResult>(*monteCarloShown) : std::nullopt;
+    if (!form.ResultsReady || !options.Ask(monteCarlo.has_value()))
         return;
     const TReportParts parts{options.cSources->isChecked(), options.cIncl->isChecked(), options.cPareto->isChecked()};
     const int start = form.ListBox1->currentRow();
@@ -94,6 +99,8 @@ void NM5Click(TMainForm& form, TPrintForm& options, TParetoForm& pareto)
     TReport report(&form);
     const TReportSources main = SourcesOfShown(form, !parts.Nested, pareto.ChartImage());
     bool usable = PrepareEvaluationReport(report, folder, main, parts);
+    if (usable && monteCarlo && options.cMonteCarlo->isChecked())
+        usable = AppendMonteCarloPage(report, folder, evaluation.OutputName, evaluation.OutputUnit, *monteCarlo);
     for (size_t i = 0; usable && parts.Nested && i < evaluation.Nested.size(); ++i) {
         const int row = RowOf(form, evaluation.Nested[i]->OutputName);
         if (row < 0)

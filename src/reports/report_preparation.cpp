@@ -9,19 +9,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool PrepareFromTemplate(TReport& report, const QString& folder, const char* file, const TReportSources& sources,
-                         bool append, const std::function<void(TReport&)>& adjust)
+bool PrepareReportTemplate(TReport& report, const QString& folder, const char* file, bool append,
+                           const std::function<void(TReport&)>& fill)
 {
     const QString name = QLatin1StringView(file);
     if (!report.LoadFromFile(folder + u'/' + name))
         return false;
     try {
-        BindEvaluationReport(report, sources);
-        adjust(report);
-        if (!IsUkrainian)
-            TranslateReportTexts(report);
+        fill(report);
     }
     catch (const std::exception& error) {
         ShowMessage(report.MessageWindow(), Tr2("Шаблон звіту \"%1\" пошкоджений: %2", "Шаблон отчета \"%1\" поврежден: %2")
@@ -30,6 +25,19 @@ bool PrepareFromTemplate(TReport& report, const QString& folder, const char* fil
     }
     report.Prepare(append); // an error of preparation is shown by the engine; the pages so far stay
     return true;
+}
+
+namespace {
+
+bool PrepareFromTemplate(TReport& report, const QString& folder, const char* file, const TReportSources& sources,
+                         bool append, const std::function<void(TReport&)>& adjust)
+{
+    return PrepareReportTemplate(report, folder, file, append, [&](TReport& r) {
+        BindEvaluationReport(r, sources);
+        adjust(r);
+        if (!IsUkrainian)
+            TranslateReportTexts(r);
+    });
 }
 
 } // namespace

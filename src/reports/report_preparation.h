@@ -4,6 +4,8 @@
 // prepared. Failures are shown through ShowMessage over the report's message parent.
 #include "reports/report_binding.h"
 
+#include <functional>
+
 // The print options: the input cards, the nested evaluations appended in detail, the Pareto page.
 struct TReportParts {
     bool Sources = true;
@@ -13,6 +15,12 @@ struct TReportParts {
 
 inline constexpr char kMainTemplate[] = "data_report1.fr3";
 inline constexpr char kNestedTemplate[] = "data_report2.fr3";
+
+// Loads file from folder, lets fill set its objects, and prepares it (after the pages prepared before
+// when append). False when the template is missing, or damaged: fill's std::runtime_error is shown as
+// the template's fault and nothing is prepared.
+bool PrepareReportTemplate(TReport& report, const QString& folder, const char* file, bool append,
+                           const std::function<void(TReport&)>& fill);
 
 // The report of the evaluation of sources from folder's main template, in place of any prepared
 // before. False when the template is missing or damaged (no page is prepared then).

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(CalcCommand, JsonCarriesFullPrecisionAndTheInputOrder)
     EXPECT_EQ(json["inputs"][0]["distribution"], "triangular");
     EXPECT_TRUE(json["inputs"][0]["dof"].is_null());
     EXPECT_EQ(json["inputs"][2]["kind"], "calibration");
-    EXPECT_EQ(json["inputs"][2]["dof"], 4);
+    EXPECT_EQ(json["inputs"][2]["dof"], 8) << "ten calibration points less the line's two parameters";
     double percent = 0;
     for (const auto& input : json["inputs"])
         percent += input["percent"].get<double>();
@@ -125,6 +126,66 @@ TEST_F(CalcCommand, EvaluationsThatCannotBeCalculatedExitWithOne)
     }
 }
 
+// What a file may hold but the window never lets the user enter: refused with a message that says where.
+TEST_F(CalcCommand, ImpossibleCoefficientsAndNestedFailuresExitWithOneSayingWhere)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TOrmetaCalc&)> change;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"coefficient above 1", [](TOrmetaCalc& c) { c.Correlation = {{1, 1.2, 0}, {1.2, 1, 0}, {0, 0, 1}}; },
+         {"«y»", "«a»", "«b»", "1.2"}},
+        {"inconsistent coefficients",
+         [](TOrmetaCalc& c) { c.Correlation = {{1, -0.9, -0.9}, {-0.9, 1, -0.9}, {-0.9, -0.9, 1}}; },
+         {"«y»", "несумісні"}},
+        {"division by zero in a nested evaluation",
+         [](TOrmetaCalc& c) {
+             auto nested = CreateCalc("", "z", "");
+             nested->ModelFormula = "q/(q-q)";
+             AddTypeA(*nested, *CreateTypeA("", "", "q", 3, {1, 2, 3}, 0, 0));
+             AddNested(c, *nested);
+             c.ModelFormula = "a+b+d+z";
+             c.Correlation.assign(4, TArrDouble(4, 0.0));
+         },
+         {"«z»", "Ділення на нуль"}},
+    };
+    for (const auto& c : cases) {
+        auto calc = CreateCalc("", "y", "");
+        calc->ModelFormula = "a+b+d";
+        for (const char* name : {"a", "b", "d"})
+            AddTypeA(*calc, *CreateTypeA("", "", name, 3, {1, 2, 3}, 0, 0));
+        c.change(*calc);
+        const std::string path = TempFile("refused.orm");
+        SaveEvaluationToFile(*calc, path);
+        const CalcRun run = Run({path});
+        EXPECT_EQ(run.Status, ExitNotCalculable) << c.what;
+        for (const std::string& part : c.parts)
+            EXPECT_NE(run.Err.find(part), std::string::npos) << c.what << ": " << run.Err;
+    }
+}
+
+TEST_F(CalcCommand, NormalProbabilityOutsideZeroToOneRefusesTheFile)
+{
+    for (double p : {0.0, -0.3, 1.0}) {
+        auto calc = CreateCalc("", "y", "");
+        calc->ModelFormula = "b";
+        auto b = std::make_unique<TOrmetaTypeB>();
+        b->Name = "b";
+        b->Distribution = DistNormal;
+        b->ParamP = p;
+        b->ParamA = 1;
+        b->ParamB = 3;
+        calc->TypeB.push_back(std::move(b));
+        calc->Correlation = {{1}};
+        const std::string path = TempFile("probability.orm");
+        SaveEvaluationToFile(*calc, path);
+        const CalcRun run = Run({path});
+        EXPECT_EQ(run.Status, ExitFileUnreadable) << p;
+        EXPECT_NE(run.Err.find("«b»"), std::string::npos) << p << ": " << run.Err;
+    }
+}
+
 TEST_F(CalcCommand, WrongArgumentsExitWithTwo)
 {
     const std::vector<std::vector<std::string>> cases = {
@@ -136,6 +197,12 @@ TEST_F(CalcCommand, WrongArgumentsExitWithTwo)
         {"calc", "a.orm", "--method", "gauss"},
         {"calc", "a.orm", "--lang", "en"},
         {"calc", "a.orm", "--verbose"},
+        {"calc", "a.orm", "--trials", "0"},
+        {"calc", "a.orm", "--trials", "1e6"},
+        {"calc", "a.orm", "--trials", "100000001"},
+        {"calc", "a.orm", "--seed", "-1"},
+        {"calc", "a.orm", "--seed", "18446744073709551616"},
+        {"calc", "a.orm", "--digits", "3"},
         {"frobnicate"},
     };
     for (const auto& args : cases) {
@@ -146,4 +213,41 @@ TEST_F(CalcCommand, WrongArgumentsExitWithTwo)
             argv.push_back(arg.data());
         EXPECT_EQ(RunCommandLine(static_cast<int>(argv.size()), argv.data()), ExitUsage) << args.back();
     }
+}
+
+TEST_F(CalcCommand, MonteCarloSectionInTextAndJson)
+{
+    const CalcRun text = Run({Examples + "thermometer.orm", "--trials", "20000", "--seed", "5", "--lang", "ru"});
+    ASSERT_EQ(text.Status, ExitSuccess) << text.Err;
+    for (const char* line : {"Метод Монте-Карло (JCGM 101:2008)", "Количество испытаний: 20000\n",
+                             "Начальное число генератора: 5", "Кратчайший интервал охвата: [", "Результат GUM"})
+        EXPECT_NE(text.Out.find(line), std::string::npos) << line << "\n" << text.Out;
+
+    const CalcRun run = Run({Examples + "thermometer.orm", "--mc", "--json", "--digits", "1"});
+    ASSERT_EQ(run.Status, ExitSuccess) << run.Err;
+    const auto json = nlohmann::json::parse(run.Out);
+    const auto& mc = json["monte_carlo"];
+    EXPECT_EQ(mc["adaptive"], true);
+    EXPECT_EQ(mc["seed"], DefaultSeed);
+    EXPECT_EQ(mc["trials"].get<int64_t>() % 10000, 0);
+    EXPECT_EQ(mc["validation"]["significant_digits"], 1);
+    EXPECT_TRUE(mc["validation"]["gum_validated"].is_boolean());
+    EXPECT_LT(mc["interval_symmetric"][0].get<double>(), mc["value"].get<double>());
+    EXPECT_EQ(mc["histogram"]["edges"].size(), mc["histogram"]["counts"].size() + 1);
+    EXPECT_FALSE(nlohmann::json::parse(Run({Examples + "thermometer.orm", "--json"}).Out).contains("monte_carlo"));
+}
+
+// ln(a) where a, from three observations, is below zero in about a tenth of the trials: the GUM result
+// exists, the Monte Carlo one is refused with the count.
+TEST_F(CalcCommand, TooManyFailedTrialsExitWithOne)
+{
+    auto calc = CreateCalc("", "y", "");
+    calc->ModelFormula = "ln(a)";
+    AddTypeA(*calc, *CreateTypeA("", "", "a", 3, {0.1, 1, 2}, 0, 0));
+    const std::string path = TempFile("failing.orm");
+    SaveEvaluationToFile(*calc, path);
+    EXPECT_EQ(Run({path}).Status, ExitSuccess);
+    const CalcRun run = Run({path, "--trials", "10000"});
+    EXPECT_EQ(run.Status, ExitNotCalculable);
+    EXPECT_NE(run.Err.find(" з 10000 випробувань"), std::string::npos) << run.Err;
 }

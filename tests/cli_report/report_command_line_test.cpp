@@ -135,6 +135,24 @@ TEST_F(ReportCommandLine, TheOptionsChooseTheParts)
     EXPECT_TRUE(SheetHas(bare[2], kBudgetSheet));
 }
 
+// --mc appends one page after the evaluation's report: title, table and validation sentence.
+TEST_F(ReportCommandLine, MonteCarloPage)
+{
+    TReportOptions options;
+    options.File = kExamples + "power_with_shunt.orm";
+    options.Sources = false;
+    const auto without = Pages(options);
+    EXPECT_EQ(FieldsStartingWith(without, u"Метод Монте-Карло"_s), 0);
+    options.MonteCarlo = true;
+    const auto with = Pages(options);
+    ASSERT_EQ(with.size(), without.size() + 1);
+    const TPreparedPage& page = with.back();
+    EXPECT_TRUE(SheetHas(page, u"Метод Монте-Карло (JCGM 101:2008): P"_s));
+    EXPECT_TRUE(SheetHas(page, u"Найкоротший інтервал"_s));
+    EXPECT_EQ(FieldsStartingWith({page}, u"Результат GUM "_s), 1);
+    EXPECT_EQ(page.Images.size(), 1u);
+}
+
 TEST_F(ReportCommandLine, NestedAppendsOneReportPerDirectChild)
 {
     auto grandChild = CreateCalc("", "G", "V");

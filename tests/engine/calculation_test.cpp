@@ -1,5 +1,7 @@
 // Value, sensitivity coefficients and combined standard uncertainty of an evaluation tree.
 #include "engine/calculation.h"
+#include "engine/combined_variance.h"
+#include "engine/correlation_check.h"
 #include "evaluation_builder.h"
 #include "text/language.h"
 
@@ -70,8 +72,11 @@ TEST(CombinedVariance, AddsThePairTermsGroupByGroup)
     calc.Correlation.assign(4, TArrDouble(4, 0));
     calc.Correlation[1][2] = -std::ldexp(1, 55); // Type A with Type A: 2 * 0.5 * 0.5 * R = -2^54
     calc.Correlation[0][3] = std::ldexp(1, 54);  // Type A with Type B: 2 * 1 * 0.5 * R = 2^54
-    CalcEvaluation(calc);
-    EXPECT_DOUBLE_EQ(calc.CombinedUncertainty, std::sqrt(2.0));
+    // Coefficients this large are refused by the calculation; the summation order is the variance's own.
+    for (auto* input : {static_cast<TOrmetaInput*>(calc.TypeA[0].get()), static_cast<TOrmetaInput*>(calc.TypeA[1].get()),
+                        static_cast<TOrmetaInput*>(calc.TypeA[2].get()), static_cast<TOrmetaInput*>(calc.TypeB[0].get())})
+        input->Sensitivity = 1;
+    EXPECT_DOUBLE_EQ(CombinedVariance(calc), 2.0);
 }
 
 TEST(CalcEvaluation, FormulaGroupsAsTheParserSplitsIt)
@@ -196,6 +201,113 @@ TEST(CalcEvaluation, InputsWithZeroUncertaintyContributeNothing)
         CalcEvaluation(calc);
         EXPECT_NEAR(calc.TypeA[1]->Sensitivity, 2, 1e-6) << k;
         EXPECT_NEAR(calc.CombinedUncertainty, 0.1 * std::abs(k), 1e-9 * std::max(1.0, std::abs(k))) << k;
+    }
+}
+
+// Coefficients from a file are not checked by the correlation tab: the calculation refuses those
+// outside [−1, 1], naming the evaluation, the two inputs and the value.
+TEST_F(ProductOfTwo, RefusesACoefficientOutsideMinusOneToOne)
+{
+    for (double r : {1.5, -1.0001, std::numeric_limits<double>::quiet_NaN()}) {
+        calc.Correlation = {{1, r}, {r, 1}};
+        try {
+            CalcEvaluation(calc);
+            ADD_FAILURE() << r;
+        }
+        catch (const ECalculation& e) {
+            const std::string text = e.what();
+            for (const char* part : {"«y»", "«a»", "«b»"})
+                EXPECT_NE(text.find(part), std::string::npos) << text;
+        }
+    }
+    calc.Correlation = {{1, 1.5}, {1.5, 1}};
+    try {
+        CalcEvaluation(calc);
+    }
+    catch (const ECalculation& e) {
+        EXPECT_NE(std::string(e.what()).find("1.5"), std::string::npos) << e.what();
+    }
+}
+
+// Three inputs cannot all be strongly anti-correlated with each other: the matrix itself is checked,
+// whatever the sensitivity coefficients make of u_c². The boundary (r = −0.5 pairwise, semidefinite)
+// is possible and gives u_c = 0 for the sum of three equal contributions.
+TEST(CorrelationCheck, InconsistentCoefficientsNameTheEvaluation)
+{
+    const struct {
+        const char* what;
+        double r;
+        bool consistent;
+    } cases[] = {
+        {"-0.9 pairwise", -0.9, false},
+        {"-0.6 pairwise", -0.6, false},
+        {"-0.5 pairwise, singular", -0.5, true},
+        {"0.9 pairwise", 0.9, true},
+        {"1 pairwise", 1, true},
+    };
+    for (const auto& c : cases) {
+        TOrmetaCalc calc;
+        calc.OutputName = "sum";
+        calc.ModelFormula = "a+b+d";
+        for (const char* name : {"a", "b", "d"})
+            AddTypeA(calc, name, 1, 0.1);
+        calc.Correlation = {{1, c.r, c.r}, {c.r, 1, c.r}, {c.r, c.r, 1}};
+        EXPECT_EQ(IsPositiveSemidefinite(calc.Correlation, 3), c.consistent) << c.what;
+        if (c.consistent) {
+            EXPECT_NO_THROW(CalcEvaluation(calc)) << c.what;
+            continue;
+        }
+        try {
+            CalcEvaluation(calc);
+            ADD_FAILURE() << c.what;
+        }
+        catch (const ECalculation& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("«sum»"), std::string::npos) << text;
+            EXPECT_NE(text.find(Msg("несумісні", "несовместимы")), std::string::npos) << text;
+        }
+    }
+}
+
+TEST(CorrelationCheck, OnlyCorrelatedInputsAndTheirCoefficientsCount)
+{
+    // Independent inputs, a missing or short matrix: nothing to refuse.
+    EXPECT_TRUE(IsPositiveSemidefinite({}, 1000));
+    EXPECT_TRUE(IsPositiveSemidefinite({{1, 0.3}}, 4));
+    // The entries below the diagonal and on it are not read, as the variance does not read them.
+    EXPECT_TRUE(IsPositiveSemidefinite({{5, 0.2}, {-7, 5}}, 2));
+    // Two pairs that are each possible, joined by a third coefficient into an impossible triangle.
+    EXPECT_FALSE(IsPositiveSemidefinite({{1, 0.9, -0.9}, {0, 1, 0.9}, {0, 0, 1}}, 3));
+}
+
+// A failure inside a nested evaluation names that evaluation (the deepest one where it happened).
+TEST(CalcEvaluation, NestedFailuresNameTheirEvaluation)
+{
+    const struct {
+        const char* what;
+        const char* formula;
+    } cases[] = {
+        {"division by zero", "a/(a-a)"},
+        {"formula error", "a*(b"},
+        {"unknown name", "a+q"},
+    };
+    for (const auto& c : cases) {
+        TOrmetaCalc parent;
+        parent.OutputName = "y";
+        parent.ModelFormula = "2*x";
+        TOrmetaCalc& x = AddNestedCalc(parent, "x", "z+1");
+        TOrmetaCalc& z = AddNestedCalc(x, "z", c.formula);
+        AddTypeA(z, "a", 2, 0.3);
+        AddTypeA(z, "b", 3, 0.4);
+        try {
+            CalcEvaluation(parent);
+            ADD_FAILURE() << c.what;
+        }
+        catch (const ECalculation& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("«z»"), std::string::npos) << c.what << ": " << text;
+            EXPECT_EQ(text.find("«x»"), std::string::npos) << c.what << ": " << text;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/effective_dof.h"
 #include "evaluation_builder.h"
 #include "formula/float_errors.h"
+#include "model/constructors.h"
 #include "text/language.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ TEST(Coverage, StudentDegreesOfFreedomOfEachKindOfInput)
          [](TOrmetaCalc& c) {
              AddTypeA(c, "a", 1, 0.3).HasPriorSD = true;
              AddTypeB(c, "b", 1, 0.4, DistUniform);
-             AddTypeG(c, "g", 1, 0.5, 5);
+             AddTypeG(c, "g", 1, 0.5, 1).Dof = 4;
          },
          16}, // 0.25 / (0.5^4 / 4)
         {"every input infinite",
@@ -201,12 +202,15 @@ void ExpectFailureLeavesResults(TOrmetaCalc& calc, uint8_t method)
     EXPECT_EQ(calc.CoverageMethod, method);
 }
 
-TEST(Coverage, CalibrationSampleOfOneDividesByZero)
+// A calibration input has the degrees of freedom of its curve (M·N − 2), whatever the number of the
+// sample's readings: one reading is an ordinary case.
+TEST(Coverage, CalibrationSampleOfOneHasTheDegreesOfFreedomOfItsCurve)
 {
     TOrmetaCalc calc = Evaluation("g", MethodStudent);
-    AddTypeG(calc, "g", 1, 0.3, 1);
-    EXPECT_THROW(CalcEvaluation(calc), EZeroDivide);
-    ExpectFailureLeavesResults(calc, MethodStudent);
+    const TMatDouble data{{1, 2, 3}, {1.1, 1.9, 3.05}, {0.95, 2.1, 2.95}};
+    calc.TypeG.push_back(CreateTypeG("", "g", "", data, {2.0}, false, 0));
+    CalcEvaluation(calc);
+    EXPECT_EQ(calc.EffectiveDof, 4);
 }
 
 TEST(Coverage, UnknownMethodIsAnError)

@@ -36,6 +36,14 @@ FileBytes CalibrationUpToMeasurements()
     return file.SizedInt32(1).Double(2);
 }
 
+// One normal Type B input «b» with the interval 1 … 3 holding the given probability.
+std::string NormalTypeB(double probability)
+{
+    FileBytes file = Head(0, 1, 0, 0, 0);
+    file.InputHead("b").SizedByte(DistNormal).Double(probability).Double(1).Double(3).SizedInt32(0).SizedByte(0);
+    return file.Bytes();
+}
+
 // A chain of evaluations, each the only nested evaluation of the one before.
 std::string NestedChain(int levels)
 {
@@ -116,13 +124,12 @@ const BrokenFile kBrokenFiles[] = {
          return file.SizedInt32(1).Double(2).SizedByte(0).SizedInt32(0).Bytes();
      },
      kHeadEnd, "Вхідну величину «g» неможливо побудувати", "Входную величину «g» невозможно построить"},
-    {"normal Type B with probability 1.5",
-     [] {
-         FileBytes file = Head(0, 1, 0, 0, 0);
-         file.InputHead("b").SizedByte(DistNormal).Double(1.5).Double(1).Double(3).SizedInt32(0).SizedByte(0);
-         return file.Bytes();
-     },
-     kHeadEnd, "Вхідну величину «b» неможливо побудувати", "Входную величину «b» невозможно построить"},
+    {"normal Type B with probability 1.5", [] { return NormalTypeB(1.5); }, kHeadEnd,
+     "Вхідну величину «b» неможливо побудувати", "Входную величину «b» невозможно построить"},
+    {"normal Type B with probability 0", [] { return NormalTypeB(0); }, kHeadEnd,
+     "Вхідну величину «b» неможливо побудувати", "Входную величину «b» невозможно построить"},
+    {"normal Type B with probability -0.5", [] { return NormalTypeB(-0.5); }, kHeadEnd,
+     "Вхідну величину «b» неможливо побудувати", "Входную величину «b» невозможно построить"},
     {"nesting 10000 deep", [] { return NestedChain(10000); }, 58 * 257, "глибше за 256 рівнів", "глубже 256 уровней"},
     {"a byte after the evaluation", [] { return Head(0, 0, 0, 0, 0).Raw(std::string(1, '\0')).Bytes(); }, kHeadEnd,
      "зайві байти (1)", "лишние байты (1)"},

@@ -128,14 +128,15 @@ TEST(EvaluationFile, CalibrationQuadraticFlagIsOptionalAndDofIsRebuilt)
         file.SizedInt32(3).Double(5).Double(5.5).Double(6);
         if (c.WithFlag)
             file.SizedByte(c.Flag);
-        file.SizedInt32(99); // not n - 1: ignored
+        file.SizedInt32(99); // not M·N − p: ignored
         const auto read = ReadFromBytes(file.Bytes());
         const TOrmetaTypeG& g = *read->TypeG.at(0);
         EXPECT_EQ(g.IsQuadratic, c.IsQuadratic) << c.Name;
-        EXPECT_EQ(g.Dof, 2) << c.Name;
+        EXPECT_EQ(g.Dof, c.IsQuadratic ? 5 : 6) << c.Name;
         EXPECT_EQ(g.Repeats, 2) << c.Name;
         EXPECT_EQ(g.Standards, 4) << c.Name;
-        EXPECT_EQ(g.Value, 5.5) << c.Name;
+        EXPECT_EQ(g.SampleMean, 5.5) << c.Name;
+        EXPECT_NEAR(g.Intercept + g.Slope * g.Value + g.Curvature * g.Value * g.Value, 5.5, 1e-9) << c.Name;
     }
 }
 
@@ -247,8 +248,8 @@ TEST(EvaluationFile, HandWrittenFileReadsAndWritesBackByteIdentical)
     EXPECT_EQ(read->TypeB.at(0)->Value, 10);
     EXPECT_EQ(read->TypeB.at(0)->Dof, 4);
     EXPECT_TRUE(read->Nested.at(0)->TypeB.at(0)->HalfWidthForm);
-    EXPECT_EQ(read->TypeG.at(0)->Slope, 1);
-    EXPECT_EQ(read->TypeG.at(0)->Value, 2.25);
+    EXPECT_NEAR(read->TypeG.at(0)->Slope, 1, 1e-12);
+    EXPECT_NEAR(read->TypeG.at(0)->Value, 2.25, 1e-12) << "read off the line y = x";
     EXPECT_EQ(WriteToBytes(*read), file.Bytes());
 }
 

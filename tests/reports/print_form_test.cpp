@@ -34,4 +34,31 @@ TEST(PrintForm, ConfirmsOnlyWithOkAndKeepsTheChoices)
     }
 }
 
+// The Monte Carlo page can be chosen only while a result exists; a new result turns it on, and the
+// user's choice stays while the result does.
+TEST(PrintForm, MonteCarloPageFollowsTheResult)
+{
+    TPrintForm form;
+    const auto ask = [&](bool result, bool uncheck) {
+        QTimer::singleShot(0, &form, [&] {
+            if (uncheck)
+                form.cMonteCarlo->setChecked(false);
+            form.findChild<QPushButton*>(u"sSpeedButton1"_s)->click();
+        });
+        EXPECT_TRUE(form.Ask(result));
+    };
+    ask(false, false);
+    EXPECT_FALSE(form.cMonteCarlo->isEnabled());
+    EXPECT_FALSE(form.cMonteCarlo->isChecked());
+    ask(true, false);
+    EXPECT_TRUE(form.cMonteCarlo->isEnabled());
+    EXPECT_TRUE(form.cMonteCarlo->isChecked());
+    ask(true, true);
+    ask(true, false);
+    EXPECT_FALSE(form.cMonteCarlo->isChecked());
+    ask(false, false);
+    ask(true, false);
+    EXPECT_TRUE(form.cMonteCarlo->isChecked());
+}
+
 } // namespace

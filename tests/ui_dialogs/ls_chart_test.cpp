@@ -5,6 +5,7 @@
 
 #include <QChartView>
 #include <QRadioButton>
+#include <QTest>
 #include <QXYSeries>
 
 #include <algorithm>
@@ -70,6 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The sample read off the curve outside the standards (extrapolation) is still on the drawn curve.
+TEST(LsChartPoints, CurveReachesASampleOutsideTheReferences)
+{
+    const TMatDouble data{{1, 2, 3}, {1, 2, 3}};
+    const struct {
+        double x0, first, last;
+    } cases[] = {{2, 1, 3.02}, {4, 1, 4.03}, {0, 0, 3.03}};
+    for (const auto& c : cases) {
+        const TLsChartPoints points = LsChartPoints(data, 0, 1, 0, TChartAxis::Measured, c.x0);
+        ASSERT_EQ(points.Curve.size(), 102u) << c.x0;
+        EXPECT_DOUBLE_EQ(points.Curve.front().X, c.first) << c.x0;
+        EXPECT_NEAR(points.Curve.back().X, c.last, 1e-12) << c.x0;
+    }
+    EXPECT_EQ(SamplePoint(2.05, 2.04, TChartAxis::Measured), (TChartPoint{2.04, 2.05}));
+    EXPECT_EQ(SamplePoint(2.05, 2.04, TChartAxis::Observed), (TChartPoint{2.05, 2.04}));
+}
+
 TEST(LsChartPoints, ReadingsOfEveryStandardAndTheirExchange)
 {
     const TMatDouble data{{1, 2}, {1.1, 2.2}, {0.9, 1.8}};
@@ -91,6 +109,8 @@ class LsChartWindow : public DialogTest {
         input.CalibrationData = {{1, 2, 3}, {1, 2, 3}};
         input.Slope = 1;
         input.Curvature = curvature;
+        input.SampleMean = 2;
+        input.Value = 2;
         return input;
     }
     // The series belong to the chart, not to the window.
@@ -141,6 +161,31 @@ TEST_F(LsChartWindow, OrientationsAndAMissingInput)
     Window.Draw(evaluation, "G");
     EXPECT_EQ(Readings(), (QList<QPointF>{{1, 1}, {2, 2}, {3, 3}}));
     EXPECT_TRUE(Window.windowTitle().startsWith(QStringLiteral("Квадратична")));
+}
+
+TEST_F(LsChartWindow, MarksTheSampleReadOffTheCurveInBothOrientations)
+{
+    TOrmetaTypeG input = Input(0);
+    input.Intercept = 0.5;
+    input.Slope = 2;
+    input.SampleMean = 4.5;
+    input.Value = 2;
+    Window.Draw(&input);
+    EXPECT_EQ(Points("Series3"), (QList<QPointF>{{2, 4.5}}));
+    const QList<QPointF> guide = Points("Series4");
+    ASSERT_EQ(guide.size(), 3);
+    EXPECT_EQ(guide[0].x(), 2) << "down from x0";
+    EXPECT_EQ(guide[1], QPointF(2, 4.5));
+    EXPECT_EQ(guide[2].y(), 4.5) << "across from the reading";
+    QString legend;
+    for (QAbstractSeries* series : Child<QChartView>(Window, "Chart1")->chart()->series())
+        if (series->objectName() == QStringLiteral("Series3"))
+            legend = series->name();
+    EXPECT_TRUE(legend.contains(QStringLiteral("ȳ0 = 4")) && legend.contains(QStringLiteral("x0 = 2"))) << legend.toStdString();
+
+    Window.show();
+    QTest::mouseClick(Child<QRadioButton>(Window, "RG1Item0"), Qt::LeftButton);
+    EXPECT_EQ(Points("Series3"), (QList<QPointF>{{4.5, 2}}));
 }
 
 struct CaptionCase {

@@ -103,7 +103,8 @@ TEST_F(InputsTest, CreatesACalibrationInputFromItsGrids)
     EXPECT_EQ(input.Repeats, 1);
     EXPECT_EQ(input.Standards, 3);
     EXPECT_EQ(input.Measurements, (TArrDouble{1.5, 1.7}));
-    EXPECT_EQ(input.Dof, 1);
+    EXPECT_EQ(input.Dof, 1) << "three points less the line's two parameters";
+    EXPECT_NEAR(input.Value, (1.6 - input.Intercept) / input.Slope, 1e-12) << "read off the line";
 }
 
 TEST_F(InputsTest, CreatesAnEmptyNestedEvaluationListedAfterTheOthers)
@@ -211,6 +212,9 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
          u"Кількість калібровочних стандартів вказана не вірно. Зміни не зроблені."_s},
         {"calibration n", [&](InputsTest& t) { calibration(t, u"1"_s, u"2"_s, u"0"_s); },
          u"Кількість вимірів вказана не вірно. Зміни не зроблені."_s},
+        {"calibration line through two points", [&](InputsTest& t) { calibration(t, u"1"_s, u"2"_s, u"1"_s); },
+         u"Калібрувальна величина «new»: точок калібрування (2) має бути більше, ніж параметрів кривої (2), щоб "
+         u"оцінити їхній розкид."_s},
         {"calibration cell",
          [&](InputsTest& t) {
              calibration(t, u"1"_s, u"2"_s, u"1"_s);
@@ -231,6 +235,18 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
              t.SetParams({u"1"_s, u"-2"_s});
          },
          u"Півширина інтервалу не може бути менше або рівна нулю!"_s},
+        {"trapezoid half-width negative",
+         [](InputsTest& t) {
+             t.ChooseDistribution(TDistributionItem::Trapezoidal, false);
+             t.SetParams({u"5"_s, u"0.3"_s, u"-0.1"_s});
+         },
+         u"Півширина інтервалу не може бути від'ємною!"_s},
+        {"U-shaped amplitude negative",
+         [](InputsTest& t) {
+             t.ChooseDistribution(TDistributionItem::UShaped, false);
+             t.SetParams({u"-0.3"_s});
+         },
+         u"Амплітуда не може бути від'ємною!"_s},
         {"parameter not a number",
          [](InputsTest& t) {
              t.ChooseDistribution(TDistributionItem::Uniform, false);

@@ -300,7 +300,8 @@ TEST_F(MainWindowTest, ToolbarCarriesTheCommandsWithIconsAndTheirEnabling)
     for (QAction* action : bar->actions())
         if (!action->isSeparator())
             commands << action;
-    EXPECT_EQ(commands, (QList<QAction*>{form.New, form.Open, form.Save, form.Calculate, form.Pareto, form.ShowReport}));
+    EXPECT_EQ(commands, (QList<QAction*>{form.New, form.Open, form.Save, form.Calculate, form.Pareto, form.MonteCarlo,
+                                         form.ShowReport}));
     for (const QAction* action : commands) {
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
         EXPECT_FALSE(action->icon().pixmap(24, 24).isNull()) << action->objectName().toStdString();
@@ -312,4 +313,5 @@ TEST_F(MainWindowTest, ToolbarCarriesTheCommandsWithIconsAndTheirEnabling)
     form.SetResultsReady(true);
     EXPECT_TRUE(pareto->isEnabled());
     EXPECT_TRUE(bar->widgetForAction(form.ShowReport)->isEnabled());
+    EXPECT_TRUE(bar->widgetForAction(form.MonteCarlo)->isEnabled());
 }

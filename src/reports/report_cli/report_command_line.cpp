@@ -4,6 +4,7 @@
 #include "app/command_options.h"
 #include "engine/budget_table.h"
 #include "reports/engine/report_export.h"
+#include "reports/montecarlo/monte_carlo_page.h"
 #include "reports/pareto/TParetoForm.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
@@ -58,6 +59,23 @@ bool AppendNestedReports(TReport& report, TOrmetaCalc& calc, const QString& fold
     return true;
 }
 
+// The Monte Carlo page: the adaptive procedure with the default seed, as the window's default run.
+bool AppendMonteCarloReport(TReport& report, const TOrmetaCalc& calc, const QString& folder,
+                            const TCalcOptions& calculation, std::ostream& err)
+{
+    TMonteCarloOptions options;
+    options.DecimalSeparator = calculation.DecimalSeparator;
+    TMonteCarloResult result;
+    try {
+        result = RunMonteCarlo(calc, GumResultOf(calc), options);
+    }
+    catch (const std::exception& failure) {
+        err << CalculationFailureText(failure) << '\n';
+        return false;
+    }
+    return AppendMonteCarloPage(report, folder, calc.OutputName, calc.OutputUnit, result) && report.Errors().isEmpty();
+}
+
 } // namespace
 
 int PrepareCommandReport(const TReportOptions& options, const QString& templateFolder, TReport& report,
@@ -76,6 +94,8 @@ int PrepareCommandReport(const TReportOptions& options, const QString& templateF
     const TReportSources sources = ReportSourcesOf(*calc, !parts.Nested, parts.Pareto ? ParetoImage(*calc) : QImage());
     // The reasons have been written: a template missing or damaged, the engine's errors.
     if (!PrepareEvaluationReport(report, templateFolder, sources, parts) || !report.Errors().isEmpty())
+        return ExitNotCalculable;
+    if (options.MonteCarlo && !AppendMonteCarloReport(report, *calc, templateFolder, calculation, err))
         return ExitNotCalculable;
     if (parts.Nested && !AppendNestedReports(report, *calc, templateFolder, calculation, err))
         return ExitNotCalculable;

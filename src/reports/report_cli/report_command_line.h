@@ -1,5 +1,5 @@
 #pragma once
-// `ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru] [--no-sources] [--nested] [--no-pareto]`:
+// `ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru] [--no-sources] [--nested] [--no-pareto] [--mc]`:
 // the report of the evaluation in FILE, calculated as `ormeta calc` calculates it, written as PDF or
 // RTF without any window. Exit status: 0 written, 1 the evaluation cannot be calculated or the report
 // cannot be made (template missing or damaged) or written, 2 wrong arguments, 3 FILE unreadable.

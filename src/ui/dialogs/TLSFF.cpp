@@ -1,10 +1,12 @@
 #include "ui/dialogs/TLSFF.h"
 
+#include "text/number_format.h"
 #include "ui/common/text_convert.h"
 
 #include <QChartView>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,7 +23,9 @@ constexpr int kWidth = 813;
 constexpr int kHeight = 586;
 constexpr qreal kPointSize = 5;
 constexpr int kLineWidth = 2;
+constexpr qreal kSampleMarkSize = 10;
 const QColor kTeal(0, 128, 128);
+const QColor kSampleBlue(0, 0, 200);
 
 QList<QPointF> ToQt(const std::vector<TChartPoint>& points)
 {
@@ -47,8 +51,9 @@ void SetPaddedRange(QValueAxis* axis, double lo, double hi)
 
 TLSFF::TLSFF(QWidget* parent)
     : QDialog(parent), Chart1(new QChartView(this)), Series1(new QScatterSeries(this)), Series2(new QLineSeries(this)),
-      AxisX(new QValueAxis(this)), AxisY(new QValueAxis(this)), RG1(new QGroupBox(this)),
-      ObservedItem(new QRadioButton(RG1)), MeasuredItem(new QRadioButton(RG1)), Button1(new QPushButton(this))
+      Series3(new QScatterSeries(this)), Series4(new QLineSeries(this)), AxisX(new QValueAxis(this)),
+      AxisY(new QValueAxis(this)), RG1(new QGroupBox(this)), ObservedItem(new QRadioButton(RG1)),
+      MeasuredItem(new QRadioButton(RG1)), Button1(new QPushButton(this))
 {
     setObjectName(QStringLiteral("TLSFF"));
     setSizeGripEnabled(true);
@@ -66,17 +71,32 @@ TLSFF::TLSFF(QWidget* parent)
     Series2->setPen(QPen(kTeal, kLineWidth));
     Series2->setPointsVisible(false);
 
+    Series3->setObjectName(QStringLiteral("Series3"));
+    Series3->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    Series3->setMarkerSize(kSampleMarkSize);
+    Series3->setColor(kSampleBlue);
+    Series3->setBorderColor(kSampleBlue);
+
+    Series4->setObjectName(QStringLiteral("Series4"));
+    Series4->setPen(QPen(kSampleBlue, 1, Qt::DashLine));
+    Series4->setPointsVisible(false);
+
     auto* chart = new QChart;
     chart->setBackgroundBrush(Qt::white);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->addSeries(Series2);
+    chart->addSeries(Series4);
     chart->addSeries(Series1);
+    chart->addSeries(Series3);
     chart->addAxis(AxisX, Qt::AlignBottom);
     chart->addAxis(AxisY, Qt::AlignLeft);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(Series1), static_cast<QAbstractSeries*>(Series2)}) {
+    for (QAbstractSeries* series : chart->series()) {
         series->attachAxis(AxisX);
         series->attachAxis(AxisY);
     }
+    // The guide lines belong to the mark's legend entry.
+    for (QLegendMarker* marker : chart->legend()->markers(Series4))
+        marker->setVisible(false);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setChart(chart);
     Chart1->setRenderHint(QPainter::Antialiasing);
@@ -124,7 +144,8 @@ void TLSFF::Draw(const TOrmetaTypeG* input)
 {
     if (input == nullptr)
         return;
-    Shown = TCurve{input->CalibrationData, input->Intercept, input->Slope, input->Curvature};
+    Shown = TCurve{input->CalibrationData, input->Intercept,  input->Slope,
+                   input->Curvature,       input->SampleMean, input->Value};
     Redraw();
 }
 
@@ -149,10 +170,23 @@ void TLSFF::Redraw()
                              "калибровки")
                        : Tr2("Пряма, побудована за методом найменших квадратів з результатів калібрування",
                              "Прямая, построенная методом наименьших квадратов по результатам калибровки"));
-    const TLsChartPoints points = LsChartPoints(Shown->Data, Shown->Intercept, Shown->Slope, Shown->Curvature, Axis());
+    const TLsChartPoints points =
+        LsChartPoints(Shown->Data, Shown->Intercept, Shown->Slope, Shown->Curvature, Axis(), Shown->Value);
     Series1->replace(ToQt(points.Readings));
     Series2->replace(ToQt(points.Curve));
+    Series3->replace(ToQt(std::vector<TChartPoint>{SamplePoint(Shown->SampleMean, Shown->Value, Axis())}));
+    Series3->setName(Tr2("зразок: ȳ0 = %1, x0 = %2", "образец: ȳ0 = %1, x0 = %2")
+                         .arg(ToQt(FormatNumber(Shown->SampleMean)), ToQt(FormatNumber(Shown->Value))));
     FitAxes();
+    DrawSampleGuide();
+}
+
+// From the axis of the reading up to the curve, and from there to the axis of x0 (in either orientation
+// the mark's X runs down to the lower edge and its Y to the left edge).
+void TLSFF::DrawSampleGuide()
+{
+    const QPointF mark = Series3->at(0);
+    Series4->replace({QPointF(mark.x(), AxisY->min()), mark, QPointF(AxisX->min(), mark.y())});
 }
 
 void TLSFF::FitAxes()
@@ -161,7 +195,8 @@ void TLSFF::FitAxes()
     double hiX = -loX;
     double loY = loX;
     double hiY = -loX;
-    for (const QXYSeries* series : {static_cast<QXYSeries*>(Series1), static_cast<QXYSeries*>(Series2)}) {
+    for (const QXYSeries* series :
+         {static_cast<QXYSeries*>(Series1), static_cast<QXYSeries*>(Series2), static_cast<QXYSeries*>(Series3)}) {
         for (const QPointF& point : series->points()) {
             loX = std::min(loX, point.x());
             hiX = std::max(hiX, point.x());

@@ -1,7 +1,8 @@
 #pragma once
-// The least-squares chart of a stored calibration input: the readings of the standards as red points and
+// The least-squares chart of a stored calibration input: the readings of the standards as red points,
 // the fitted straight line or quadratic as a teal line, with the reference values on X ("вимірюється")
-// or on Y ("спостерігається").
+// or on Y ("спостерігається"), and the sample read off the curve: a blue mark at (x0, ȳ0) with dashed
+// lines from the reading's axis to the curve and on to x0, its legend entry giving both numbers.
 //
 // Use by the input editor (one window for the whole run, parented to the main window), for
 // "результат калібрування": Draw(shown evaluation, text of the name field); exec(). The chart shows the
@@ -41,14 +42,19 @@ private:
         double Intercept = 0;
         double Slope = 0;
         double Curvature = 0;
+        double SampleMean = 0;
+        double Value = 0;
     };
 
     void Redraw();
     void FitAxes();
+    void DrawSampleGuide();
 
     QChartView* Chart1;
     QScatterSeries* Series1;
     QLineSeries* Series2;
+    QScatterSeries* Series3; // the sample's mark
+    QLineSeries* Series4;    // its guide lines
     QValueAxis* AxisX;
     QValueAxis* AxisY;
     QGroupBox* RG1;

@@ -7,6 +7,7 @@
 #include "model/list_operations.h"
 #include "reports/TPrintForm.h"
 #include "reports/pareto/TParetoForm.h"
+#include "ui/montecarlo/TMonteCarloForm.h"
 #include "reports/report_command.h"
 #include "text/language.h"
 #include "ui/common/decimal_separator.h"
@@ -135,6 +136,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(this, &TMainForm::EvaluationCalculated, this,
             [this] { ParetoChart().FillParetoChart(ShownEvaluation(), TotalContribution); });
     connect(Pareto, &QAction::triggered, this, &TMainForm::N14Click);
+    connect(MonteCarlo, &QAction::triggered, this, &TMainForm::MonteCarloClick);
+    connect(this, &TMainForm::EvaluationCalculated, this, [this] {
+        if (MonteCarloForm)
+            MonteCarloForm->Recalculated(ShownEvaluation());
+    });
     connect(ShowReport, &QAction::triggered, this, [this] { NM5Click(*this, *PrintForm, ParetoChart()); });
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TMainForm::ListBox1Click);
@@ -157,6 +163,7 @@ void TMainForm::CreateActions()
     Exit = MakeAction(this, u"Exit"_s, tr("Вийти"), QKeySequence());
     Calculate = MakeAction(this, u"Calculate"_s, tr("Обчислити"), QKeySequence(Qt::Key_F5));
     Pareto = MakeAction(this, u"Pareto"_s, tr("Діаграма Парето..."), QKeySequence(Qt::Key_F6));
+    MonteCarlo = MakeAction(this, u"MonteCarlo"_s, tr("Метод Монте-Карло..."), QKeySequence(Qt::Key_F7));
     ShowReport = MakeAction(this, u"ShowReport"_s, tr("Друк звіту..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     Options = MakeAction(this, u"Options"_s, tr("Опції..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     N15 = MakeAction(this, u"N15"_s, u"Українська мова"_s, QKeySequence());
@@ -215,7 +222,7 @@ void TMainForm::CreateMenus()
 
     N2 = menuBar()->addMenu(tr("Робота"));
     N2->setObjectName(u"N2"_s);
-    N2->addActions({Calculate, Pareto, ShowReport, Options});
+    N2->addActions({Calculate, Pareto, MonteCarlo, ShowReport, Options});
     N2->addSeparator();
     QMenu* language = N2->addMenu(tr("Мова"));
     language->setObjectName(u"N13"_s);
@@ -260,6 +267,7 @@ void TMainForm::SetResultsReady(bool ready)
 {
     ResultsReady = ready;
     Pareto->setEnabled(ready);
+    MonteCarlo->setEnabled(ready);
     ShowReport->setEnabled(ready);
 }
 
@@ -576,6 +584,24 @@ void TMainForm::N14Click()
 {
     if (ResultsReady)
         ParetoChart().ShowModal();
+}
+
+const TMonteCarloResult* TMainForm::MonteCarloResultOfShown() const
+{
+    return MonteCarloForm ? MonteCarloForm->ResultFor(*Evaluations[CurrentEvaluation]) : nullptr;
+}
+
+TMonteCarloForm& TMainForm::MonteCarloWindow()
+{
+    if (!MonteCarloForm)
+        MonteCarloForm = new TMonteCarloForm(this);
+    return *MonteCarloForm;
+}
+
+void TMainForm::MonteCarloClick()
+{
+    if (ResultsReady)
+        MonteCarloWindow().ShowEvaluation(ShownEvaluation());
 }
 
 void TMainForm::N15Click()

@@ -28,6 +28,8 @@ class TFormula;
 class TInputCommands;
 class TInputEditor;
 class TModelTab;
+class TMonteCarloForm;
+struct TMonteCarloResult;
 class TParetoForm;
 class TPrintForm;
 class TfmOptions;
@@ -77,6 +79,8 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void N12Click(TCalcMode mode);
     // The Pareto command: the chart of the last successful calculation, modally.
     void N14Click();
+    // The Monte Carlo command: the window on the evaluation last calculated.
+    void MonteCarloClick();
     void N15Click();
     void N16Click();
     void OptionsClick();
@@ -121,6 +125,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     QAction* Exit;
     QAction* Calculate;
     QAction* Pareto;
+    QAction* MonteCarlo;
     QAction* ShowReport;
     QAction* Options;
     QAction* N15;
@@ -134,6 +139,10 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     TFormula& FormulaEditor();
     // The chart of the last successful calculation, refilled by each one.
     TParetoForm& ParetoChart();
+    // Created on first use, kept for the whole run.
+    TMonteCarloForm& MonteCarloWindow();
+    // The Monte Carlo window's result for the shown evaluation, if it has one (the report's page).
+    const TMonteCarloResult* MonteCarloResultOfShown() const;
 
   signals:
     // Another evaluation is shown (switch, New, a loaded tree): the inputs and correlation tabs
@@ -167,6 +176,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     std::unique_ptr<TOrmetaCalc> MainEvaluation;
     TFormula* Formula = nullptr;
     TParetoForm* ParetoForm = nullptr;
+    TMonteCarloForm* MonteCarloForm = nullptr;
     TfmOptions* OptionsWindow = nullptr;
     TAboutBox* AboutBox = nullptr;
 };

@@ -140,6 +140,12 @@ std::unique_ptr<TOrmetaTypeB> BuildTypeB(TInputEditor& editor, const TCommandTex
     if (centreMode && hasHalfWidth && !(halfWidth > 0))
         throw std::runtime_error(
             Msg("Півширина інтервалу не може бути менше або рівна нулю!", "Полуширина интервала не может быть меньше или равна нулю!"));
+    // The trapezoid's two half-widths and the U-shaped amplitude are magnitudes in either interval form.
+    if (code == DistTrapezoidal && (values[1] < 0 || values[2] < 0))
+        throw std::runtime_error(
+            Msg("Півширина інтервалу не може бути від'ємною!", "Полуширина интервала не может быть отрицательной!"));
+    if (code == DistUShaped && values[0] < 0)
+        throw std::runtime_error(Msg("Амплітуда не може бути від'ємною!", "Амплитуда не может быть отрицательной!"));
     const int32_t dof = ReadOptionalDof(editor, editor.LabeledEdit14, texts);
     const THead head = ReadHead(editor);
     return CreateTypeB(head.Unit, head.Description, head.Name, code, values, centreMode, dof);

@@ -32,12 +32,13 @@ QToolBar* AddMainToolBar(TMainForm& form)
     form.Calculate->setIcon(ThemeIcon(QString(), u"calculate.svg"_s));
     form.Pareto->setIcon(ThemeIcon(QString(), u"pareto-chart.svg"_s));
     form.ShowReport->setIcon(ThemeIcon(QString(), u"report.svg"_s));
+    form.MonteCarlo->setIcon(ThemeIcon(QString(), u"monte-carlo.svg"_s));
 
     QToolBar* bar = form.addToolBar(QObject::tr("Панель інструментів"));
     bar->setObjectName(u"ToolBar1"_s);
     bar->setMovable(false);
     bar->addActions({form.New, form.Open, form.Save});
     bar->addSeparator();
-    bar->addActions({form.Calculate, form.Pareto, form.ShowReport});
+    bar->addActions({form.Calculate, form.Pareto, form.MonteCarlo, form.ShowReport});
     return bar;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's toolbar: the file commands, Calculate, the Pareto chart and the report, with the
+// The main window's toolbar: the file commands, Calculate, the Pareto chart, Monte Carlo and the report, with the
 // icons of the desktop's theme or the program's own where the theme has none.
 class QIcon;
 class QString;

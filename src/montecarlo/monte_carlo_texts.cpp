@@ -1,0 +1,113 @@
+#include "montecarlo/monte_carlo_texts.h"
+
+#include "text/editing_number.h"
+#include "text/language.h"
+#include "text/number_format.h"
+
+namespace {
+std::string WithUnit(const std::string& text, const std::string& unit)
+{
+    return unit.empty() ? text : text + " " + unit;
+}
+} // namespace
+
+std::string MonteCarloTitle()
+{
+    return Msg("Метод Монте-Карло (JCGM 101:2008)", "Метод Монте-Карло (JCGM 101:2008)");
+}
+
+std::string IntervalText(const TInterval& interval)
+{
+    return "[" + FormatNumber(interval.Low) + "; " + FormatNumber(interval.High) + "]";
+}
+
+double EquivalentCoverageFactor(const TMonteCarloResult& result)
+{
+    const double u = result.Sample.StdUncertainty;
+    return u > 0 ? (result.Sample.Symmetric.High - result.Sample.Symmetric.Low) / (2 * u) : 0.0;
+}
+
+std::string ValidationSentence(const TMonteCarloResult& result)
+{
+    const TValidation& v = result.Validation;
+    if (!v.Validated)
+        return Msg("Результат GUM недоступний (u = 0): перевірити його неможливо.",
+                   "Результат GUM недоступен (u = 0): проверить его невозможно.");
+    // The tolerance is a power of ten halved: shown exactly, not rounded to the display decimals.
+    const std::string condition = " n_dig = " + std::to_string(v.Digits) + ", δ = " + FormatForEditing(v.Tolerance);
+    if (*v.Validated)
+        return Msg("Результат GUM підтверджено для", "Результат GUM подтвержден для") + condition;
+    return Msg("Результат GUM не підтверджено для", "Результат GUM не подтвержден для") + condition;
+}
+
+std::string TrialsText(const TMonteCarloResult& result)
+{
+    std::string text = std::to_string(result.Trials);
+    if (result.Adaptive)
+        text += Msg(" (адаптивна процедура)", " (адаптивная процедура)");
+    if (result.CapReached)
+        text += Msg(": досягнуто межі в " + std::to_string(AdaptiveTrialCap) + " випробувань до стабілізації результату",
+                    ": достигнут предел в " + std::to_string(AdaptiveTrialCap) + " испытаний до стабилизации результата");
+    return text;
+}
+
+std::vector<std::string> ComparisonLabels()
+{
+    return {Msg("Оцінка", "Оценка"), Msg("Стандартна невизначеність", "Стандартная неопределенность"),
+            Msg("Інтервал охоплення", "Интервал охвата"), Msg("Найкоротший інтервал", "Кратчайший интервал"),
+            Msg("Коефіцієнт охоплення", "Коэффициент охвата")};
+}
+
+std::vector<std::vector<std::string>> ComparisonRows(const TMonteCarloResult& result, const std::string& unit)
+{
+    const TSampleSummary& mc = result.Sample;
+    const std::vector<std::string> labels = ComparisonLabels();
+    std::vector<std::vector<std::string>> rows = {
+        {"", "GUM", Msg("Монте-Карло", "Монте-Карло")},
+        {labels[0], "", WithUnit(FormatNumber(mc.Mean), unit)},
+        {labels[1], "", WithUnit(FormatNumber(mc.StdUncertainty), unit)},
+        {labels[2], "", WithUnit(IntervalText(mc.Symmetric), unit)},
+        {labels[3], "—", WithUnit(IntervalText(mc.Shortest), unit)},
+        {labels[4], "", FormatNumber(EquivalentCoverageFactor(result))},
+    };
+    if (!result.Gum) {
+        for (size_t row = 1; row < rows.size(); ++row)
+            rows[row][1] = Msg("недоступний", "недоступен");
+        return rows;
+    }
+    const TGumResult& gum = *result.Gum;
+    const double expanded = gum.CoverageFactor * gum.StdUncertainty;
+    rows[1][1] = WithUnit(FormatNumber(gum.Value), unit);
+    rows[2][1] = WithUnit(FormatNumber(gum.StdUncertainty), unit);
+    rows[3][1] = WithUnit(IntervalText({gum.Value - expanded, gum.Value + expanded}), unit);
+    rows[5][1] = FormatNumber(gum.CoverageFactor);
+    return rows;
+}
+
+std::vector<std::pair<std::string, std::string>> MonteCarloLines(const TMonteCarloResult& result,
+                                                                 const std::string& unit)
+{
+    std::vector<std::pair<std::string, std::string>> lines = {
+        {Msg("Кількість випробувань", "Количество испытаний"), TrialsText(result)},
+        {Msg("Невдалих випробувань", "Неудачных испытаний"), std::to_string(result.FailedTrials)},
+        {Msg("Початкове число генератора", "Начальное число генератора"), std::to_string(result.Seed)},
+        {Msg("Оцінка", "Оценка"), WithUnit(FormatNumber(result.Sample.Mean), unit)},
+        {Msg("Стандартна невизначеність", "Стандартная неопределенность"),
+         WithUnit(FormatNumber(result.Sample.StdUncertainty), unit)},
+        {Msg("Ймовірність охоплення", "Вероятность охвата"), FormatNumber(result.CoverageProbability)},
+        {Msg("Імовірнісно симетричний інтервал охоплення", "Вероятностно симметричный интервал охвата"),
+         WithUnit(IntervalText(result.Sample.Symmetric), unit)},
+        {Msg("Найкоротший інтервал охоплення", "Кратчайший интервал охвата"),
+         WithUnit(IntervalText(result.Sample.Shortest), unit)},
+    };
+    if (result.Gum) {
+        const double expanded = result.Gum->CoverageFactor * result.Gum->StdUncertainty;
+        lines.push_back({Msg("Інтервал GUM", "Интервал GUM"),
+                         WithUnit(IntervalText({result.Gum->Value - expanded, result.Gum->Value + expanded}), unit)});
+    }
+    if (result.Validation.DLow && result.Validation.DHigh)
+        lines.push_back({"d_low, d_high", WithUnit(FormatNumber(*result.Validation.DLow) + "; " +
+                                                        FormatNumber(*result.Validation.DHigh),
+                                                    unit)});
+    return lines;
+}

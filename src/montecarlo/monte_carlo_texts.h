@@ -1,0 +1,34 @@
+#pragma once
+// The texts of a Monte Carlo result as the user reads them, in the language of the moment, shared by
+// the command line, the window and the report.
+#include "montecarlo/monte_carlo.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+std::string MonteCarloTitle();
+
+// "[low; high]" by the number format.
+std::string IntervalText(const TInterval& interval);
+
+// The half-width of the symmetric interval over u: the Monte Carlo counterpart of k.
+double EquivalentCoverageFactor(const TMonteCarloResult& result);
+
+// "Результат GUM підтверджено для n_dig = 2, δ = 0.0005", "… не підтверджено …", or that the GUM
+// result is not available.
+std::string ValidationSentence(const TMonteCarloResult& result);
+
+// The trials line: how many, how chosen, and whether the adaptive procedure hit its cap.
+std::string TrialsText(const TMonteCarloResult& result);
+
+// The table GUM against Monte Carlo: a heading row ("", "GUM", "Монте-Карло"), then estimate, standard
+// uncertainty, coverage interval (the symmetric one for Monte Carlo), shortest interval, coverage factor
+// (its Monte Carlo equivalent); the GUM cells say "недоступний" when there is no GUM result.
+std::vector<std::vector<std::string>> ComparisonRows(const TMonteCarloResult& result, const std::string& unit);
+// The first column of ComparisonRows below its heading.
+std::vector<std::string> ComparisonLabels();
+
+// Label and value of every line of the result (units appended to the quantities), in display order.
+std::vector<std::pair<std::string, std::string>> MonteCarloLines(const TMonteCarloResult& result,
+                                                                 const std::string& unit);

@@ -1,0 +1,115 @@
+// The Monte Carlo window driven as a user drives it: F7 after a calculation, the trial count typed,
+// Start and Cancel clicked; the result shown, a cancelled run leaving the shown result as it was.
+#include "ui_main/window_fixture.h"
+
+#include "ui/main/TMainForm.h"
+#include "ui/montecarlo/TMonteCarloForm.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class MonteCarloWindowTest : public UiFixture {
+protected:
+    // Shows the main window on model, calculates it and opens the Monte Carlo window with F7.
+    TMonteCarloForm& OpenOn(std::unique_ptr<TOrmetaCalc> model)
+    {
+        Form.LoadEvaluationTree(std::move(model));
+        Form.show();
+        Form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
+        EXPECT_FALSE(Form.MonteCarlo->isEnabled());
+        QTest::keyClick(&Form, Qt::Key_F5);
+        EXPECT_TRUE(Form.MonteCarlo->isEnabled());
+        QTest::keyClick(&Form, Qt::Key_F7);
+        TMonteCarloForm& window = Form.MonteCarloWindow();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return window;
+    }
+
+    void TypeTrials(TMonteCarloForm& window, const QString& trials)
+    {
+        QTest::mouseClick(window.RadioFixed, Qt::LeftButton, {}, QPoint(5, window.RadioFixed->height() / 2));
+        QTest::mouseClick(window.EditTrials, Qt::LeftButton);
+        window.EditTrials->selectAll();
+        QTest::keyClicks(window.EditTrials, trials);
+    }
+
+    static bool WaitForEnd(TMonteCarloForm& window)
+    {
+        return QTest::qWaitFor([&] { return !window.Running(); }, 20000);
+    }
+
+    TMainForm Form;
+};
+
+TEST_F(MonteCarloWindowTest, FixedRunShowsTheComparisonAndTheValidation)
+{
+    TMonteCarloForm& window = OpenOn(SmallModel());
+    TypeTrials(window, u"20000"_s);
+    QTest::mouseClick(window.ButtonStart, Qt::LeftButton);
+    ASSERT_TRUE(WaitForEnd(window));
+    ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    ASSERT_TRUE(window.Result());
+    EXPECT_EQ(window.Result()->Trials, 20000);
+    EXPECT_FALSE(window.Result()->Adaptive);
+    // Y = a + b, u = sqrt(0.1^2 + 0.2^2) = 0.2236 V; the GUM column from the calculation.
+    EXPECT_NEAR(window.Result()->Sample.StdUncertainty, 0.2236, 0.005);
+    EXPECT_EQ(window.TableCompare->item(1, 0)->text(), QString::fromStdString(FormatNumber(0.2236068)) + u" V"_s);
+    EXPECT_TRUE(window.TableCompare->item(3, 1)->text().startsWith(u"["_s));
+    EXPECT_TRUE(window.LabelValidation->text().startsWith(u"Результат GUM "_s)) << window.LabelValidation->text().toStdString();
+    EXPECT_TRUE(window.LabelTrials->text().contains(u"20000"_s));
+    EXPECT_GE(window.ChartView->chart()->series().size(), 5);
+}
+
+TEST_F(MonteCarloWindowTest, BadTrialCountIsRefused)
+{
+    TMonteCarloForm& window = OpenOn(SmallModel());
+    TypeTrials(window, u"1e6"_s);
+    QTest::mouseClick(window.ButtonStart, Qt::LeftButton);
+    EXPECT_FALSE(window.Running());
+    EXPECT_EQ(Messages, QStringList{u"Кількість випробувань: ціле число від 1 до 100000000."_s});
+}
+
+// y = a from three observations: t with two degrees of freedom has no variance, so the adaptive
+// procedure would run on to its cap; Cancel stops it and the result shown before stays.
+TEST_F(MonteCarloWindowTest, CancelLeavesTheShownResult)
+{
+    auto model = CreateCalc("", "Y", "");
+    model->ModelFormula = "a";
+    AddTypeA(*model, *CreateTypeA("", "", "a", 3, {1, 2, 4}, 0, 0));
+    TMonteCarloForm& window = OpenOn(std::move(model));
+    TypeTrials(window, u"10000"_s);
+    QTest::mouseClick(window.ButtonStart, Qt::LeftButton);
+    ASSERT_TRUE(WaitForEnd(window));
+    ASSERT_TRUE(window.Result());
+    const double mean = window.Result()->Sample.Mean;
+    const QString table = window.TableCompare->item(0, 1)->text();
+
+    QTest::mouseClick(window.RadioAdaptive, Qt::LeftButton, {}, QPoint(5, window.RadioAdaptive->height() / 2));
+    QTest::mouseClick(window.ButtonStart, Qt::LeftButton);
+    EXPECT_TRUE(window.Running());
+    EXPECT_FALSE(window.ButtonStart->isEnabled());
+    QTest::mouseClick(window.ButtonCancel, Qt::LeftButton);
+    ASSERT_TRUE(WaitForEnd(window));
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    EXPECT_EQ(window.LabelProgress->text(), u"Скасовано"_s);
+    ASSERT_TRUE(window.Result());
+    EXPECT_EQ(window.Result()->Trials, 10000);
+    EXPECT_EQ(window.Result()->Sample.Mean, mean);
+    EXPECT_EQ(window.TableCompare->item(0, 1)->text(), table);
+    EXPECT_TRUE(window.ButtonStart->isEnabled());
+}
+
+} // namespace
