@@ -1065,4 +1065,22 @@
         <translation>Значащих цифр u:</translation>
     </message>
 </context>
+<context>
+    <name>TRecentFilesMenu</name>
+    <message>
+        <source>Останні файли</source>
+        <translation>Последние файлы</translation>
+    </message>
+    <message>
+        <source>(порожньо)</source>
+        <translation>(пусто)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 #include "reports/report_formula.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
+#include "ui/common/program_folder.h"
 #include "ui/common/text_convert.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/budget_tab.h"
@@ -15,7 +16,6 @@
 #include "ui/main/model_tab.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -97,7 +97,7 @@ void NM5Click(TMainForm& form, TPrintForm& options, TParetoForm& pareto)
     const int start = form.ListBox1->currentRow();
     const QString selectedInput = form.TabSheet2->NameBoxText();
     TOrmetaCalc& evaluation = form.ShownEvaluation();
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = ProgramDataFolder();
 
     TReport report(&form);
     const TLaboratoryDetails laboratory = options.Details();

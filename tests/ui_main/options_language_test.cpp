@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -191,5 +193,18 @@ TEST_F(LanguageTest, ResultFieldsAppearingKeepTheWindowSize)
         ASSERT_TRUE(form.TabSheet3->LabeledEdit15->isVisible()) << Messages.join(u'\n').toStdString();
         EXPECT_EQ(form.size(), size);
         EXPECT_EQ(form.ListBox1->width(), listWidth);
+}
+
+TEST_F(LanguageTest, QtsOwnDialogTextsFollowTheLanguage)
+{
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const std::pair<bool, QString> cases[] = {{true, u"Скасувати"_s}, {false, u"Отмена"_s}};
+    for (const auto& [ukrainian, cancel] : cases) {
+        ASSERT_TRUE(InstallQtTranslation(*QCoreApplication::instance(), ukrainian, qtTranslations)) << qtTranslations.toStdString();
+        QMessageBox box(QMessageBox::Warning, u"Ormeta"_s, u"?"_s, QMessageBox::Cancel);
+        const QString shown = box.button(QMessageBox::Cancel)->text().remove(u'&');
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(translator);
+        EXPECT_EQ(shown, cancel);
     }
 }

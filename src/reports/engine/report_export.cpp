@@ -40,7 +40,7 @@ bool WritePdfFile(const std::vector<TPreparedPage>& pages, const QString& path, 
         QBuffer buffer(&document);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setCreator(QString::fromLatin1(kReportCreator));
+        writer.setCreator(QString::fromLatin1(ReportCreator()));
         writer.setResolution(600);
         if (!PaintPagesOnDevice(writer, pages)) {
             error = WriteFailure(path, Tr2("звіт не має сторінок", "в отчете нет страниц"));

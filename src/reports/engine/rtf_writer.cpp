@@ -88,8 +88,8 @@ public:
         QByteArray document = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1\n{\\fonttbl";
         for (const auto& [family, index] : Fonts)
             document += "{\\f" + Number(index) + "\\fnil\\fcharset204 " + Escape(family) + ";}";
-        document += "}\n{\\colortbl;\\red0\\green0\\blue0;}\n{\\*\\generator " + QByteArray(kReportCreator) +
-                    ";}\n{\\info{\\doccomm " + QByteArray(kReportCreator) + "}}\n";
+        document += "}\n{\\colortbl;\\red0\\green0\\blue0;}\n{\\*\\generator " + ReportCreator() +
+                    ";}\n{\\info{\\doccomm " + ReportCreator() + "}}\n";
         if (!pages.empty())
             document += "\\paperw" + Number(Twips(pages.front().Width)) + "\\paperh" +
                         Number(Twips(pages.front().Height)) + "\\margl0\\margr0\\margt0\\margb0\n";

@@ -1,5 +1,6 @@
 #include "reports/feeds/report_texts.h"
 
+#include "ormeta_version.h"
 #include "text/language.h"
 
 std::optional<std::string> ReportVariableValue(const std::string& name)
@@ -13,8 +14,9 @@ std::optional<std::string> ReportVariableValue(const std::string& name)
     if (name == "Page_F")
         return Msg("із", "из");
     if (name == "Aut")
-        return Msg("Ormeta 1.5 — оцінювання невизначеності вимірювань. © Розробники Ormeta, усі права захищено.",
-                   "Ormeta 1.5 — оценивание неопределенности измерений. © Разработчики Ormeta, все права защищены.");
+        return std::string("Ormeta ") + kOrmetaVersion +
+               Msg(" — оцінювання невизначеності вимірювань. © Розробники Ormeta, усі права захищено.",
+                   " — оценивание неопределенности измерений. © Разработчики Ormeta, все права защищены.");
     return std::nullopt;
 }
 

@@ -10,8 +10,8 @@
 #include "reports/report_sources.h"
 #include "text/language.h"
 #include "text/number_format.h"
-#include "text/settings.h"
 #include "ui/common/message_box.h"
+#include "ui/common/program_folder.h"
 #include "ui/common/text_convert.h"
 #include "ui/main/language_setting.h"
 
@@ -145,10 +145,10 @@ int RunReportCommand(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SetSettingsFilePath(SettingsPathForExecutable(ToStd(QCoreApplication::applicationFilePath())));
+    UseProgramSettings();
     ReadLanguageSetting();
     const QLocale locale = QLocale::system();
     SetRegionalSeparators({ToStd(locale.decimalPoint()), ToStd(locale.groupSeparator())});
     const std::vector<std::string> args(argv + 2, argv + argc);
-    return WriteReportCommand(args, QCoreApplication::applicationDirPath(), std::cerr);
+    return WriteReportCommand(args, ProgramDataFolder(), std::cerr);
 }

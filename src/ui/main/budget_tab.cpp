@@ -34,6 +34,10 @@ TLabeledEdit* ResultField(const QString& name, const QString& caption, QWidget* 
     field->setReadOnly(true);
     // Four captions side by side: a long one wraps rather than widening the window when a field appears.
     field->EditLabel()->setWordWrap(true);
+    // The window's own colour instead of the white of a box to type in; the text stays selectable.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field->setPalette(palette);
     return field;
 }
 } // namespace

@@ -87,7 +87,7 @@ void TInputCommands::Button1Click()
     const QString symbol = AskNewSymbol(*Editor.NewDialog);
     Editor.SetNameBoxText(QString());
     Editor.LabeledEdit1->setText(symbol);
-    ShowMessage(&Editor, Tr2("Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
+    ShowNotice(&Editor, Tr2("Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
                              "\"Підтвердити зміни\"",
                              "Введите параметры источника(составляющей) неопределенности. Для подтверждения - кнопка "
                              "\"Подтвердить изменения\""));

@@ -86,7 +86,7 @@ int32_t ReadOptionalDof(TInputEditor& editor, TLabeledEdit* field, const TComman
     const std::optional<int> dof = IntegerOf(field->text());
     if (dof && *dof > 0)
         return *dof;
-    ShowMessage(&editor, ToQt(Text(texts.InfiniteDof)));
+    ShowNotice(&editor, ToQt(Text(texts.InfiniteDof)));
     field->setText(ToQt(Text(texts.InfinityToken)));
     return 0;
 }

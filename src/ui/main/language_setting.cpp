@@ -21,14 +21,26 @@ QString RussianTranslationFile(const QString& directory)
     return QDir(directory).filePath(u"ormeta_ru.qm"_s);
 }
 
-bool InstallRussianTranslation(QCoreApplication& app, const QString& directory)
+namespace {
+bool InstallTranslation(QCoreApplication& app, const QString& file)
 {
     auto* translator = new QTranslator(&app);
-    if (!translator->load(RussianTranslationFile(directory))) {
+    if (!translator->load(file)) {
         delete translator;
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+} // namespace
+
+bool InstallRussianTranslation(QCoreApplication& app, const QString& directory)
+{
+    return InstallTranslation(app, RussianTranslationFile(directory));
+}
+
+bool InstallQtTranslation(QCoreApplication& app, bool ukrainian, const QString& qtDirectory)
+{
+    return InstallTranslation(app, QDir(qtDirectory).filePath(ukrainian ? u"qtbase_uk.qm"_s : u"qtbase_ru.qm"_s));
 }
 
 void SetLanguage(QWidget* parent, bool ukrainian)
@@ -39,6 +51,6 @@ void SetLanguage(QWidget* parent, bool ukrainian)
         return;
     }
     // In the language chosen, whatever the language in use.
-    ShowMessage(parent, ukrainian ? u"Мову буде змінено на українську після наступного запуску програми"_s
+    ShowNotice(parent, ukrainian ? u"Мову буде змінено на українську після наступного запуску програми"_s
                                   : u"Язык будет изменен на русский после следующего запуска программы"_s);
 }
