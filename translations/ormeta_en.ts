@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Toolbar</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Про програму</source>
@@ -96,6 +103,10 @@
     <message>
         <source>Результат оцінювання</source>
         <translation>Result of the evaluation</translation>
+    </message>
+    <message>
+        <source>Результат вимірювання</source>
+        <translation>Measurement result</translation>
     </message>
 </context>
 <context>
@@ -831,6 +842,49 @@
     <message>
         <source>Друкувати сторінку методу Монте-Карло</source>
         <translation>Print the Monte Carlo page</translation>
+    </message>
+    <message>
+        <source>Дані лабораторії для звіту</source>
+        <translation>Laboratory details for the report</translation>
+    </message>
+    <message>
+        <source>Лабораторія:</source>
+        <translation>Laboratory:</translation>
+    </message>
+    <message>
+        <source>Адреса:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Номер звіту:</source>
+        <translation>Report number:</translation>
+    </message>
+    <message>
+        <source>Замовник:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Об&apos;єкт вимірювання:</source>
+        <translation>Measured object:</translation>
+    </message>
+    <message>
+        <source>Виконавець:</source>
+        <translation>Evaluator:</translation>
+    </message>
+    <message>
+        <source>Затвердив:</source>
+        <translation>Approved by:</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentFilesMenu</name>
+    <message>
+        <source>Останні файли</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>(порожньо)</source>
+        <translation>(empty)</translation>
     </message>
 </context>
 <context>

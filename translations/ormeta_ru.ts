@@ -78,6 +78,10 @@
         <source>Результат оцінювання</source>
         <translation>Результат оценивания</translation>
     </message>
+    <message>
+        <source>Результат вимірювання</source>
+        <translation>Результат измерения</translation>
+    </message>
 </context>
 <context>
     <name>TCalibM</name>
@@ -458,6 +462,38 @@
     <message>
         <source>Друкувати сторінку методу Монте-Карло</source>
         <translation>Печатать страницу метода Монте-Карло</translation>
+    </message>
+    <message>
+        <source>Дані лабораторії для звіту</source>
+        <translation>Данные лаборатории для отчета</translation>
+    </message>
+    <message>
+        <source>Лабораторія:</source>
+        <translation>Лаборатория:</translation>
+    </message>
+    <message>
+        <source>Адреса:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Номер звіту:</source>
+        <translation>Номер отчета:</translation>
+    </message>
+    <message>
+        <source>Замовник:</source>
+        <translation>Заказчик:</translation>
+    </message>
+    <message>
+        <source>Об&apos;єкт вимірювання:</source>
+        <translation>Объект измерения:</translation>
+    </message>
+    <message>
+        <source>Виконавець:</source>
+        <translation>Исполнитель:</translation>
+    </message>
+    <message>
+        <source>Затвердив:</source>
+        <translation>Утвердил:</translation>
     </message>
     <message>
         <source>Друк звіту</source>
@@ -1031,6 +1067,24 @@
     <message>
         <source>Значущих цифр u:</source>
         <translation>Значащих цифр u:</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentFilesMenu</name>
+    <message>
+        <source>Останні файли</source>
+        <translation>Последние файлы</translation>
+    </message>
+    <message>
+        <source>(порожньо)</source>
+        <translation>(пусто)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
     </message>
 </context>
 </TS>

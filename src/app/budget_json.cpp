@@ -1,6 +1,7 @@
 #include "app/budget_json.h"
 
 #include "engine/budget_table.h"
+#include "engine/result_statement.h"
 
 #include <cmath>
 
@@ -83,6 +84,7 @@ nlohmann::json BudgetJson(const TOrmetaCalc& calc)
         {"confidence_level", calc.ConfidenceLevel},
         {"relative_standard_uncertainty_percent", RelativePercent(calc.CombinedUncertainty, calc.Value)},
         {"relative_expanded_uncertainty_percent", RelativePercent(expanded, calc.Value)},
+        {"result_statement", ResultStatement(calc)},
     };
     const double total = TotalContribution(calc);
     nlohmann::json inputs = nlohmann::json::array();

@@ -1,6 +1,7 @@
 #include "app/budget_text.h"
 
 #include "engine/budget_table.h"
+#include "engine/result_statement.h"
 #include "text/language.h"
 #include "text/number_format.h"
 
@@ -62,4 +63,5 @@ void PrintBudgetText(const TOrmetaCalc& calc, std::ostream& out)
     const std::string explanation = CoverageExplanation(calc.CoverageMethod);
     if (!explanation.empty())
         out << explanation << '\n';
+    PrintLine(Msg("Результат", "Результат", "Result"), ResultStatement(calc), out);
 }

@@ -6,11 +6,14 @@
 #include "engine/calculation.h"
 #include "engine/engine_messages.h"
 #include "files/evaluation_file.h"
+#include "files/file_replace.h"
 #include "model/correlation_fit.h"
 #include "montecarlo/monte_carlo.h"
 #include "text/language.h"
 
+#include <cerrno>
 #include <ostream>
+#include <system_error>
 
 void CalculateLoadedEvaluation(TOrmetaCalc& calc, double level, uint8_t method, char decimalSeparator)
 {
@@ -64,15 +67,25 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
             return ExitNotCalculable;
         }
     }
+    errno = 0;
     if (options.Json) {
         nlohmann::json json = BudgetJson(*calc);
         if (monteCarlo)
             json["monte_carlo"] = MonteCarloJson(*monteCarlo);
         out << json.dump(2) << '\n';
-        return ExitSuccess;
     }
-    PrintBudgetText(*calc, out);
-    if (monteCarlo)
-        PrintMonteCarloText(*monteCarlo, calc->OutputUnit, out);
+    else {
+        PrintBudgetText(*calc, out);
+        if (monteCarlo)
+            PrintMonteCarloText(*monteCarlo, calc->OutputUnit, out);
+    }
+    // A full disk or a closed pipe must not pass for a budget written: the stream tells at the end.
+    out.flush();
+    if (!out) {
+        err << Msg("Не вдалося записати результат у стандартний вивід: ",
+                   "Не удалось записать результат в стандартный вывод: ", "Cannot write the result to the standard output: ")
+            << SystemErrorReason({errno, std::generic_category()}) << '\n';
+        return ExitNotCalculable;
+    }
     return ExitSuccess;
 }

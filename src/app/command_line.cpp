@@ -2,26 +2,17 @@
 
 #include "app/calc_command.h"
 #include "app/command_options.h"
+#include "app/program_files.h"
 #include "text/convert_error.h"
 #include "text/language.h"
 #include "text/number_format.h"
 #include "text/settings.h"
 
 #include <clocale>
-#include <filesystem>
 #include <iostream>
+#include <string_view>
 
 namespace {
-// The settings file lies beside the executable, as for the window program.
-void UseSettingsBesideExecutable(const char* argv0)
-{
-    std::error_code error;
-    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        executable = std::filesystem::absolute(argv0, error);
-    SetSettingsFilePath(SettingsPathForExecutable(executable.string()));
-}
-
 // Numbers are shown with the separators of the user's regional settings.
 void UseRegionalSeparators()
 {
@@ -38,23 +29,44 @@ void UseRegionalSeparators()
 }
 } // namespace
 
+bool IsCommandLineRequest(int argc, char** argv)
+{
+    if (argc < 2)
+        return false;
+    const std::string_view first = argv[1];
+    return first == "calc" || first == "report" || first == "help" || first == "--help" || first == "-h" ||
+           first == "--version" || first == "-v";
+}
+
 int RunCommandLine(int argc, char** argv)
 {
-    UseSettingsBesideExecutable(argv[0]);
+    UseProgramSettings(RunningExecutablePath(argv[0]));
     ReadLanguageSetting();
     UseRegionalSeparators();
 
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
     try {
-        if (command == "calc")
-            return RunCalcCommand(args, std::cout, std::cerr);
+        if (command == "--version" || command == "-v") {
+            std::cout << VersionText();
+            return ExitSuccess;
+        }
         if (command == "--help" || command == "-h" || command == "help") {
             std::cout << UsageText();
             return ExitSuccess;
         }
-        throw EUsage(
-            Msg("Невідома команда: " + command, "Неизвестная команда: " + command, "Unknown command: " + command));
+        // The report itself runs in the window layer; only its help is answered here.
+        if (command == "report" && AsksForHelp(args)) {
+            std::cout << ReportUsageText();
+            return ExitSuccess;
+        }
+        if (command == "calc" && AsksForHelp(args)) {
+            std::cout << CalcUsageText();
+            return ExitSuccess;
+        }
+        if (command == "calc")
+            return RunCalcCommand(args, std::cout, std::cerr);
+        throw EUsage(Msg("Невідома команда: " + command, "Неизвестная команда: " + command, "Unknown command: " + command));
     }
     catch (const EUsage& usage) {
         std::cerr << usage.what() << "\n\n" << UsageText();

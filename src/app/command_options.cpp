@@ -1,8 +1,10 @@
 #include "app/command_options.h"
 
+#include "ormeta_version.h"
 #include "text/language.h"
 #include "text/number_format.h"
 
+#include <algorithm>
 #include <cctype>
 
 char SystemDecimalSeparator()
@@ -102,6 +104,14 @@ void ApplyLanguageOption(const std::string& value)
         throw EUsage(Msg("Мова: uk, ru або en.", "Язык: uk, ru или en.", "Language: uk, ru or en."));
 }
 
+std::string WindowFileArgument(const std::vector<std::string>& args)
+{
+    std::string file;
+    for (const std::string& arg : args)
+        TakeFileArgument(arg, file);
+    return file;
+}
+
 TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
 {
     TCalcOptions options;
@@ -182,51 +192,133 @@ TReportOptions ParseReportOptions(const std::vector<std::string>& args)
     return options;
 }
 
-std::string UsageText()
+namespace {
+std::string ExitStatusText()
 {
-    return Msg("Використання:\n"
-               "  ormeta                      відкрити вікно програми\n"
-               "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
+    return Msg("Код завершення: 0 успіх, 1 не вдалося розрахувати або створити чи записати звіт,\n"
+               "2 хибні аргументи, 3 файл не прочитано.\n",
+               "Код завершения: 0 успех, 1 не удалось рассчитать или создать либо записать отчет,\n"
+               "2 неверные аргументы, 3 файл не прочитан.\n",
+               "Exit status: 0 success, 1 the calculation failed or the report could not be made or written,\n"
+               "2 wrong arguments, 3 the file could not be read.\n");
+}
+
+std::string CalcUsageLines()
+{
+    return Msg("  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
                "                              розрахувати оцінювання з файлу і вивести бюджет невизначеності;\n"
                "                              --mc: також методом Монте-Карло (JCGM 101) з перевіркою результату GUM,\n"
                "                              N випробувань (без --trials адаптивна процедура), S початкове число,\n"
-               "                              1 або 2 значущі цифри u для допуску\n"
-               "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
-               "              [--mc]\n"
-               "                              записати звіт про оцінювання у PDF або RTF (без карток джерел,\n"
-               "                              з вкладеними оцінюваннями, без діаграми Парето, зі сторінкою\n"
-               "                              методу Монте-Карло)\n"
-               "Код завершення: 0 успіх, 1 не вдалося розрахувати або створити чи записати звіт,\n"
-               "2 хибні аргументи, 3 файл не прочитано.\n",
-               "Использование:\n"
-               "  ormeta                      открыть окно программы\n"
+               "                              1 або 2 значущі цифри u для допуску\n",
                "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
                "                              рассчитать оценивание из файла и вывести бюджет неопределенности;\n"
                "                              --mc: также методом Монте-Карло (JCGM 101) с проверкой результата GUM,\n"
                "                              N испытаний (без --trials адаптивная процедура), S начальное число,\n"
-               "                              1 или 2 значащие цифры u для допуска\n"
-               "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
-               "              [--mc]\n"
-               "                              записать отчет об оценивании в PDF или RTF (без карточек источников,\n"
-               "                              с вложенными оцениваниями, без диаграммы Парето, со страницей\n"
-               "                              метода Монте-Карло)\n"
-               "Код завершения: 0 успех, 1 не удалось рассчитать или создать либо записать отчет,\n"
-               "2 неверные аргументы, 3 файл не прочитан.\n",
-               "Usage:\n"
-               "  ormeta                      open the program window\n"
+               "                              1 или 2 значащие цифры u для допуска\n",
                "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
                "                              calculate the evaluation in the file and print its uncertainty budget;\n"
                "                              --mc: also by the Monte Carlo method (JCGM 101) with the validation of\n"
                "                              the GUM result, N trials (without --trials the adaptive procedure),\n"
-               "                              S the seed, 1 or 2 significant digits of u for the tolerance\n"
+               "                              S the seed, 1 or 2 significant digits of u for the tolerance\n");
+}
+
+std::string ReportUsageLines()
+{
+    return Msg("  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
+               "              [--mc]\n"
+               "                              записати звіт про оцінювання у PDF або RTF (без карток джерел,\n"
+               "                              з вкладеними оцінюваннями, без діаграми Парето, зі сторінкою\n"
+               "                              методу Монте-Карло)\n",
+               "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
+               "              [--mc]\n"
+               "                              записать отчет об оценивании в PDF или RTF (без карточек источников,\n"
+               "                              с вложенными оцениваниями, без диаграммы Парето, со страницей\n"
+               "                              метода Монте-Карло)\n",
                "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
                "              [--mc]\n"
                "                              write the evaluation report as PDF or RTF (without the source cards,\n"
                "                              with the nested evaluations, without the Pareto chart, with the\n"
-               "                              Monte Carlo page)\n"
-               "Exit status: 0 success, 1 the calculation failed or the report could not be made or written,\n"
-               "2 wrong arguments, 3 the file could not be read.\n");
+               "                              Monte Carlo page)\n");
+}
+
+std::string UsageHeading()
+{
+    return Msg("Використання:\n", "Использование:\n", "Usage:\n");
+}
+} // namespace
+
+std::string UsageText()
+{
+    return UsageHeading() +
+           Msg("  ormeta [FILE.orm]           відкрити вікно програми (з файлом оцінювання)\n",
+               "  ormeta [FILE.orm]           открыть окно программы (с файлом оценивания)\n",
+               "  ormeta [FILE.orm]           open the program window (with an evaluation file)\n") +
+           CalcUsageLines() + ReportUsageLines() +
+           Msg("  ormeta --version            версія програми\n"
+               "  ormeta КОМАНДА --help       довідка про команду\n",
+               "  ormeta --version            версия программы\n"
+               "  ormeta КОМАНДА --help       справка о команде\n",
+               "  ormeta --version            the program's version\n"
+               "  ormeta COMMAND --help       help on the command\n") +
+           ExitStatusText();
+}
+
+std::string CalcUsageText()
+{
+    return UsageHeading() + CalcUsageLines() +
+           Msg("  --json          один об'єкт JSON з числами повної точності\n"
+               "  --level P       рівень довіри (від 0 до 1, типово 0.9545)\n"
+               "  --method M      метод обчислення коефіцієнта охоплення (типово auto)\n"
+               "  --lang uk|ru|en мова повідомлень\n"
+               "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n",
+               "  --json          один объект JSON с числами полной точности\n"
+               "  --level P       уровень доверия (от 0 до 1, по умолчанию 0.9545)\n"
+               "  --method M      метод вычисления коэффициента охвата (по умолчанию auto)\n"
+               "  --lang uk|ru|en язык сообщений\n"
+               "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n",
+               "  --json          one JSON object with full-precision numbers\n"
+               "  --level P       level of confidence (between 0 and 1, 0.9545 by default)\n"
+               "  --method M      how the coverage factor is obtained (auto by default)\n"
+               "  --lang uk|ru|en language of the messages\n"
+               "  --mc            also the Monte Carlo method; --trials, --seed, --digits set it up\n") +
+           ExitStatusText();
+}
+
+std::string ReportUsageText()
+{
+    return UsageHeading() + ReportUsageLines() +
+           Msg("  -o OUT          файл звіту; формат за розширенням (.pdf або .rtf)\n"
+               "  --no-sources    без карток джерел невизначеності\n"
+               "  --nested        додати звіти вкладених оцінювань\n"
+               "  --no-pareto     без діаграми Парето\n"
+               "  --mc            зі сторінкою методу Монте-Карло\n"
+               "  --lang uk|ru|en мова звіту і повідомлень\n",
+               "  -o OUT          файл отчета; формат по расширению (.pdf или .rtf)\n"
+               "  --no-sources    без карточек источников неопределенности\n"
+               "  --nested        добавить отчеты вложенных оцениваний\n"
+               "  --no-pareto     без диаграммы Парето\n"
+               "  --mc            со страницей метода Монте-Карло\n"
+               "  --lang uk|ru|en язык отчета и сообщений\n",
+               "  -o OUT          the report file; the format follows the extension (.pdf or .rtf)\n"
+               "  --no-sources    without the cards of the uncertainty sources\n"
+               "  --nested        append the reports of the nested evaluations\n"
+               "  --no-pareto     without the Pareto chart\n"
+               "  --mc            with the Monte Carlo page\n"
+               "  --lang uk|ru|en language of the report and the messages\n") +
+           ExitStatusText();
+}
+
+std::string VersionText()
+{
+    return std::string("Ormeta ") + kOrmetaVersion + "\n";
+}
+
+bool AsksForHelp(const std::vector<std::string>& args)
+{
+    return std::find_if(args.begin(), args.end(), [](const std::string& arg) {
+               return arg == "--help" || arg == "-h";
+           }) != args.end();
 }

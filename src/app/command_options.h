@@ -44,8 +44,17 @@ struct TReportOptions {
 // Also applies --lang to the current language. Raises EUsage.
 TReportOptions ParseReportOptions(const std::vector<std::string>& args);
 
-// The usage text of all sub-commands.
+// The window's arguments (what Qt left of them): none, or the evaluation file to open. Raises EUsage.
+std::string WindowFileArgument(const std::vector<std::string>& args);
+
+// The usage text of all sub-commands, and of each one with its options.
 std::string UsageText();
+std::string CalcUsageText();
+std::string ReportUsageText();
+// "Ormeta" and the version, one line.
+std::string VersionText();
+// "--help" or "-h" among the arguments.
+bool AsksForHelp(const std::vector<std::string>& args);
 
 // The regional decimal separator, with which number literals in formulas are read, as in the window.
 char SystemDecimalSeparator();

@@ -34,21 +34,33 @@ double DifferenceStep(double value, double uncertainty)
     return value != 0 ? ExactInputStep * std::abs(value) : ExactInputStep;
 }
 
-// One value at a time is moved off its estimate, in place, and put back.
-void ComputeSensitivities(TOrmetaCalc& calc, const TNode& tree, const TSymbols& symbols, TValues& values,
-                          char decimalSeparator)
+// One input at a time is moved off its estimate; the program recomputes only what depends on it.
+void ComputeSensitivities(TOrmetaCalc& calc, TFormulaProgram& program, const TValues& values)
 {
     const std::vector<InputView> inputs = InputsInOrder(calc);
     for (size_t k = 0; k < inputs.size(); ++k) {
         const double x = values[k];
         const double h = DifferenceStep(x, inputs[k].StdUncertainty());
-        values[k] = x + h;
-        const double up = EvaluateTree(tree, symbols, values, decimalSeparator);
-        values[k] = x - h;
-        const double down = EvaluateTree(tree, symbols, values, decimalSeparator);
-        values[k] = x;
-        SetInputSensitivity(calc, static_cast<int32_t>(k), CheckedDivide(up - down, 2 * h));
+        const auto symbol = static_cast<int32_t>(k);
+        const double up = program.EvaluateMoved(symbol, x + h);
+        const double down = program.EvaluateMoved(symbol, x - h);
+        SetInputSensitivity(calc, symbol, CheckedDivide(up - down, 2 * h));
     }
+}
+
+// Every square (c·u)² and the sum of the squares and pair terms must be finite: an overflow would
+// come out as an infinite u_c.
+double CheckedCombinedVariance(const TOrmetaCalc& calc)
+{
+    for (const InputView& input : InputsInOrder(calc)) {
+        const double y = input.Sensitivity() * input.StdUncertainty();
+        if (!std::isfinite(y * y))
+            throw ECalculation(EvaluationFailure(calc, ContributionOverflowText(input.Name())));
+    }
+    const double v = CombinedVariance(calc);
+    if (!std::isfinite(v))
+        throw ECalculation(EvaluationFailure(calc, VarianceOverflowText()));
+    return v;
 }
 
 // A failure inside a nested evaluation names it, so that the user knows which model to open; one that
@@ -101,12 +113,12 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
         symbols.push_back(input.Name());
         values.push_back(input.Value());
     }
-    const std::unique_ptr<TNode> tree = ParseModel(calc.ModelFormula, symbols);
-    calc.Value = EvaluateTree(*tree, symbols, values, decimalSeparator);
-    ComputeSensitivities(calc, *tree, symbols, values, decimalSeparator);
+    TFormulaProgram program(*ParseModel(calc.ModelFormula, symbols), decimalSeparator);
+    calc.Value = program.Evaluate(values);
+    ComputeSensitivities(calc, program, values);
     // The coefficients are positive semidefinite as a matrix: a negative variance is only the rounding of
     // terms that cancel (three inputs with r = −0.5 pairwise), and NaN still fails.
-    const double variance = CombinedVariance(calc);
+    const double variance = CheckedCombinedVariance(calc);
     calc.CombinedUncertainty = CheckedSqrt(variance < 0 ? 0.0 : variance);
     ApplyCoverage(calc);
 }

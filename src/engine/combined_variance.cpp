@@ -23,9 +23,14 @@ double CombinedVariance(const TOrmetaCalc& calc)
     const size_t b = a + CountTypeB(calc);
     const size_t n = b + CountNested(calc);
     const std::array<size_t, 4> groupEnd{a, b, n, contribution.size()};
+    // A zero coefficient adds nothing, and skipping it keeps 2·y_i·y_j from overflowing into 0·∞.
     const auto pair = [&](size_t i, size_t j) {
-        v = v + 2 * contribution[i] * contribution[j] * CorrelationOf(calc.Correlation, i, j);
+        if (const double r = CorrelationOf(calc.Correlation, i, j); r != 0)
+            v = v + 2 * contribution[i] * contribution[j] * r;
     };
+    // Without coefficients every pair term is 0 and adding it changes nothing: n² steps saved.
+    if (calc.Correlation.empty())
+        return v;
     size_t groupStart = 0;
     for (size_t end : groupEnd) {
         for (size_t i = groupStart; i < end; ++i)

@@ -49,3 +49,16 @@ std::string MissingOutputNameText()
                "Помилка. У вихідної змінної в формулі моделі повинна бути назва.",
                "Error. The output quantity of the model formula must have a name.");
 }
+
+std::string ContributionOverflowText(const std::string& inputName)
+{
+    return Msg("внесок вхідної величини «" + inputName +
+                   "» (коефіцієнт чутливості × стандартна невизначеність) завеликий для обчислення.",
+               "вклад входной величины «" + inputName +
+                   "» (коэффициент чувствительности × стандартная неопределенность) слишком велик для вычисления.", "the contribution of the input quantity «" + inputName + "» (sensitivity coefficient × standard uncertainty) is too large to calculate.");
+}
+
+std::string VarianceOverflowText()
+{
+    return Msg("сумарна дисперсія завелика для обчислення.", "суммарная дисперсия слишком велика для вычисления.", "the combined variance is too large to calculate.");
+}

@@ -12,5 +12,7 @@ std::string StudentLevelTooHighText();
 std::string LevelNotReachedText();
 std::string NonPositiveDofText();
 std::string UnknownMethodText(int code);
+std::string ContributionOverflowText(const std::string& inputName);
+std::string VarianceOverflowText();
 // The model's output quantity has no name; the same Ukrainian text in Russian, as the program always had it.
 std::string MissingOutputNameText();

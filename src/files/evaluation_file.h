@@ -36,8 +36,13 @@ std::unique_ptr<TOrmetaCalc> ReadEvaluation(std::istream& in);
 // Fills target in place; after a failure target holds what was read before it.
 void ReadEvaluation(std::istream& in, TOrmetaCalc& target);
 
-// Reads a whole file as one evaluation; EFileFormat names the file and its problem.
+// No evaluation file comes near this size; a larger file is refused before it is read.
+inline constexpr uintmax_t MaxEvaluationFileSize = uintmax_t{256} << 20;
+
+// Reads a whole file as one evaluation; EFileFormat names the file and its problem. A folder, anything
+// that is not a regular file (a FIFO, a device) and a file above MaxEvaluationFileSize are refused
+// before reading.
 std::unique_ptr<TOrmetaCalc> LoadEvaluationFromFile(const std::string& path);
-// Writes a temporary file beside path and renames it over path only once every byte is written and
-// flushed; any failure leaves an existing file untouched and raises EFileWrite.
+// Replaces the file at path (ReplaceFile: a temporary file renamed over it, permissions and symbolic
+// links kept, read-only files refused); any failure leaves an existing file untouched and raises EFileWrite.
 void SaveEvaluationToFile(const TOrmetaCalc& calc, const std::string& path);

@@ -4,6 +4,7 @@
 #include "text/convert_error.h"
 #include "text/language.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -71,116 +72,49 @@ double Logarithm(double x, bool decimal)
     return CheckedResult(decimal ? std::log10(x) : std::log(x));
 }
 
-double ApplyFunction(const std::string& name, double x)
+// The built-in functions, in the order of FunctionNames.
+enum TFunction : uint8_t { Cos, Sin, Tg, Ln, Exp, Log, Acos, Asin, Atg, Sqrt, Ctg, Actg };
+
+double ApplyFunction(uint8_t function, double x)
 {
-    if (name == "cos")
+    switch (function) {
+    case Cos:
         return CheckedResult(std::cos(x));
-    if (name == "sin")
+    case Sin:
         return CheckedResult(std::sin(x));
-    if (name == "tg")
+    case Tg:
         return CheckedResult(std::tan(x));
-    if (name == "ctg")
+    case Ctg:
         return CheckedDivide(1.0, std::tan(x));
-    if (name == "acos" || name == "asin") {
+    case Acos:
+    case Asin:
         if (x < -1.0 || x > 1.0)
             throw EInvalidOp();
-        return CheckedResult(name == "acos" ? std::acos(x) : std::asin(x));
-    }
-    if (name == "atg")
+        return CheckedResult(function == Acos ? std::acos(x) : std::asin(x));
+    case Atg:
         return CheckedResult(std::atan(x));
-    if (name == "actg") {
+    case Actg:
         if (std::fabs(x) <= 1e-16)
             return std::numbers::pi / 2;
         return CheckedResult(std::atan(CheckedDivide(1.0, x)));
-    }
-    if (name == "exp")
+    case Exp:
         return CheckedResult(std::exp(x));
-    if (name == "ln")
+    case Ln:
         return Logarithm(x, false);
-    if (name == "log")
+    case Log:
         return Logarithm(x, true);
-    if (name == "sqrt")
+    case Sqrt:
         return CheckedSqrt(x);
-    throw std::invalid_argument("EvaluateTree: unknown function \"" + name + "\"");
-}
-
-double Combine(const std::string& op, double left, double right)
-{
-    if (op == "+")
-        return CheckedResult(left + right);
-    if (op == "-")
-        return CheckedResult(left - right);
-    if (op == "*")
-        return CheckedResult(left * right);
-    if (op == "/")
-        return CheckedDivide(left, right);
-    if (op == "^")
-        return PowerRule(left, right);
-    throw std::invalid_argument("EvaluateTree: unknown operator \"" + op + "\"");
-}
-
-struct TContext {
-    const TSymbols& Symbols;
-    const TValues& Values;
-    char DecimalSeparator;
-};
-
-double LeafValue(const TNode& leaf, const TContext& context)
-{
-    for (size_t i = 0; i < context.Symbols.size(); ++i)
-        if (context.Symbols[i] == leaf.Text) {
-            if (i >= context.Values.size())
-                throw std::out_of_range("EvaluateTree: fewer values than symbols");
-            return CheckedResult(context.Values[i]);
-        }
-    return ConvertNumberText(leaf.Text, context.DecimalSeparator);
-}
-
-double ApplyUnary(const std::string& text, double operand)
-{
-    if (text == "++")
-        return operand;
-    if (text == "--")
-        return -operand;
-    return ApplyFunction(text, operand);
-}
-
-// Post-order walk on an explicit stack, so that no tree, however deep, can exhaust the call stack:
-// a node's left operand is computed completely, then its right one, then the node itself, which is
-// the order of the recursive definition (so the first failure is the same one).
-double Evaluate(const TNode& root, const TContext& context)
-{
-    struct TVisit {
-        const TNode* Node;
-        bool OperandsDone;
-    };
-    std::vector<TVisit> visits{TVisit{&root, false}};
-    std::vector<double> operands;
-    while (!visits.empty()) {
-        const TVisit visit = visits.back();
-        visits.pop_back();
-        const TNode& node = *visit.Node;
-        if (!node.Left) {
-            if (node.Right)
-                throw std::invalid_argument("EvaluateTree: a node with a right operand only");
-            operands.push_back(LeafValue(node, context));
-        }
-        else if (!visit.OperandsDone) {
-            visits.push_back(TVisit{&node, true});
-            if (node.Right)
-                visits.push_back(TVisit{node.Right.get(), false});
-            visits.push_back(TVisit{node.Left.get(), false});
-        }
-        else if (!node.Right) {
-            operands.back() = ApplyUnary(node.Text, operands.back());
-        }
-        else {
-            const double right = operands.back();
-            operands.pop_back();
-            operands.back() = Combine(node.Text, operands.back(), right);
-        }
     }
-    return operands.back();
+    throw std::invalid_argument("EvaluateTree: unknown function");
+}
+
+uint8_t FunctionIndex(const std::string& name)
+{
+    for (size_t i = 0; i < FunctionNames.size(); ++i)
+        if (FunctionNames[i] == name)
+            return static_cast<uint8_t>(i);
+    throw std::invalid_argument("EvaluateTree: unknown function \"" + name + "\"");
 }
 
 [[noreturn]] void FailConversion(const std::string& text)
@@ -196,9 +130,184 @@ bool IsAsciiDigit(char c)
 
 } // namespace
 
-double EvaluateTree(const TNode& node, const TSymbols& symbols, const TValues& values, char decimalSeparator)
+double EvaluateTree(const TNode& node, const TValues& values, char decimalSeparator)
 {
-    return Evaluate(node, TContext{symbols, values, decimalSeparator});
+    return TFormulaProgram(node, decimalSeparator).Evaluate(values);
+}
+
+TFormulaProgram::TFormulaProgram(const TNode& root, char decimalSeparator) : DecimalSeparator(decimalSeparator)
+{
+    // Post-order walk on an explicit stack: a tree can be as deep as a sum has terms.
+    struct TVisit {
+        const TNode* Node;
+        bool OperandsDone;
+    };
+    std::vector<TVisit> visits{TVisit{&root, false}};
+    std::vector<int32_t> operands; // step indices of the operands computed and not yet taken
+    int32_t symbolCount = 0;
+    while (!visits.empty()) {
+        const TVisit visit = visits.back();
+        visits.pop_back();
+        const TNode& node = *visit.Node;
+        TStep step;
+        if (!node.Left) {
+            if (node.Right)
+                throw std::invalid_argument("EvaluateTree: a node with a right operand only");
+            if (node.Symbol >= 0) {
+                step.Op = TOp::Variable;
+                step.Symbol = node.Symbol;
+                symbolCount = std::max(symbolCount, node.Symbol + 1);
+            }
+            else {
+                step.Op = TOp::Number;
+                step.Text = static_cast<int32_t>(NumberTexts.size());
+                NumberTexts.push_back(node.Text);
+            }
+        }
+        else if (!visit.OperandsDone) {
+            visits.push_back(TVisit{&node, true});
+            if (node.Right)
+                visits.push_back(TVisit{node.Right.get(), false});
+            visits.push_back(TVisit{node.Left.get(), false});
+            continue;
+        }
+        else if (!node.Right) {
+            step.Left = operands.back();
+            operands.pop_back();
+            if (node.Text == "++")
+                step.Op = TOp::Plus;
+            else if (node.Text == "--")
+                step.Op = TOp::Negate;
+            else {
+                step.Op = TOp::Function;
+                step.Function = FunctionIndex(node.Text);
+            }
+        }
+        else {
+            step.Right = operands.back();
+            operands.pop_back();
+            step.Left = operands.back();
+            operands.pop_back();
+            if (node.Text == "+")
+                step.Op = TOp::Add;
+            else if (node.Text == "-")
+                step.Op = TOp::Subtract;
+            else if (node.Text == "*")
+                step.Op = TOp::Multiply;
+            else if (node.Text == "/")
+                step.Op = TOp::Divide;
+            else if (node.Text == "^")
+                step.Op = TOp::Power;
+            else
+                throw std::invalid_argument("EvaluateTree: unknown operator \"" + node.Text + "\"");
+        }
+        const auto index = static_cast<int32_t>(Steps.size());
+        if (step.Left >= 0)
+            Steps[step.Left].Parent = index;
+        if (step.Right >= 0)
+            Steps[step.Right].Parent = index;
+        Steps.push_back(step);
+        operands.push_back(index);
+    }
+
+    // The leaves of each symbol, grouped by symbol.
+    LeafStart.assign(static_cast<size_t>(symbolCount) + 1, 0);
+    for (const TStep& step : Steps)
+        if (step.Op == TOp::Variable)
+            ++LeafStart[step.Symbol + 1];
+    for (size_t s = 1; s < LeafStart.size(); ++s)
+        LeafStart[s] += LeafStart[s - 1];
+    Leaves.resize(static_cast<size_t>(LeafStart.back()));
+    std::vector<int32_t> filled(LeafStart.begin(), LeafStart.end() - 1);
+    for (size_t i = 0; i < Steps.size(); ++i)
+        if (Steps[i].Op == TOp::Variable)
+            Leaves[filled[Steps[i].Symbol]++] = static_cast<int32_t>(i);
+    Marked.assign(Steps.size(), 0);
+}
+
+double TFormulaProgram::Compute(const TStep& step, const std::vector<double>& values, double leafValue) const
+{
+    switch (step.Op) {
+    case TOp::Number:
+        return ConvertNumberText(NumberTexts[step.Text], DecimalSeparator);
+    case TOp::Variable:
+        return CheckedResult(leafValue);
+    case TOp::Plus:
+        return values[step.Left];
+    case TOp::Negate:
+        return -values[step.Left];
+    case TOp::Function:
+        return ApplyFunction(step.Function, values[step.Left]);
+    case TOp::Add:
+        return CheckedResult(values[step.Left] + values[step.Right]);
+    case TOp::Subtract:
+        return CheckedResult(values[step.Left] - values[step.Right]);
+    case TOp::Multiply:
+        return CheckedResult(values[step.Left] * values[step.Right]);
+    case TOp::Divide:
+        return CheckedDivide(values[step.Left], values[step.Right]);
+    case TOp::Power:
+        return PowerRule(values[step.Left], values[step.Right]);
+    }
+    return 0;
+}
+
+double TFormulaProgram::Evaluate(const TValues& values)
+{
+    Ready = false;
+    Base.resize(Steps.size());
+    for (size_t i = 0; i < Steps.size(); ++i) {
+        const TStep& step = Steps[i];
+        double leafValue = 0;
+        if (step.Op == TOp::Variable) {
+            if (static_cast<size_t>(step.Symbol) >= values.size())
+                throw std::out_of_range("EvaluateTree: fewer values than symbols");
+            leafValue = values[step.Symbol];
+        }
+        Base[i] = Compute(step, Base, leafValue);
+    }
+    Work = Base;
+    Ready = true;
+    return Base.back();
+}
+
+void TFormulaProgram::CollectMoved(int32_t symbol)
+{
+    ++Generation;
+    Moved.clear();
+    const int32_t first = LeafStart[symbol];
+    const int32_t last = LeafStart[symbol + 1];
+    for (int32_t leaf = first; leaf < last; ++leaf)
+        for (int32_t i = Leaves[leaf]; i >= 0 && Marked[i] != Generation; i = Steps[i].Parent) {
+            Marked[i] = Generation;
+            Moved.push_back(i);
+        }
+    // One leaf's path climbs in computing order already; several paths merge.
+    if (last - first > 1)
+        std::sort(Moved.begin(), Moved.end());
+    MovedSymbol = symbol;
+}
+
+double TFormulaProgram::EvaluateMoved(int32_t symbol, double value)
+{
+    if (!Ready)
+        throw std::logic_error("TFormulaProgram: EvaluateMoved before a successful Evaluate");
+    if (symbol < 0 || static_cast<size_t>(symbol) + 1 >= LeafStart.size())
+        return Base.back(); // the formula does not use the input
+    if (symbol != MovedSymbol)
+        CollectMoved(symbol);
+    // Work goes back to the estimates whether or not the evaluation fails.
+    struct TRestore {
+        TFormulaProgram& Program;
+        ~TRestore()
+        {
+            for (const int32_t i : Program.Moved)
+                Program.Work[i] = Program.Base[i];
+        }
+    } restore{*this};
+    for (const int32_t i : Moved)
+        Work[i] = Compute(Steps[i], Work, value);
+    return Work.back();
 }
 
 double PowerRule(double base, double exponent)

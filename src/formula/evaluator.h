@@ -2,10 +2,61 @@
 // Evaluation of a parsed formula for given values of its variables.
 #include "formula/parser.h"
 
-// Value of the tree. Number texts are read with decimalSeparator ("." or ",") and the Latin
-// exponent letters; a text that does not convert raises EConvertError quoting it. Arithmetic with
-// no finite result raises EZeroDivide, EInvalidOp or EOverflow.
-double EvaluateTree(const TNode& node, const TSymbols& symbols, const TValues& values, char decimalSeparator = '.');
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Value of the tree; a variable leaf takes values[leaf.Symbol]. Number texts are read with
+// decimalSeparator ("." or ",") and the Latin exponent letters; a text that does not convert raises
+// EConvertError quoting it. Arithmetic with no finite result raises EZeroDivide, EInvalidOp or EOverflow.
+double EvaluateTree(const TNode& node, const TValues& values, char decimalSeparator = '.');
+
+// A tree laid out for evaluating many times: its nodes in the order the recursive definition
+// computes them (left operand, right operand, node), so each evaluation is one loop without
+// recursion and fails at the same node. After an evaluation at the estimates it keeps every node's
+// value, and the value with one input moved recomputes only the nodes above that input's leaves:
+// the same operations on the same operands, so the result, bit for bit, and the first failure are
+// those of a whole evaluation.
+//
+//   TFormulaProgram program(*tree, '.');
+//   double y = program.Evaluate(values);          every node
+//   double up = program.EvaluateMoved(k, x + h);  input k at x + h, the others as in Evaluate
+class TFormulaProgram {
+public:
+    TFormulaProgram(const TNode& root, char decimalSeparator);
+
+    double Evaluate(const TValues& values);
+    // Requires a successful Evaluate before; the values given there stay in force.
+    double EvaluateMoved(int32_t symbol, double value);
+
+private:
+    enum class TOp : uint8_t { Number, Variable, Plus, Negate, Function, Add, Subtract, Multiply, Divide, Power };
+    struct TStep {
+        TOp Op = TOp::Number;
+        uint8_t Function = 0; // index in FunctionNames
+        int32_t Left = -1;    // operands, as step indices
+        int32_t Right = -1;
+        int32_t Parent = -1;
+        int32_t Symbol = -1;  // Variable
+        int32_t Text = -1;    // Number: index in NumberTexts
+    };
+
+    std::vector<TStep> Steps; // the root last
+    std::vector<std::string> NumberTexts;
+    std::vector<int32_t> LeafStart; // the leaves of symbol s: Leaves[LeafStart[s] .. LeafStart[s + 1])
+    std::vector<int32_t> Leaves;
+    char DecimalSeparator;
+    std::vector<double> Base;    // every step's value at the estimates
+    std::vector<double> Work;    // Base, with the steps above one input recomputed
+    std::vector<int32_t> Moved;  // those steps in computing order, for MovedSymbol
+    std::vector<uint32_t> Marked; // per step: the Generation of the collection that last took it
+    uint32_t Generation = 0;
+    int32_t MovedSymbol = -1;
+    bool Ready = false; // Base holds a whole evaluation
+
+    double Compute(const TStep& step, const std::vector<double>& values, double leafValue) const;
+    void CollectMoved(int32_t symbol);
+};
 
 // base ^ exponent by the language's rules: exponent 0 gives 1; base 0 with a positive exponent 0;
 // a whole exponent up to 2147483647 in magnitude repeated multiplication (reciprocal when negative);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 // The splitting parser of the formula language. The text is decoded into code points once; every piece
@@ -233,8 +235,13 @@ TStep FailureStep(TErrorKind kind, size_t position)
 // a piece deeper than MaxFormulaDepth fails, which also bounds the depth of every tree returned.
 class TParser {
   public:
-    TParser(const std::string& text, const TSymbols& symbols) : Text(text), Decoded(DecodeUtf8(text)), Symbols(symbols)
+    TParser(const std::string& text, const TSymbols& symbols) : Text(text), Decoded(DecodeUtf8(text))
     {
+        // The first of equal names wins, as the list is tried in order; one look-up per leaf
+        // keeps the parse of a model with thousands of inputs linear.
+        SymbolIndex.reserve(symbols.size());
+        for (size_t i = 0; i < symbols.size(); ++i)
+            SymbolIndex.try_emplace(symbols[i], static_cast<int32_t>(i));
     }
 
     TParseResult Run()
@@ -257,6 +264,7 @@ class TParser {
                 return result; // the nodes built so far go with root
             case TStep::Leaf:
                 *task.Slot = MakeNode(std::move(step.Text));
+                (*task.Slot)->Symbol = FindSymbol((*task.Slot)->Text);
                 break;
             case TStep::Group:
                 tasks.push_back(TTask{step.First, task.Slot, task.Depth + 1});
@@ -265,11 +273,14 @@ class TParser {
                 *task.Slot = MakeNode(std::move(step.Text));
                 tasks.push_back(TTask{step.First, &(*task.Slot)->Left, task.Depth + 1});
                 break;
-            case TStep::Binary:
+            case TStep::Binary: {
+                // The terms of a sum follow one another rather than nest.
+                const bool additive = step.Text == "+" || step.Text == "-";
                 *task.Slot = MakeNode(std::move(step.Text));
-                tasks.push_back(TTask{step.Second, &(*task.Slot)->Right, task.Depth + 1});
+                tasks.push_back(TTask{step.Second, &(*task.Slot)->Right, additive ? task.Depth : task.Depth + 1});
                 tasks.push_back(TTask{step.First, &(*task.Slot)->Left, task.Depth + 1});
                 break;
+            }
             }
         }
         result.Root = std::move(root);
@@ -458,12 +469,16 @@ class TParser {
         return nullptr;
     }
 
+    int32_t FindSymbol(std::string_view name) const
+    {
+        const auto found = SymbolIndex.find(name);
+        return found != SymbolIndex.end() ? found->second : -1;
+    }
+
     bool IsSymbol(TPiece name) const
     {
-        for (const std::string& symbol : Symbols)
-            if (BytesEqual(name, symbol))
-                return true;
-        return false;
+        const size_t from = Decoded.Offsets[name.Begin];
+        return FindSymbol(std::string_view(Text).substr(from, Decoded.Offsets[name.End] - from)) >= 0;
     }
 
     // Case 6: a name, matched by its shortest known prefix followed by the right character.
@@ -529,10 +544,27 @@ class TParser {
 
     const std::string& Text;
     TDecodedText Decoded;
-    const TSymbols& Symbols;
+    std::unordered_map<std::string_view, int32_t> SymbolIndex;
 };
 
 } // namespace
+
+TNode::~TNode()
+{
+    std::vector<std::unique_ptr<TNode>> pending;
+    const auto detach = [&pending](TNode& node) {
+        if (node.Left)
+            pending.push_back(std::move(node.Left));
+        if (node.Right)
+            pending.push_back(std::move(node.Right));
+    };
+    detach(*this);
+    while (!pending.empty()) {
+        std::unique_ptr<TNode> node = std::move(pending.back());
+        pending.pop_back();
+        detach(*node); // node goes without children
+    }
+}
 
 TParseResult ParseFormula(const std::string& text, const TSymbols& symbols)
 {

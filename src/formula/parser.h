@@ -10,8 +10,17 @@
 struct TNode {
     std::string Text; // operator, function name, "++", "--", number text or variable name
     int32_t Pos = 0;
+    // In a leaf: the index in the symbol list of the first name equal to Text (a number text can be
+    // a name too), resolved once by the parser; -1 for a number that is no name, and in other nodes.
+    int32_t Symbol = -1;
     std::unique_ptr<TNode> Left;
     std::unique_ptr<TNode> Right;
+
+    TNode() = default;
+    TNode(const TNode&) = delete;
+    TNode& operator=(const TNode&) = delete;
+    // Releases the subtrees without recursion: a long sum makes a tree as deep as it has terms.
+    ~TNode();
 };
 
 using TSymbols = std::vector<std::string>;

@@ -1,18 +1,30 @@
 #include "reports/TPrintForm.h"
 
+#include "text/settings.h"
+#include "ui/common/message_box.h"
+#include "ui/common/text_convert.h"
 #include "ui/common/window_placement.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+constexpr int kDetailsTop = 96; // under the four check boxes
+constexpr int kDetailRow = 27;
+
+} // namespace
 
 TPrintForm::TPrintForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), cSources(new QCheckBox(this)),
-      cIncl(new QCheckBox(this)), cPareto(new QCheckBox(this)), cMonteCarlo(new QCheckBox(this)), sSpeedButton1(new QPushButton(this)),
-      sSpeedButton2(new QPushButton(this))
+      cIncl(new QCheckBox(this)), cPareto(new QCheckBox(this)), cMonteCarlo(new QCheckBox(this)),
+      sSpeedButton1(new QPushButton(this)), sSpeedButton2(new QPushButton(this))
 {
     setObjectName(QStringLiteral("TPrintForm"));
     setWindowTitle(tr("Друк звіту"));
-    setFixedSize(390, 157);
 
     cSources->setObjectName(QStringLiteral("cSources"));
     cSources->setText(tr("Друкувати детально джерела невизначеності"));
@@ -31,15 +43,38 @@ TPrintForm::TPrintForm(QWidget* parent)
         top += 22;
     }
 
+    auto* details = new QGroupBox(tr("Дані лабораторії для звіту"), this);
+    auto* form = new QFormLayout(details);
+    const struct {
+        QLineEdit** Edit;
+        const char* Name;
+        QString Caption;
+    } fields[] = {
+        {&eLabName, "eLabName", tr("Лабораторія:")},           {&eLabAddress, "eLabAddress", tr("Адреса:")},
+        {&eReportNumber, "eReportNumber", tr("Номер звіту:")}, {&eCustomer, "eCustomer", tr("Замовник:")},
+        {&eItem, "eItem", tr("Об'єкт вимірювання:")},          {&eOperator, "eOperator", tr("Виконавець:")},
+        {&eApprover, "eApprover", tr("Затвердив:")},
+    };
+    for (const auto& field : fields) {
+        auto* edit = new QLineEdit(details);
+        edit->setObjectName(QLatin1StringView(field.Name));
+        *field.Edit = edit;
+        form->addRow(field.Caption, edit);
+    }
+    const int detailsHeight = 30 + kDetailRow * static_cast<int>(std::size(fields));
+    details->setGeometry(8, kDetailsTop, 374, detailsHeight);
+
+    const int buttonsTop = kDetailsTop + detailsHeight + 12;
     sSpeedButton1->setObjectName(QStringLiteral("sSpeedButton1"));
     sSpeedButton1->setText(tr("ОК"));
-    sSpeedButton1->setGeometry(96, 122, 81, 25);
+    sSpeedButton1->setGeometry(96, buttonsTop, 81, 25);
     sSpeedButton1->setDefault(true);
     connect(sSpeedButton1, &QPushButton::clicked, this, &QDialog::accept);
     sSpeedButton2->setObjectName(QStringLiteral("sSpeedButton2"));
     sSpeedButton2->setText(tr("Відмінити"));
-    sSpeedButton2->setGeometry(208, 122, 81, 25);
+    sSpeedButton2->setGeometry(208, buttonsTop, 81, 25);
     connect(sSpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(390, buttonsTop + 35);
 }
 
 bool TPrintForm::Ask(bool monteCarloResult)
@@ -50,6 +85,27 @@ bool TPrintForm::Ask(bool monteCarloResult)
     cMonteCarlo->setEnabled(monteCarloResult);
     if (!monteCarloResult)
         cMonteCarlo->setChecked(false);
+    const TLaboratoryDetails stored = ReadLaboratoryDetails();
+    const std::pair<QLineEdit*, const std::string*> shown[] = {
+        {eLabName, &stored.Name},      {eLabAddress, &stored.Address}, {eReportNumber, &stored.ReportNumber},
+        {eCustomer, &stored.Customer}, {eItem, &stored.Item},          {eOperator, &stored.Operator},
+        {eApprover, &stored.Approver},
+    };
+    for (const auto& [edit, text] : shown)
+        edit->setText(ToQt(*text));
     CentreOver(this, parentWidget());
-    return exec() == QDialog::Accepted;
+    if (exec() != QDialog::Accepted)
+        return false;
+    if (!WriteLaboratoryDetails(Details()))
+        ShowMessage(this, Tr3("Дані лабораторії не вдалося зберегти у файлі налаштувань \"%1\".",
+                              "Данные лаборатории не удалось сохранить в файле настроек \"%1\".", "The laboratory data could not be saved in the settings file \"%1\".")
+                              .arg(ToQt(SettingsFilePath())));
+    return true;
+}
+
+TLaboratoryDetails TPrintForm::Details() const
+{
+    auto text = [](const QLineEdit* edit) { return ToStd(edit->text().trimmed()); };
+    return {text(eLabName), text(eLabAddress), text(eReportNumber), text(eCustomer),
+            text(eItem),    text(eOperator),   text(eApprover)};
 }

@@ -1,11 +1,15 @@
 #pragma once
-// The print options of the report: which parts to print. One window for the whole run; the check
-// boxes keep their state from one report to the next.
+// The print options of the report: which parts to print, and the laboratory's details printed on it.
+// One window for the whole run; the check boxes keep their state from one report to the next, the
+// details are read from the settings file when the window opens and written back on "ОК".
 //
 //   if (PrintForm->Ask()) { PrintForm->cSources->isChecked() ... }
+#include "text/laboratory_details.h"
+
 #include <QDialog>
 
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 class TPrintForm : public QDialog {
@@ -16,12 +20,23 @@ public:
     // Shows the window modally over its parent; true when the user confirmed with "ОК".
     // monteCarloResult: a Monte Carlo result of the evaluation exists (the page can be printed).
     bool Ask(bool monteCarloResult = false);
+    // The laboratory's details as typed, blanks trimmed.
+    TLaboratoryDetails Details() const;
 
     QCheckBox* cSources;
     QCheckBox* cIncl;
     QCheckBox* cPareto;
     // The Monte Carlo page: enabled, and checked, only while a Monte Carlo result of the evaluation exists.
     QCheckBox* cMonteCarlo;
+    // The laboratory's name and address, the report number, the customer, the item, the operator and
+    // the approver.
+    QLineEdit* eLabName;
+    QLineEdit* eLabAddress;
+    QLineEdit* eReportNumber;
+    QLineEdit* eCustomer;
+    QLineEdit* eItem;
+    QLineEdit* eOperator;
+    QLineEdit* eApprover;
 
 private:
     QPushButton* sSpeedButton1;

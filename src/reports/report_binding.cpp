@@ -34,6 +34,22 @@ void FillCrossTab(TReportCrossTab& table, const TTextGrid& grid)
             table.SetCell(static_cast<int>(row), static_cast<int>(column), grid[row][column]);
 }
 
+// The place lines of the page headers of both templates (a template holds those of its pages).
+constexpr const char* kPlaceLines[] = {"Memo291", "Memo14", "Memo89", "Memo119", "Memo541",
+                                       "Memo611", "Memo391", "Memo701"};
+
+void WriteLaboratory(TReport& report, const TLaboratoryDetails& laboratory)
+{
+    for (const char* name : kPlaceLines)
+        if (TReportText* place = report.FindText(QLatin1StringView(name)))
+            place->SetText(ToQt(PlaceLineText(laboratory, ToStd(place->Text))));
+    const std::string lines = LaboratoryDetailLines(laboratory);
+    if (TReportBand* block = report.FindBand(u"LabDetails"_s))
+        block->Visible = !lines.empty();
+    if (TReportText* details = report.FindText(u"MemoLab"_s))
+        details->SetText(ToQt(lines));
+}
+
 // A data set over count records; fields(recNo) gives the texts of record recNo.
 void BindRecords(TReport& report, const char* name, std::function<size_t()> count,
                  std::function<TFieldTexts(size_t)> fields)
@@ -61,8 +77,9 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources)
     const TOrmetaCalc& calc = *sources.Calc;
     const TFeedContext context{calc.OutputUnit, sources.TotalContribution};
     WriteFields(report, SummaryFields(sources.Summary, calc.Value));
+    WriteLaboratory(report, sources.Laboratory);
     if (TReportPicture* formula = report.FindPicture(u"Formula"_s))
-        formula->Image = sources.Formula;
+        formula->Drawing = sources.Formula;
     if (TReportPicture* pareto = report.FindPicture(u"Picture1"_s)) {
         pareto->Image = sources.Pareto;
         pareto->AutoSize = true;
@@ -129,6 +146,8 @@ void SetReportPages(TReport& report, const TOrmetaCalc& calc, bool printSources,
 
 void TranslateReportTexts(TReport& report)
 {
+    // The English texts cover the fixed texts of both templates; each template holds only its own.
     for (const auto& [name, text] : ReportTextsOfLanguage())
-        Field(report, name).SetTemplateText(ToQt(text));
+        if (TReportText* field = report.FindText(ToQt(name)))
+            field->SetTemplateText(ToQt(text));
 }

@@ -25,9 +25,10 @@ struct TReportSources {
     TSummaryTexts Summary;
     std::string FormulaText;  // the right-hand side of the model as typed
     bool NoNestedDetail = true;
-    QImage Formula;           // the typeset model
+    std::shared_ptr<const TReportDrawing> Formula; // the typeset model
     QImage Pareto;            // the Pareto chart; none leaves the picture empty
     TTextGrid Correlation;    // the correlation grid as shown
+    TLaboratoryDetails Laboratory;
     // The calibration-data grid of a calibration input as the input editor shows it.
     std::function<TTextGrid(const TOrmetaTypeG&)> CalibrationGrid;
 };

@@ -4,8 +4,10 @@
 #include "reports/engine/TReportPreview.h"
 #include "reports/montecarlo/monte_carlo_page.h"
 #include "reports/pareto/TParetoForm.h"
+#include "reports/report_formula.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
+#include "ui/common/program_folder.h"
 #include "ui/common/text_convert.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/budget_tab.h"
@@ -14,7 +16,6 @@
 #include "ui/main/model_tab.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -40,13 +41,14 @@ TSummaryTexts SummaryOf(const TMainForm& form)
     texts.RelativeExpanded = ToStd(budget.LabeledEdit18->text());
     texts.ConfidenceLevel = ToStd(budget.LabeledEdit8->text());
     texts.CoverageExplanation = ToStd(budget.Label12->text());
+    texts.ResultStatement = ToStd(budget.ResultStatementEdit->text());
     if (!budget.LabeledEdit15->isHidden())
         texts.ResultDof = ToStd(budget.LabeledEdit15->text());
     return texts;
 }
 
 // The shown evaluation as the window shows it: the model and the budget tab as they stand.
-TReportSources SourcesOfShown(TMainForm& form, bool noNestedDetail, QImage pareto)
+TReportSources SourcesOfShown(TMainForm& form, bool noNestedDetail, QImage pareto, const TLaboratoryDetails& laboratory)
 {
     TReportSources sources;
     sources.Calc = &form.ShownEvaluation();
@@ -55,10 +57,11 @@ TReportSources SourcesOfShown(TMainForm& form, bool noNestedDetail, QImage paret
     sources.FormulaText = ToStd(form.TabSheet1->Edit4->text());
     sources.NoNestedDetail = noNestedDetail;
     sources.Formula =
-        ReportFormulaPicture(form.TabSheet1->Edit3->text(), form.TabSheet1->Edit4->text(), sources.Calc->OutputUnit);
+        ReportFormulaDrawing(form.TabSheet1->Edit3->text(), form.TabSheet1->Edit4->text(), sources.Calc->OutputUnit);
     sources.Pareto = std::move(pareto);
     sources.Correlation = CorrelationTexts(*form.StringGrid2);
     sources.CalibrationGrid = CalibrationTexts;
+    sources.Laboratory = laboratory;
     return sources;
 }
 
@@ -94,10 +97,11 @@ void NM5Click(TMainForm& form, TPrintForm& options, TParetoForm& pareto)
     const int start = form.ListBox1->currentRow();
     const QString selectedInput = form.TabSheet2->NameBoxText();
     TOrmetaCalc& evaluation = form.ShownEvaluation();
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = ProgramDataFolder();
 
     TReport report(&form);
-    const TReportSources main = SourcesOfShown(form, !parts.Nested, pareto.ChartImage());
+    const TLaboratoryDetails laboratory = options.Details();
+    const TReportSources main = SourcesOfShown(form, !parts.Nested, pareto.ChartImage(), laboratory);
     bool usable = PrepareEvaluationReport(report, folder, main, parts);
     if (usable && monteCarlo && options.cMonteCarlo->isChecked())
         usable = AppendMonteCarloPage(report, folder, evaluation.OutputName, evaluation.OutputUnit, *monteCarlo);
@@ -107,7 +111,7 @@ void NM5Click(TMainForm& form, TPrintForm& options, TParetoForm& pareto)
             continue;
         ShowEvaluation(form, row);
         form.N12Click(TMainForm::TCalcMode::Silent); // a failure is reported; the record's results are printed
-        usable = AppendNestedReport(report, folder, SourcesOfShown(form, true, QImage()), i);
+        usable = AppendNestedReport(report, folder, SourcesOfShown(form, true, QImage(), laboratory), i);
     }
     ShowEvaluation(form, start);
     if (usable) {

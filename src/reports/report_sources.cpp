@@ -1,10 +1,11 @@
 #include "reports/report_sources.h"
 
 #include "engine/budget_table.h"
+#include "engine/result_statement.h"
+#include "reports/report_formula.h"
 #include "text/editing_number.h"
 #include "text/number_format.h"
 #include "ui/common/text_convert.h"
-#include "ui/formula/formula_picture.h"
 #include "ui/main/correlation_grid.h"
 
 #include <QTableWidget>
@@ -13,10 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The Formula object of the templates: 195.9 × 44 mm at 96 pixels per inch.
-constexpr int kFormulaWidth = 740;
-constexpr int kFormulaHeight = 166;
-
 QString CellText(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = grid.item(row, column);
@@ -24,19 +21,6 @@ QString CellText(const QTableWidget& grid, int row, int column)
 }
 
 } // namespace
-
-QImage ReportFormulaPicture(const QString& name, const QString& formula, const std::string& unit)
-{
-    const QString unitText = ToQt(unit);
-    const QString tail = unitText.trimmed().isEmpty() ? u" "_s : u",  "_s + unitText;
-    QImage picture;
-    for (int size = 14; size >= 2; --size) {
-        picture = PaintReportFormula(name, formula, size, tail);
-        if (picture.width() <= kFormulaWidth && picture.height() <= kFormulaHeight)
-            break;
-    }
-    return picture;
-}
 
 TTextGrid CorrelationTexts(const QTableWidget& grid)
 {
@@ -90,6 +74,7 @@ TSummaryTexts SummaryTextsOf(const TOrmetaCalc& calc)
     texts.ConfidenceLevel = FormatForEditing(calc.ConfidenceLevel);
     texts.CoverageExplanation = CoverageExplanation(calc.CoverageMethod);
     texts.ResultDof = EffectiveDofText(calc);
+    texts.ResultStatement = ResultStatement(calc);
     return texts;
 }
 
@@ -101,11 +86,12 @@ TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, QIm
     sources.Summary = SummaryTextsOf(calc);
     sources.FormulaText = calc.ModelFormula;
     sources.NoNestedDetail = noNestedDetail;
-    sources.Formula = ReportFormulaPicture(ToQt(calc.OutputName), ToQt(calc.ModelFormula), calc.OutputUnit);
+    sources.Formula = ReportFormulaDrawing(ToQt(calc.OutputName), ToQt(calc.ModelFormula), calc.OutputUnit);
     sources.Pareto = std::move(pareto);
     QTableWidget grid;
     FillCorrelationGrid(grid, calc);
     sources.Correlation = CorrelationTexts(grid);
     sources.CalibrationGrid = CalibrationTexts;
+    sources.Laboratory = ReadLaboratoryDetails();
     return sources;
 }

@@ -5,10 +5,6 @@
 
 class QTableWidget;
 
-// The model typeset at the largest size from 14 down to 2 that fits the template's Formula frame
-// (size 2 when none fits), followed by ",  unit" or, without a unit, a space.
-QImage ReportFormulaPicture(const QString& name, const QString& formula, const std::string& unit);
-
 // A correlation grid with the input names heading its first row and column; empty cells are 0.
 TTextGrid CorrelationTexts(const QTableWidget& grid);
 // The calibration data of an input: one row per standard, its reference value, then its readings.

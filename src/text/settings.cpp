@@ -25,6 +25,9 @@ int IntegerOr(const std::optional<std::string>& text, int defaultValue)
 
 bool WriteValue(const std::string& section, const std::string& key, const std::string& value)
 {
+    // The configuration folder of a user who never changed a setting does not exist yet.
+    std::error_code ignored; // a folder that cannot be made fails the save below, which reports it
+    std::filesystem::create_directories(std::filesystem::path(SettingsPath).parent_path(), ignored);
     auto file = TIniFile::Load(SettingsPath);
     return file.SetValue(section, key, value) && file.Save(SettingsPath);
 }
@@ -34,6 +37,22 @@ bool WriteValue(const std::string& section, const std::string& key, const std::s
 std::string SettingsPathForExecutable(const std::string& executablePath)
 {
     return std::filesystem::path(executablePath).replace_extension(".INI").string();
+}
+
+std::string UserConfigHome(const char* xdgConfigHome, const char* home)
+{
+    if (xdgConfigHome && std::filesystem::path(xdgConfigHome).is_absolute())
+        return xdgConfigHome;
+    if (home && *home)
+        return (std::filesystem::path(home) / ".config").string();
+    return {};
+}
+
+std::string ChooseSettingsPath(const std::string& executablePath, bool besideExecutable, const std::string& configHome)
+{
+    if (besideExecutable || configHome.empty())
+        return SettingsPathForExecutable(executablePath);
+    return (std::filesystem::path(configHome) / "ormeta" / "ormeta.INI").string();
 }
 
 void SetSettingsFilePath(const std::string& path)

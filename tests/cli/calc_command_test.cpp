@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <streambuf>
 
 namespace {
 const std::string Examples = std::string(ORMETA_SOURCE_DIR) + "/examples/";
@@ -49,7 +50,8 @@ TEST_F(CalcCommand, PrintsTheBudgetInTheChosenLanguage)
     const CalcRun uk = Run({Examples + "thermometer.orm", "--lang", "uk"});
     ASSERT_EQ(uk.Status, ExitSuccess) << uk.Err;
     for (const char* text : {"Змінна", "Вклад в невизначеність", "tx", "37.155 °C", "Коефіцієнт охоплення(покриття): 2.0001",
-                             "Розширена невизначеність: 0.0416 °C"})
+                             "Розширена невизначеність: 0.0416 °C",
+                             "Результат: t = (37.155 ± 0.042) °C, k = 2.00, p = 0.9545"})
         EXPECT_NE(uk.Out.find(text), std::string::npos) << text << "\n" << uk.Out;
 
     const CalcRun ru = Run({Examples + "thermometer.orm", "--lang", "ru"});
@@ -74,6 +76,7 @@ TEST_F(CalcCommand, JsonCarriesFullPrecisionAndTheInputOrder)
     EXPECT_EQ(output["name"], "C");
     EXPECT_EQ(output["coverage_method"], "student");
     EXPECT_EQ(output["confidence_level"], 0.9545);
+    EXPECT_EQ(output["result_statement"], "C = (1.499 ± 0.031) мг/дм3, k = 2.37, p = 0.9545");
     EXPECT_NEAR(output["expanded_uncertainty"].get<double>(),
                 output["coverage_factor"].get<double>() * output["standard_uncertainty"].get<double>(), 1e-15);
     ASSERT_EQ(json["inputs"].size(), 3u);
@@ -109,6 +112,35 @@ TEST_F(CalcCommand, UnreadableFilesExitWithThree)
     const CalcRun run = Run({truncated});
     EXPECT_EQ(run.Status, ExitFileUnreadable);
     EXPECT_FALSE(run.Err.empty());
+}
+
+TEST_F(CalcCommand, WhatCannotBeAnEvaluationFileExitsWithThreeBeforeReading)
+{
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        const CalcRun run = Run({device});
+        EXPECT_EQ(run.Status, ExitFileUnreadable) << device;
+        EXPECT_NE(run.Err.find("це не звичайний файл"), std::string::npos) << run.Err;
+    }
+}
+
+// An output that refuses bytes part way (a full disk, /dev/full): exit 1, and the reason on the
+// error stream instead of a cut budget passed off as complete.
+TEST_F(CalcCommand, OutputThatCannotBeWrittenExitsWithOne)
+{
+    class RefusingBuffer : public std::streambuf {
+    protected:
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    };
+    for (const bool json : {false, true}) {
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        std::vector<std::string> args = {Examples + "thermometer.orm"};
+        if (json)
+            args.push_back("--json");
+        EXPECT_EQ(RunCalcCommand(args, out, err), ExitNotCalculable);
+        EXPECT_NE(err.str().find("Не вдалося записати результат у стандартний вивід"), std::string::npos) << err.str();
+    }
 }
 
 TEST_F(CalcCommand, EvaluationsThatCannotBeCalculatedExitWithOne)

@@ -4,6 +4,7 @@
 #include "model/constructors.h"
 #include "model/list_operations.h"
 #include "reports/engine/report.h"
+#include "reports/engine/text_layout.h"
 #include "reports/report_cli/report_command_line.h"
 #include "reports/report_test_support.h"
 #include "text/language.h"
@@ -11,8 +12,11 @@
 #include "text/settings.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <cmath>
 #include <sstream>
@@ -241,4 +245,56 @@ TEST_F(ReportCommandLine, FailuresLeaveNoReport)
     EXPECT_NE(Err.str().find("report.rtf"), std::string::npos) << Err.str();
 }
 
+// The evaluation must never be overwritten by its own report, whatever name leads to it.
+TEST_F(ReportCommandLine, RefusesToWriteOverItsOwnEvaluation)
+{
+    const std::string model = Path(u"model.orm"_s);
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kExamples + "thermometer.orm"), QString::fromStdString(model)));
+    const QByteArray before = Contents(model);
+    std::filesystem::create_symlink(model, Path(u"link.pdf"_s));
+    std::filesystem::create_hard_link(model, Path(u"hard.rtf"_s));
+    EXPECT_EQ(Write({model, "-o", model}), ExitUsage); // not a report's extension in the first place
+    for (const std::string& output : {Path(u"link.pdf"_s), Path(u"hard.rtf"_s)}) {
+        SCOPED_TRACE(output);
+        EXPECT_EQ(Write({model, "-o", output}), ExitUsage);
+        EXPECT_NE(Err.str().find("це і є файл оцінювання"), std::string::npos) << Err.str();
+    }
+    EXPECT_EQ(Contents(model), before);
+}
+
 } // namespace
+
+// What a laboratory signs: every text shows in full, broken between words only; every sheet carries
+// the page header with its page number and a numeric date; the result is stated in one line.
+TEST_F(ReportCommandLine, EveryExampleSheetShowsItsTextsInFullUnderAPageHeader)
+{
+    const QRegularExpression date(u"^\\d\\d\\.\\d\\d\\.\\d{4}$"_s);
+    for (const char* example : {"thermometer", "power_with_shunt", "photometric_iron"})
+        for (bool ukrainian : {true, false}) {
+            SCOPED_TRACE(std::string(example) + (ukrainian ? " uk" : " ru"));
+            SetCurrentLanguage(ukrainian ? TLanguage::Ukrainian : TLanguage::Russian);
+            TReportOptions options;
+            options.File = kExamples + example + ".orm";
+            options.Nested = true;
+            const auto pages = Pages(options);
+            for (size_t s = 0; s < pages.size(); ++s) {
+                EXPECT_TRUE(SheetHas(pages[s], u"Сторінка: %1 із %2"_s.arg(s + 1).arg(pages.size()))) << "sheet " << s + 1;
+                bool dated = false;
+                for (const auto& field : pages[s].Texts) {
+                    dated = dated || date.match(field.Text).hasMatch();
+                    if (field.Rect.height() < 1) // a rule drawn by its frame
+                        continue;
+                    const double gapY = field.Gap / 2;
+                    EXPECT_TRUE(FitsBetweenWords(field.Text, field.Font, field.Rect.width() - 2 * field.Gap,
+                                                 field.Rect.height() - 2 * gapY))
+                        << "sheet " << s + 1 << ": " << field.Text.toStdString() << " in " << field.Rect.width() << " x "
+                        << field.Rect.height() << " mm";
+                }
+                EXPECT_TRUE(dated) << "sheet " << s + 1;
+            }
+        }
+    SetCurrentLanguage(TLanguage::Ukrainian);
+    TReportOptions options;
+    options.File = kExamples + "power_with_shunt.orm";
+    EXPECT_EQ(FieldsStartingWith(Pages(options), u"P = (120.043 ± 0.048) Вт, k = 2.00, p = 0.9545"_s), 1);
+}

@@ -3,6 +3,11 @@
 #include "engine/combined_variance.h"
 #include "engine/correlation_check.h"
 #include "evaluation_builder.h"
+#include "formula/evaluator.h"
+#include "formula/float_errors.h"
+#include "formula/parser.h"
+#include "model/correlation_fit.h"
+#include "model/input_order.h"
 #include "text/language.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +210,106 @@ TEST(CalcEvaluation, InputsWithZeroUncertaintyContributeNothing)
         EXPECT_NEAR(calc.TypeA[1]->Sensitivity, 2, 1e-6) << k;
         EXPECT_NEAR(calc.CombinedUncertainty, 0.1 * std::abs(k), 1e-9 * std::max(1.0, std::abs(k))) << k;
     }
+}
+
+// The coefficients of a model whose inputs appear several times, inside functions and in a long sum,
+// are those of whole evaluations of the formula with one value moved, bit for bit.
+TEST(CalcEvaluation, CoefficientsAreThoseOfWholeEvaluations)
+{
+    TOrmetaCalc calc;
+    calc.CoverageMethod = MethodNormal;
+    calc.ModelFormula = "a*sin(b)/(c+a)^2-ln(b)*c";
+    AddTypeA(calc, "a", 2, 0.1);
+    AddTypeB(calc, "b", 0.7, 0.02, DistNormal);
+    AddTypeB(calc, "c", 3, 0.3, DistUniform);
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = "x" + std::to_string(i);
+        AddTypeB(calc, name, 1 + i / 7.0, 0.01 * (i % 5 + 1), DistNormal);
+        calc.ModelFormula += "+" + std::to_string(i % 3) + ".5*" + name + "*a";
+    }
+    CalcEvaluation(calc);
+
+    TSymbols symbols;
+    TValues values;
+    for (const InputView& input : InputsInOrder(calc)) {
+        symbols.push_back(input.Name());
+        values.push_back(input.Value());
+    }
+    const TParseResult parsed = ParseFormula("0+" + calc.ModelFormula + "+0", symbols);
+    ASSERT_NE(parsed.Root, nullptr);
+    EXPECT_EQ(calc.Value, EvaluateTree(*parsed.Root, values));
+    for (size_t k = 0; k < values.size(); ++k) {
+        const double x = values[k];
+        const double h = 0.1 * InputAt(calc, static_cast<int32_t>(k)).StdUncertainty();
+        values[k] = x + h;
+        const double up = EvaluateTree(*parsed.Root, values);
+        values[k] = x - h;
+        const double down = EvaluateTree(*parsed.Root, values);
+        values[k] = x;
+        ASSERT_EQ(InputAt(calc, static_cast<int32_t>(k)).Sensitivity(), CheckedDivide(up - down, 2 * h)) << k;
+    }
+}
+
+TEST(FitCorrelationToInputs, KeepsNoMatrixWithoutCoefficients)
+{
+    TOrmetaCalc calc;
+    calc.ModelFormula = "a+b+c";
+    AddTypeA(calc, "a", 1, 0.1);
+    AddTypeA(calc, "b", 2, 0.2);
+    AddTypeA(calc, "c", 3, 0.3);
+    // The diagonal and the part below it are never read: no coefficient.
+    calc.Correlation = {{1, 0}, {0.5, 1}};
+    FitCorrelationToInputs(calc);
+    EXPECT_TRUE(calc.Correlation.empty());
+    CalcEvaluation(calc);
+    // The same result, bit for bit, as with all the zero pair terms summed.
+    TOrmetaCalc zeros;
+    zeros.ModelFormula = calc.ModelFormula;
+    AddTypeA(zeros, "a", 1, 0.1);
+    AddTypeA(zeros, "b", 2, 0.2);
+    AddTypeA(zeros, "c", 3, 0.3);
+    zeros.Correlation.assign(3, TArrDouble(3, 0.0));
+    CalcEvaluation(zeros);
+    EXPECT_EQ(calc.CombinedUncertainty, zeros.CombinedUncertainty);
+
+    calc.Correlation = {{1, 0.5}};
+    FitCorrelationToInputs(calc);
+    EXPECT_EQ(calc.Correlation, (TMatDouble{{1, 0.5, 0}, {0, 0, 0}, {0, 0, 0}}));
+}
+
+// A contribution whose square or a variance whose sum has no finite value fails, naming the input,
+// instead of giving an infinite u_c.
+TEST(CalcEvaluation, OverflowingContributionFailsNamingTheInput)
+{
+    const struct {
+        const char* Formula;
+        double U;
+        const char* Ukrainian;
+        const char* Russian;
+    } cases[] = {
+        {"big*(1e+200)+small", 1, "«big» (коефіцієнт чутливості", "«big» (коэффициент чувствительности"},
+        {"big*(1e+150)+small*(1e+150)", 1e4, "сумарна дисперсія завелика", "суммарная дисперсия слишком велика"},
+    };
+    for (const auto& c : cases)
+        for (const bool ukrainian : {true, false}) {
+            SCOPED_TRACE(c.Formula);
+            SetCurrentLanguage(ukrainian ? TLanguage::Ukrainian : TLanguage::Russian);
+            TOrmetaCalc calc;
+            calc.OutputName = "y";
+            calc.CoverageMethod = MethodNormal;
+            calc.ModelFormula = c.Formula;
+            AddTypeB(calc, "big", 1, c.U, DistNormal);
+            AddTypeB(calc, "small", 1, c.U, DistNormal);
+            try {
+                CalcEvaluation(calc);
+                ADD_FAILURE() << "u_c = " << calc.CombinedUncertainty;
+            }
+            catch (const ECalculation& failure) {
+                EXPECT_NE(std::string(failure.what()).find(ukrainian ? c.Ukrainian : c.Russian), std::string::npos)
+                    << failure.what();
+            }
+        }
+    SetCurrentLanguage(TLanguage::Ukrainian);
 }
 
 // Coefficients from a file are not checked by the correlation tab: the calculation refuses those

@@ -99,6 +99,29 @@ TEST(Coverage, StudentDegreesOfFreedomOfEachKindOfInput)
     }
 }
 
+// Welch-Satterthwaite does not depend on the unit: the fourth powers of 1e-100 underflow, those of
+// 1e+100 overflow, when they are not taken relative to u_c.
+TEST(Coverage, EffectiveDofDoesNotDependOnTheUnit)
+{
+    for (const double scale : {1e-100, 1e-80, 1.0, 1e80, 1e100}) {
+        SCOPED_TRACE(scale);
+        TOrmetaCalc single = Evaluation("a", MethodStudent);
+        AddTypeA(single, "a", scale, 0.1 * scale, 3);
+        CalcEvaluation(single);
+        EXPECT_EQ(single.EffectiveDof, 2);
+        EXPECT_DOUBLE_EQ(single.CoverageFactor, CoverageQuantile(2, 0.9545));
+        EXPECT_NEAR(single.CoverageFactor, 4.53, 0.01);
+
+        // 0.3, 0.4 and 0.5 with 3, 5 and 2 degrees of freedom: 6.4, rounded 6.
+        TOrmetaCalc three = Evaluation("a+b+g", MethodStudent);
+        AddTypeA(three, "a", scale, 0.3 * scale).Dof = 3;
+        AddTypeB(three, "b", scale, 0.4 * scale, DistNormal, 5);
+        AddTypeG(three, "g", scale, 0.5 * scale, 20).Dof = 2;
+        CalcEvaluation(three);
+        EXPECT_EQ(three.EffectiveDof, 6);
+    }
+}
+
 TEST(Coverage, NestedEvaluationsBringTheirEffectiveDegreesOfFreedom)
 {
     TOrmetaCalc calc = Evaluation("3*x", MethodStudent);

@@ -10,11 +10,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <sstream>
 #include <streambuf>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -203,6 +206,103 @@ TEST_F(SaveFile, FolderRefusingTheTemporaryFileIsNamedAndTheFileStays)
     }
     ASSERT_TRUE(RefuseNewEntries(folder, false));
     EXPECT_EQ(FileContents(path), before);
+}
+
+TEST_F(SaveFile, KeepsPermissionsLinksAndRemovesLeftTemporaryFiles)
+{
+    const fs::path real = Dir / "real.orm";
+    SaveEvaluationToFile(*SampleTree("M", 0), real.string());
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real.orm", Dir / "link.orm");
+    // What a save killed before its rename leaves, and names that only look alike.
+    for (const char* name : {".real.orm.123456789.tmp", ".real.orm.x1.tmp", ".other.orm.1.tmp"})
+        std::ofstream(Dir / name) << "left";
+
+    const auto tree = SampleTree("M", 1);
+    SaveEvaluationToFile(*tree, (Dir / "link.orm").string());
+    EXPECT_TRUE(fs::is_symlink(Dir / "link.orm"));
+    EXPECT_EQ(fs::read_symlink(Dir / "link.orm"), "real.orm");
+    EXPECT_EQ(FileContents(real), WriteToBytes(*tree));
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ExpectOnly({"real.orm", "link.orm", ".real.orm.x1.tmp", ".other.orm.1.tmp"});
+}
+
+TEST_F(SaveFile, ReadOnlyFileIsRefusedAndKept)
+{
+    const fs::path path = Dir / "m.orm";
+    SaveEvaluationToFile(*SampleTree("M", 0), path.string());
+    const std::string before = FileContents(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const bool ukrainian : {true, false}) {
+        const LanguageScope language(ukrainian ? TLanguage::Ukrainian : TLanguage::Russian);
+        try {
+            SaveEvaluationToFile(*SampleTree("M", 1), path.string());
+            ADD_FAILURE() << "saved";
+        }
+        catch (const EFileWrite& error) {
+            EXPECT_NE(std::string(error.what()).find(ukrainian ? "файл доступний лише для читання"
+                                                               : "файл доступен только для чтения"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_EQ(FileContents(path), before);
+    ExpectOnly({"m.orm"});
+}
+
+// A disk that fills up during the save: a small tmpfs where the system lets the test mount one.
+TEST_F(SaveFile, FullDiskLeavesTheOldFileAndNoTemporary)
+{
+    const fs::path disk = Dir / "disk";
+    fs::create_directory(disk);
+    if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + disk.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const fs::path path = disk / "m.orm";
+    SaveEvaluationToFile(*SampleTree("M", 0), path.string());
+    const std::string before = FileContents(path);
+    std::ofstream(disk / "filler", std::ios::binary) << std::string(60 * 1024 - before.size(), 'x');
+    auto big = SampleTree("M", 1);
+    big->Description = std::string(16 * 1024, 'd');
+    const LanguageScope ukrainian(TLanguage::Ukrainian);
+    try {
+        SaveEvaluationToFile(*big, path.string());
+        ADD_FAILURE() << "saved";
+    }
+    catch (const EFileWrite& error) {
+        EXPECT_NE(std::string(error.what()).find("диск заповнений"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(FileContents(path), before);
+    std::set<std::string> present;
+    for (const auto& entry : fs::directory_iterator(disk))
+        present.insert(entry.path().filename().string());
+    EXPECT_EQ(present, (std::set<std::string>{"m.orm", "filler"}));
+    std::system(("umount '" + disk.string() + "'").c_str());
+}
+
+TEST_F(SaveFile, WhatCannotBeAnEvaluationFileIsRefusedBeforeReading)
+{
+    ASSERT_EQ(mkfifo((Dir / "pipe").c_str(), 0600), 0);
+    std::ofstream(Dir / "huge.orm").close();
+    fs::resize_file(Dir / "huge.orm", MaxEvaluationFileSize + 1); // sparse: no disk space taken
+    struct Case {
+        fs::path Path;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {Dir / "pipe", "це не звичайний файл"},
+        {"/dev/zero", "це не звичайний файл"},
+        {Dir / "huge.orm", "файл більший за 256 МБ"},
+    };
+    const LanguageScope ukrainian(TLanguage::Ukrainian);
+    for (const auto& c : cases) {
+        try {
+            LoadEvaluationFromFile(c.Path.string());
+            ADD_FAILURE() << c.Path;
+        }
+        catch (const EFileFormat& error) {
+            EXPECT_NE(std::string(error.what()).find(c.Reason), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST_F(SaveFile, MissingFileOrFolderFailsToLoadWithEFileFormat)

@@ -26,7 +26,7 @@ double Evaluate(const std::string& formula, const TSymbols& symbols = Symbols, c
     const TParseResult parsed = ParseFormula(formula, symbols);
     if (!parsed.Root)
         throw std::logic_error("«" + formula + "» does not parse: " + parsed.Error->Text);
-    return EvaluateTree(*parsed.Root, symbols, values, separator);
+    return EvaluateTree(*parsed.Root, values, separator);
 }
 
 enum class TFailure { ZeroDivide, InvalidOp, Overflow, Convert };
@@ -156,8 +156,8 @@ TEST(EvaluateTree, SameTreeTwice)
     const TParseResult parsed = ParseFormula("a*b-c", Symbols);
     ASSERT_NE(parsed.Root, nullptr);
     const std::string before = TreeText(*parsed.Root);
-    EXPECT_DOUBLE_EQ(EvaluateTree(*parsed.Root, Symbols, {2.0, 3.0, 1.0, 0.0}), 5.0);
-    EXPECT_DOUBLE_EQ(EvaluateTree(*parsed.Root, Symbols, {4.0, 0.5, 3.0, 0.0}), -1.0);
+    EXPECT_DOUBLE_EQ(EvaluateTree(*parsed.Root, {2.0, 3.0, 1.0, 0.0}), 5.0);
+    EXPECT_DOUBLE_EQ(EvaluateTree(*parsed.Root, {4.0, 0.5, 3.0, 0.0}), -1.0);
     EXPECT_EQ(TreeText(*parsed.Root), before);
 }
 
@@ -187,6 +187,40 @@ TEST(EvaluateTree, TreeNearTheDepthBound)
     for (int i = 1; i < 990; ++i)
         nested = "(" + nested + "-a)";
     EXPECT_DOUBLE_EQ(Evaluate(nested, {"a"}, {1.0}), -988.0);
+}
+
+TEST(FormulaProgram, MovedInputGivesTheWholeEvaluationBitForBit)
+{
+    // x and a appear more than once, c not at all; the sum is long enough to be deep.
+    std::string formula = "sin(x)*a/(b+x)^2-ln(a)";
+    for (int i = 0; i < 50; ++i)
+        formula += "+0.1*x";
+    const TParseResult parsed = ParseFormula(formula, Symbols);
+    ASSERT_NE(parsed.Root, nullptr);
+    TFormulaProgram program(*parsed.Root, '.');
+    const double estimate = program.Evaluate(Values);
+    EXPECT_EQ(estimate, EvaluateTree(*parsed.Root, Values));
+    for (int32_t k = 0; k < 4; ++k)
+        for (const double moved : {0.75, 1.0 / 3, 2.5}) {
+            TValues values = Values;
+            values[k] = moved;
+            EXPECT_EQ(program.EvaluateMoved(k, moved), EvaluateTree(*parsed.Root, values)) << k << " " << moved;
+        }
+    EXPECT_EQ(program.EvaluateMoved(7, 1.0), estimate); // a symbol the formula does not use
+}
+
+TEST(FormulaProgram, MovedInputFailsAtTheSameNodeAndLeavesTheEstimates)
+{
+    const TParseResult parsed = ParseFormula("sqrt(a-2)+1/(a-1)+b", Symbols);
+    ASSERT_NE(parsed.Root, nullptr);
+    TFormulaProgram program(*parsed.Root, '.');
+    EXPECT_THROW(program.EvaluateMoved(0, 3.0), std::logic_error); // nothing evaluated yet
+    const double estimate = program.Evaluate({3.0, 1.0, 0.0, 0.0});
+    // The square root comes first, as in a whole evaluation: not the division by zero.
+    EXPECT_THROW(program.EvaluateMoved(0, 1.0), EInvalidOp);
+    EXPECT_THROW(program.EvaluateMoved(0, std::numeric_limits<double>::infinity()), EOverflow);
+    EXPECT_EQ(program.EvaluateMoved(1, 1.0), estimate);
+    EXPECT_EQ(program.EvaluateMoved(1, 2.0), EvaluateTree(*parsed.Root, {3.0, 2.0, 0.0, 0.0}));
 }
 
 double LiteralPower(double base, int count)

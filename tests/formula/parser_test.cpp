@@ -294,8 +294,9 @@ TEST(ParseFormula, DeepNestingIsRefusedWithoutCrash)
         // Level d of the bracket recursion parses the piece that starts at character d.
         {Repeat("(", 10000) + "a" + Repeat(")", 10000), MaxFormulaDepth + 1},
         // A binary node parses its left operand first: the "a" before the operator of level 2000.
-        {Repeat("a+", 5000) + "a", 2 * MaxFormulaDepth - 1},
         {Repeat("a^", 3000) + "a", 2 * MaxFormulaDepth - 1},
+        // Terms of a sum do not nest, the brackets around them do.
+        {Repeat("a+(", 3000) + "a" + Repeat(")", 3000), 3 * MaxFormulaDepth - 2},
         // Level d of the calls parses the argument that starts at character 4(d-1)+1.
         {Repeat("sin(", 3000) + "x" + Repeat(")", 3000), 4 * MaxFormulaDepth + 1},
         {Repeat("+", 10000) + "a", MaxFormulaDepth + 1},
@@ -326,6 +327,40 @@ TEST(ParseFormula, NestingBelowTheBoundIsAccepted)
     const TParseResult open = ParseFormula(Repeat("(", 1000000), CommonSymbols);
     ASSERT_TRUE(open.Error.has_value());
     EXPECT_EQ(open.Error->Pos, 1000000);
+}
+
+TEST(ParseFormula, LongSumIsNotDeep)
+{
+    for (const std::string& term : {std::string("a"), std::string("-a*b"), std::string("sin(x)/2")}) {
+        SCOPED_TRACE(term);
+        const TParseResult sum = ParseFormula(Repeat(term + "+", 100000) + "a", CommonSymbols);
+        ASSERT_FALSE(sum.Error.has_value()) << sum.Error->Text;
+        int32_t terms = 1;
+        for (const TNode* node = sum.Root.get(); node->Text == "+"; node = node->Right.get())
+            ++terms;
+        EXPECT_EQ(terms, 100001);
+    } // the trees, 100001 levels deep, are released without recursion
+}
+
+// Leaves of a tree in text order as "text:symbol".
+void CollectLeafSymbols(const TNode& node, std::string& out)
+{
+    if (!node.Left && !node.Right)
+        out += (out.empty() ? "" : " ") + node.Text + ":" + std::to_string(node.Symbol);
+    if (node.Left)
+        CollectLeafSymbols(*node.Left, out);
+    if (node.Right)
+        CollectLeafSymbols(*node.Right, out);
+}
+
+TEST(ParseFormula, LeavesReferToTheFirstEqualSymbol)
+{
+    const TParseResult parsed = ParseFormula("b*2+a-sin(b)+3", {"a", "b", "b", "2"});
+    ASSERT_NE(parsed.Root, nullptr);
+    std::string leaves;
+    CollectLeafSymbols(*parsed.Root, leaves);
+    EXPECT_EQ(leaves, "b:1 2:3 a:0 b:1 3:-1");
+    EXPECT_EQ(parsed.Root->Symbol, -1);
 }
 
 TEST(ParseFormula, NeverThrowsOnRandomTexts)

@@ -41,7 +41,7 @@ TEST(ModelProgram, MatchesTheEvaluatorTrialByTrial)
         for (int32_t i = 0; i < count; ++i) {
             SCOPED_TRACE(std::to_string(xs[i]) + ", " + std::to_string(ys[i]));
             try {
-                const double expected = EvaluateTree(*parsed.Root, symbols, {xs[i], ys[i]}, ',');
+                const double expected = EvaluateTree(*parsed.Root, {xs[i], ys[i]}, ',');
                 EXPECT_FALSE(failed[i]);
                 EXPECT_EQ(std::bit_cast<uint64_t>(out[i]), std::bit_cast<uint64_t>(expected));
             }

@@ -1,6 +1,7 @@
 // The Pareto chart: order, colours, percentages and marks of the bars; the window and its picture.
 #include "reports/pareto/TParetoForm.h"
 #include "reports/pareto/pareto_bars.h"
+#include "reports/pareto/pareto_marks.h"
 #include "report_test_support.h"
 #include "text/number_format.h"
 
@@ -149,19 +150,76 @@ TEST(ParetoForm, FillsTheSeriesAndDrawsAWhiteImage)
         SCOPED_TRACE(total);
         const auto calc = Evaluation({{'A', "a", 1, 1}, {'B', "b", 1, 2}, {'G', "c", 1, 3}});
         form.FillParetoChart(*calc, total);
-        ASSERT_EQ(series->count(), 3);
-        const auto sets = series->barSets();
-        EXPECT_EQ(sets[0]->label(), u"c"_s);
-        ASSERT_NE(sets[1]->brush().gradient(), nullptr); // the bar's colour fades downwards
-        EXPECT_EQ(sets[1]->brush().gradient()->stops().front().second, ParetoBarColor(1));
-        EXPECT_NEAR(sets[0]->at(0), total ? 50 : 0, 1e-9);
-        EXPECT_EQ(sets[0]->at(1), 0); // each bar stands in its own category only
+        // One value per input, not one per input and category.
+        ASSERT_EQ(series->count(), 1);
+        const QBarSet* set = series->barSets().front();
+        ASSERT_EQ(set->count(), 3);
+        EXPECT_NEAR(set->at(0), total ? 50 : 0, 1e-9);
+        EXPECT_NEAR(set->at(2), total ? 100.0 / 6 : 0, 1e-9);
+        EXPECT_EQ(form.Bars()[0].Label, u"c"_s);
 
         const QImage image = form.ChartImage();
         EXPECT_EQ(image.size(), QSize(800, 500));
         EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
         EXPECT_EQ(image.pixelColor(799, 499), QColor(Qt::white));
     }
+}
+
+// Each bar is drawn in its colour, fading downwards: near its foot it is lighter than at its top.
+TEST(ParetoForm, BarsHaveTheirColours)
+{
+    TParetoForm form;
+    const auto calc = Evaluation({{'A', "a", 1, 1}, {'B', "b", 1, 1}});
+    form.FillParetoChart(*calc, 2);
+    const QImage image = form.ChartImage();
+    auto* chart = form.findChild<QChartView*>(u"Chart1"_s)->chart();
+    auto* series = chart->findChild<QStackedBarSeries*>(u"Series1"_s);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QPointF top = chart->mapToPosition(QPointF(i, 45), series);
+        const QPointF foot = chart->mapToPosition(QPointF(i, 2), series);
+        const QColor upper = image.pixelColor(top.toPoint());
+        const QColor lower = image.pixelColor(foot.toPoint());
+        const QColor colour = ParetoBarColor(i);
+        EXPECT_NEAR(upper.red(), colour.red(), 12);
+        EXPECT_NEAR(upper.green(), colour.green(), 12);
+        EXPECT_NEAR(upper.blue(), colour.blue(), 12);
+        EXPECT_GT(lower.lightness(), upper.lightness());
+    }
+}
+
+// Many narrow bars of falling height: the marks want to stand where their neighbours stand.
+TEST(ParetoMarks, NeverOverlapAndStayClearOfTheValueAxis)
+{
+    const QRectF area(60, 40, 700, 400);
+    std::vector<QRectF> wanted;
+    for (int i = 0; i < 40; ++i) {
+        QRectF box(0, 0, 48, 16);
+        box.moveCenter(QPointF(area.left() + 8.75 + 17.5 * i, area.top() + 30 + i));
+        wanted.push_back(box);
+    }
+    const auto placed = ArrangeParetoMarks(wanted, area, 0);
+    ASSERT_EQ(placed.size(), wanted.size());
+    ASSERT_TRUE(placed[0].has_value()); // the largest bar keeps its mark,
+    EXPECT_GE(placed[0]->left(), area.left()); // off the axis numbers
+    EXPECT_EQ(placed[0]->top(), wanted[0].top());
+    int shown = 0;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i])
+            continue;
+        ++shown;
+        EXPECT_GE(placed[i]->top(), 0);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(placed[j] && placed[j]->intersects(*placed[i])) << j << " and " << i;
+    }
+    EXPECT_GT(shown, 3);
+    EXPECT_LT(shown, 40);
+
+    // Bars wide enough for their marks: every mark where it wants to be.
+    const std::vector<QRectF> wide = {QRectF(100, 50, 48, 16), QRectF(300, 200, 48, 16)};
+    const auto kept = ArrangeParetoMarks(wide, area, 0);
+    EXPECT_EQ(kept[0], wide[0]);
+    EXPECT_EQ(kept[1], wide[1]);
 }
 
 } // namespace

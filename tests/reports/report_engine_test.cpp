@@ -543,3 +543,46 @@ TEST(ReportLayout, PicturesKeepTheirProportions)
 }
 
 } // namespace
+
+// A result row that no longer fits stands on the next sheet under the column headings repeated there,
+// never alone; a table continued on a further sheet keeps its distance from the page header.
+TEST(ReportLayout, RepeatedHeadingsAndContinuedTablesOnFurtherSheets)
+{
+    // 259.4 mm: the 30 mm page header, the 20 mm headings and nine 23 mm rows leave 2.4 mm, too
+    // little for the 10 mm result row.
+    const QString page = PortraitPage(u"P"_s, uR"(
+        <page-header height="30"><text name="Head" width="100" height="8">head</text></page-header>
+        <data name="Rows" dataset="Rows" height="23">
+          <header name="Headings" height="20" repeat="true"><text name="H" width="50" height="5">headings</text></header>
+          <text name="Row" width="50" height="5"/>
+          <footer name="Result" height="10"><text name="R" width="50" height="5">result</text></footer>
+        </data>
+        <data name="Matrix" height="4"><crosstab name="Grid" top="4" header-rows="1" header-columns="1"/></data>)"_s);
+    TReport report;
+    ASSERT_TRUE(report.LoadFromXml(ReportXml(page), u"t.fr3"_s));
+    const int rows = 9;
+    report.SetDataSet(u"Rows"_s, CountingDataSet(report, u"Row"_s, u"row"_s, rows));
+    report.SetBeforePrint([](TReportObject& object) {
+        if (object.Name != u"Grid"_s)
+            return;
+        auto& grid = static_cast<TReportCrossTab&>(object);
+        grid.Clear();
+        for (int row = 0; row < 60; ++row)
+            for (int column = 0; column < 3; ++column)
+                grid.SetCell(row, column, u"%1:%2"_s.arg(row).arg(column));
+    });
+    ASSERT_TRUE(report.Prepare());
+    const auto& sheets = report.PreparedPages();
+    ASSERT_GE(sheets.size(), 3u);
+    EXPECT_EQ(SheetTexts(sheets[0]).count(u"row 8"_s), 1);
+    const QStringList second = SheetTexts(sheets[1]);
+    ASSERT_GE(second.size(), 3);
+    EXPECT_EQ(second.mid(0, 3), QStringList({u"head"_s, u"headings"_s, u"result"_s}));
+    EXPECT_FALSE(second.contains(u"headings"_s) && SheetTexts(sheets[2]).contains(u"headings"_s));
+    // The table goes on from sheet 2 to sheet 3 with its heading row and column and 4 mm under the header.
+    const TPreparedPage& last = sheets.back();
+    const TPreparedText* corner = FindPlaced(last, u"0:0"_s);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_NEAR(corner->Rect.top(), 10 + 30 + 4, kTolerance);
+    EXPECT_NE(FindPlaced(last, u"59:0"_s), nullptr); // the row name beside the last row
+}

@@ -222,3 +222,22 @@ TEST_F(ReportFeeds, TranslatedTextsNameEachFieldOnce)
 }
 
 } // namespace
+
+// The laboratory's details: a name replaces the placeholder, and details not set leave no label.
+TEST_F(ReportFeeds, LaboratoryDetailsPrintOnlyWhatIsSet)
+{
+    TLaboratoryDetails lab;
+    EXPECT_EQ(PlaceLineText(lab, "Вимірювальна лабораторія"), "Вимірювальна лабораторія");
+    EXPECT_EQ(LaboratoryDetailLines(lab), "");
+    lab.Address = "Київ";
+    EXPECT_EQ(PlaceLineText(lab, "Вимірювальна лабораторія"), "Вимірювальна лабораторія, Київ");
+    lab.Name = "Лабораторія №3";
+    EXPECT_EQ(PlaceLineText(lab, "Вимірювальна лабораторія"), "Лабораторія №3, Київ");
+    lab.Customer = "ТОВ «Світло»";
+    lab.Approver = "О. Петренко";
+    EXPECT_EQ(LaboratoryDetailLines(lab), "Лабораторія: Лабораторія №3, Київ\nЗамовник: ТОВ «Світло»\n"
+                                          "Затвердив: О. Петренко");
+    lab.Name.clear(); // an address alone names no laboratory in the title block
+    SetCurrentLanguage(TLanguage::Russian);
+    EXPECT_EQ(LaboratoryDetailLines(lab), "Заказчик: ТОВ «Світло»\nУтвердил: О. Петренко");
+}

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -88,6 +92,40 @@ TEST(ReportOutput, FailedWritesNameTheFileAndLeaveOldFilesAlone)
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("old content"));
+}
+
+// A disk that fills up during the export (a small tmpfs, where the system lets the test mount one):
+// the old report stays byte for byte, no temporary file is left, the reason is in our language.
+TEST(ReportOutput, FullDiskKeepsTheOldReport)
+{
+    QTemporaryDir dir;
+    const QString disk = dir.filePath(u"disk"_s);
+    ASSERT_TRUE(QDir().mkdir(disk));
+    if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + disk.toStdString() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const auto sheets = SampleSheets();
+    for (const bool pdf : {true, false}) {
+        SCOPED_TRACE(pdf ? "PDF" : "RTF");
+        const QString path = disk + (pdf ? u"/report.pdf"_s : u"/report.rtf"_s);
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old report");
+            QFile filler(disk + u"/filler"_s);
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            filler.write(QByteArray(60 * 1024, 'x'));
+        }
+        QString error;
+        EXPECT_FALSE(pdf ? WritePdfFile(sheets, path, error) : WriteRtfFile(sheets, path, error));
+        EXPECT_TRUE(error.contains(u"диск заповнений"_s)) << error.toStdString();
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("old report"));
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden).size(), 2); // the report and the filler
+        QFile::remove(path);
+        QFile::remove(disk + u"/filler"_s);
+    }
+    std::system(("umount '" + disk.toStdString() + "'").c_str());
 }
 
 // Braces balance when escaped ones are skipped, and no group closes before it opens.
@@ -222,5 +260,50 @@ TEST(ReportOutput, RtfRuleDoesNotCoverTheTextsAboveIt)
     ASSERT_EQ(spans.size(), 2u);
     const int overlap = std::min(spans[0].second, spans[1].second) - std::max(spans[0].first, spans[1].first);
     EXPECT_LE(overlap, 6) << "twips"; // 0.1 mm: the rule's hairline
-    EXPECT_TRUE(rtf.contains(u"\\brdrb"_s));
+    EXPECT_TRUE(rtf.contains(u"\\brdrt\\brdrs"_s));
+}
+
+// What LibreOffice showed: a label's widened frame covering the first digit of the value after it,
+// two touching framed cells drawing their common edge twice, the page header's rule of underscores.
+TEST(ReportOutput, RtfFramesNeitherCoverNorDoubleTheirNeighbours)
+{
+    auto field = [](QRectF rect, const QString& text, uint8_t frame) {
+        TPreparedText field;
+        field.Rect = rect;
+        field.Text = text;
+        field.Frame = frame;
+        return field;
+    };
+    TPreparedPage sheet;
+    sheet.Texts = {field(QRectF(15, 20, 55, 5), u"Label:"_s, FrameNone),
+                   field(QRectF(70, 20, 80, 5), u"2.8693"_s, FrameNone),
+                   field(QRectF(15, 40, 50, 5), u"Left"_s, FrameAll),
+                   field(QRectF(65, 40, 50, 5), u"Right"_s, FrameAll),
+                   field(QRectF(15, 45, 50, 5), u"Below"_s, FrameAll),
+                   field(QRectF(15, 60, 195.9, 0), u"_____"_s, FrameLeft | FrameRight | FrameBottom)};
+    const QString rtf = QString::fromLatin1(RtfDocument({sheet}));
+    const QRegularExpression frame(u"\\\\posx(\\d+)\\\\posy(\\d+)\\\\absw(\\d+)\\\\absh-(\\d+)([^ ]*) (\\S*)\\\\par"_s);
+    std::map<QString, int> rightEdges; // text: right edge of its frame, twips
+    std::vector<QString> lines;        // "l x y length" and "t x y length" of the hairline frames
+    for (auto it = frame.globalMatch(rtf); it.hasNext();) {
+        const auto match = it.next();
+        const QString borders = match.captured(5);
+        EXPECT_TRUE(match.captured(6).isEmpty() || !borders.contains(u"\\brdr"_s)) << "texts carry no borders";
+        if (match.captured(6).isEmpty()) {
+            const bool vertical = borders.contains(u"\\brdrl"_s);
+            lines.push_back(u"%1 %2 %3 %4"_s.arg(vertical ? u"l"_s : u"t"_s, match.captured(1), match.captured(2),
+                                                 match.captured(vertical ? 4 : 3)));
+        }
+        else {
+            rightEdges[match.captured(6)] = match.captured(1).toInt() + match.captured(3).toInt();
+        }
+    }
+    auto twips = [](double mm) { return QString::number(std::lround(mm * 1440 / 25.4)); };
+    ASSERT_TRUE(rightEdges.count(u"Label:"_s));
+    EXPECT_LE(rightEdges[u"Label:"_s], twips(70).toInt());
+    // The edge Left and Right share, and the one Left and Below share, are drawn once each.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), u"l %1 %2 %3"_s.arg(twips(65), twips(40), twips(5))), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), u"t %1 %2 %3"_s.arg(twips(15), twips(45), twips(50))), 1);
+    EXPECT_EQ(lines.size(), 4u + 3 + 3 + 1); // Left, then Right and Below without the shared edges, the rule
+    EXPECT_FALSE(rtf.contains(u"_____"_s)); // the rule is its line only
 }

@@ -43,6 +43,8 @@ std::unique_ptr<TOrmetaCalc> SampleEvaluation()
     g.Name = "c";
     g.Count = 2;
     g.Measurements = {0.5, 0.6};
+    auto& h = *calc->TypeG.emplace_back(std::make_unique<TOrmetaTypeG>());
+    h.Name = "h";
     calc->Nested.emplace_back(std::make_unique<TOrmetaCalc>())->OutputName = "V";
     return calc;
 }
@@ -66,7 +68,6 @@ std::vector<std::string> AddressedFields(const TOrmetaCalc& calc)
                                         MeasurementRowFields(*calc.TypeG[0], 0),
                                         BudgetRowFields(calc, 0, context),
                                         RussianReportTexts(),
-                                        EnglishReportTexts(),
                                         SummaryFields(Summary(), 0)};
     std::vector<std::string> names;
     for (const auto& fields : written)
@@ -106,7 +107,7 @@ TReportSources Sources(const TOrmetaCalc& calc)
     sources.Calc = &calc;
     sources.TotalContribution = 1;
     sources.Summary = {"Опис [не вираз]", "Модель", "y", "12.3456  мг", "0.0061", "2", "0.0123", "0.05%", "0.1%",
-                       "0.9545", "нормальний розподіл", std::string("17")};
+                       "0.9545", "нормальний розподіл", std::string("17"), "y = (0.000 ± 0.012)  мг, k = 2.00, p = 0.9545"};
     sources.FormulaText = "m*2+t";
     sources.NoNestedDetail = false;
     QImage chart(800, 500, QImage::Format_RGB32);
@@ -166,7 +167,9 @@ TEST(ReportTemplates, LayOutTheWholeReportWithANestedPartAppended)
         EXPECT_TRUE(texts.contains(c.PageLine.arg(report.PreparedPages().size())));
         EXPECT_TRUE(texts.contains(u"Опис [не вираз]"_s)); // written texts are printed literally
         EXPECT_TRUE(texts.contains(c.Notes));
-        EXPECT_EQ(CountOf(texts, u"c"_s), 2 * 3); // card, budget, calibration grid: twice
+        // Card, budget and its own calibration grid, in both parts: every calibration input's data.
+        EXPECT_EQ(CountOf(texts, u"c"_s), 2 * 3);
+        EXPECT_EQ(CountOf(texts, u"h"_s), 2 * 3);
         EXPECT_FALSE(texts.join(u' ').contains(u"[Aut]"_s));
         // Memo68 stands under Memo67.
         for (const auto& sheet : report.PreparedPages()) {
@@ -277,3 +280,26 @@ TEST(ReportTemplates, EnglishReportHoldsNoUkrainianOrRussianWords)
 }
 
 } // namespace
+
+TEST(ReportTemplates, LaboratoryDetailsStandInTheHeadersAndTheTitleBlock)
+{
+    const auto calc = SampleEvaluation();
+    for (bool set : {false, true}) {
+        SCOPED_TRACE(set);
+        TReportSources sources = Sources(*calc);
+        if (set)
+            sources.Laboratory = {"Лабораторія №3", "", "5/2026", "", "", "", ""};
+        MessageRecorder recorder;
+        TReport report;
+        ASSERT_TRUE(report.LoadFromFile(TemplatePath("data_report1.fr3")));
+        BindEvaluationReport(report, sources);
+        ASSERT_TRUE(report.Prepare()) << recorder.Messages.join(u'\n').toStdString();
+        const QString place = set ? u"Лабораторія №3"_s : u"Вимірювальна лабораторія"_s;
+        const auto& sheets = report.PreparedPages();
+        for (size_t s = 1; s < sheets.size(); ++s)
+            EXPECT_TRUE(SheetTexts(sheets[s]).contains(place)) << s;
+        const QString texts = AllTexts(sheets).join(u'\n');
+        EXPECT_EQ(texts.contains(u"Лабораторія: Лабораторія №3\nНомер звіту: 5/2026"_s), set);
+        EXPECT_FALSE(texts.contains(u"Замовник"_s)); // a detail not set has no label
+    }
+}

@@ -16,6 +16,32 @@ TEST(SettingsPathTest, ReplacesTheExtensionWithIni)
         EXPECT_EQ(SettingsPathForExecutable(c.Executable), c.Settings) << c.Executable;
 }
 
+TEST(SettingsPathTest, UserConfigHomeFollowsTheBaseDirectoryRule)
+{
+    const struct {
+        const char* Xdg;
+        const char* Home;
+        const char* Expected;
+    } cases[] = {
+        {"/home/ann/cfg", "/home/ann", "/home/ann/cfg"},
+        {nullptr, "/home/ann", "/home/ann/.config"},
+        {"", "/home/ann", "/home/ann/.config"},
+        {"relative/cfg", "/home/ann", "/home/ann/.config"}, // a relative value is to be ignored
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserConfigHome(c.Xdg, c.Home), c.Expected) << (c.Xdg ? c.Xdg : "(unset)");
+}
+
+TEST(SettingsPathTest, BesideTheExecutableOrInTheUserConfigurationFolder)
+{
+    EXPECT_EQ(ChooseSettingsPath("/home/ann/ormeta/ormeta", true, "/home/ann/.config"), "/home/ann/ormeta/ormeta.INI");
+    EXPECT_EQ(ChooseSettingsPath("/usr/bin/ormeta", false, "/home/ann/.config"), "/home/ann/.config/ormeta/ormeta.INI");
+    // Without any configuration folder the file stays beside the executable, where writes fail visibly.
+    EXPECT_EQ(ChooseSettingsPath("/usr/bin/ormeta", false, ""), "/usr/bin/ormeta.INI");
+}
+
 using SettingsTest = SettingsFileTest;
 
 TEST_F(SettingsTest, MissingFileGivesDefaults)
@@ -35,6 +61,14 @@ TEST_F(SettingsTest, WriteCreatesTheFileAndReadsBack)
     EXPECT_EQ(ReadSettingInt("OutFormat", "Digits", 4), 7);
     EXPECT_EQ(ReadSettingString("Language", "Lang", "Ukrainian"), "Russian");
     EXPECT_EQ(FileContent(), "[OutFormat]\nDigits=7\n\n[Language]\nLang=Russian\n");
+}
+
+TEST_F(SettingsTest, WriteMakesTheMissingConfigurationFolder)
+{
+    SetSettingsFilePath((Folder / "config" / "ormeta" / "ormeta.INI").string());
+    EXPECT_EQ(ReadSettingString("Language", "Lang", "Ukrainian"), "Ukrainian");
+    EXPECT_TRUE(WriteSettingString("Language", "Lang", "Russian"));
+    EXPECT_EQ(FileContent(), "[Language]\nLang=Russian\n");
 }
 
 TEST_F(SettingsTest, WriteKeepsEveryOtherLineAndTheCrLfLineEnds)
@@ -92,7 +126,9 @@ TEST_F(SettingsTest, FailedWriteLeavesTheFileWhole)
 
 TEST_F(SettingsTest, UnwritableLocationReportsFailure)
 {
-    SetSettingsFilePath((Folder / "no such folder" / "ormeta.INI").string());
+    // A missing folder is made (see above); a file in the way of the folder cannot be.
+    std::ofstream(Folder / "a file") << "x";
+    SetSettingsFilePath((Folder / "a file" / "ormeta.INI").string());
     EXPECT_FALSE(WriteSettingInt("OutFormat", "Format", 1));
     EXPECT_EQ(ReadSettingInt("OutFormat", "Format", 2), 2);
 }

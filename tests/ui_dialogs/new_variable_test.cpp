@@ -1,5 +1,6 @@
 #include "dialog_test_support.h"
 
+#include "ormeta_version.h"
 #include "ui/dialogs/TAboutBox.h"
 #include "ui/dialogs/TNewDialog.h"
 
@@ -76,7 +77,8 @@ TEST(AboutBox, NamesTheProgramAndItsVersionAndIsNotModal)
     EXPECT_TRUE(about.isVisible());
     EXPECT_FALSE(about.isModal());
     const QString text = Child<QLabel>(about, "RichEdit1")->text();
-    EXPECT_TRUE(text.contains(QStringLiteral("Ormeta")) && text.contains(QStringLiteral("0.1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ormeta")) && text.contains(QLatin1StringView(kOrmetaVersion)))
+        << text.toStdString();
     EXPECT_FALSE(Child<QLabel>(about, "Image1")->pixmap().isNull());
     Child<QPushButton>(about, "OKButton")->click();
     EXPECT_FALSE(about.isVisible());

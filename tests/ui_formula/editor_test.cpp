@@ -1,4 +1,5 @@
 // The formula editor: keypad, input buttons, "back", the zoom rules and the texts it hands back.
+#include "ui/common/decimal_separator.h"
 #include "ui/formula/TFormula.h"
 #include "ui/main/labeled_edit.h"
 
@@ -95,6 +96,32 @@ TEST_F(EditorTest, ClickedNameButtonsAndKeypadInsertAtTheCaret)
     QTest::mouseClick(Editor.VarBox->viewport(), Qt::LeftButton, {}, Editor.VarBox->viewport()->rect().bottomRight());
     QTest::mouseClick(Key(Editor, u"2"_s), Qt::LeftButton);
     EXPECT_EQ(Editor.EditFormula->text(), u"x1+x2*x12"_s);
+}
+
+TEST_F(EditorTest, DecimalKeyWritesTheSeparatorTheCalculationReads)
+{
+    Open(u"2"_s);
+    const QString separator(QChar::fromLatin1(FormulaDecimalSeparator()));
+    QToolButton* key = Key(Editor, separator);
+    ASSERT_NE(key, nullptr) << "no key " << separator.toStdString();
+    QTest::mouseClick(key, Qt::LeftButton);
+    QTest::mouseClick(Key(Editor, u"5"_s), Qt::LeftButton);
+    EXPECT_EQ(Editor.EditFormula->text(), u"2"_s + separator + u"5"_s);
+    Editor.reject();
+}
+
+TEST_F(EditorTest, LongInputNamesAreShortenedInTheMiddleWithTheWholeNameAsHint)
+{
+    const QString longName = u"temperature_of_the_reference_bath"_s;
+    Open(u""_s, {longName, u"x2"_s});
+    const QToolButton* button = Editor.VarButtons[0];
+    EXPECT_NE(button->text(), longName);
+    EXPECT_TRUE(button->text().startsWith(u"tem"_s)) << button->text().toStdString();
+    EXPECT_TRUE(button->text().endsWith(u"ath"_s)) << button->text().toStdString();
+    EXPECT_TRUE(button->text().contains(QChar(0x2026))) << button->text().toStdString();
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+    EXPECT_EQ(button->toolTip(), longName);
+    EXPECT_EQ(Editor.VarButtons[1]->text(), u"x2"_s);
     Editor.reject();
 }
 

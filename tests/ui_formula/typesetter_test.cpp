@@ -1,5 +1,6 @@
 // The typesetter: grouping as the calculation groups, plain text for what does not parse, pictures
 // for any text.
+#include "ui/formula/formula_layout.h"
 #include "ui/formula/formula_picture.h"
 #include "ui/formula/formula_tree.h"
 
@@ -117,6 +118,26 @@ TEST(TypesetterPicture, SizeAndFractionsMakeItLarger)
     EXPECT_GT(large.height(), small.height());
     const QImage fraction = PaintFormula(u"Y"_s, u"a/b"_s, 13);
     EXPECT_GT(fraction.height(), large.height());
-    const QImage report = PaintReportFormula(u"Y"_s, u"a+b"_s, 13, u", В"_s);
-    EXPECT_GT(report.width(), large.width());
+}
+
+// «x1^2/(x1+1)» reads x1^(2/(x1+1)): an indexed name raised to a fraction, whose denominator once ran
+// down into the index.
+TEST(TypesetterPicture, ExponentOfAnIndexedNameClearsTheIndexAndTheBaseline)
+{
+    const int px = 20;
+    const TFormulaStyle style{FormulaFont(px), Qt::black};
+    const TFormulaStyle script{FormulaFont(14), Qt::black};
+    const TFormulaBoxPtr base = LayoutText(u"x"_s, style);
+    const TFormulaBoxPtr index = LayoutText(u"1"_s, script);
+    for (const QString& text : {u"2"_s, u"2/(x1+1)"_s, u"x3/x4"_s, u"a/(b/(c/d))"_s}) {
+        const TFormulaBoxPtr exponent = LayoutExpression(ParseFormulaForTypesetting(text), script);
+        const TScriptShift both = PlaceScripts(*base, exponent.get(), index.get(), px);
+        const double exponentBottom = both.Raise - exponent->Descent; // above the baseline
+        const double indexTop = index->Ascent - both.Drop;
+        EXPECT_GT(exponentBottom, indexTop) << text.toStdString();
+        const TScriptShift alone = PlaceScripts(*base, exponent.get(), nullptr, px);
+        EXPECT_GT(alone.Raise - exponent->Descent, 0) << text.toStdString();
+    }
+    // The pictures themselves are made whole, with room for the raised exponent.
+    EXPECT_GT(PaintFormula(u"Y"_s, u"x2^(x3/x4)"_s, 13).height(), PaintFormula(u"Y"_s, u"x3/x4"_s, 13).height());
 }

@@ -8,6 +8,7 @@
 #include "ui/main/labeled_edit.h"
 #include "ui/main/model_tab.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -224,4 +225,49 @@ TEST(CoverageMethodText, BothLanguagesMapToTheCodes)
     };
     for (const auto& [text, code] : cases)
         EXPECT_EQ(CoverageMethodFromText(text), code) << text.toStdString();
+}
+
+using BudgetLookTest = UiFixture;
+
+// Results are not boxes to type in: read-only, on the window's colour rather than the white of an entry.
+TEST_F(BudgetLookTest, ResultFieldsLookReadOnly)
+{
+    TMainForm form;
+    const QColor entry = form.TabSheet3->LabeledEdit8->palette().color(QPalette::Base);
+    for (TLabeledEdit* field : {form.TabSheet3->LabeledEdit9, form.TabSheet3->LabeledEdit10, form.TabSheet3->LabeledEdit11,
+                                form.TabSheet3->LabeledEdit15, form.TabSheet3->LabeledEdit17, form.TabSheet3->LabeledEdit18}) {
+        EXPECT_TRUE(field->isReadOnly()) << field->objectName().toStdString();
+        EXPECT_EQ(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window))
+            << field->objectName().toStdString();
+        EXPECT_NE(field->palette().color(QPalette::Base), entry) << field->objectName().toStdString();
+    }
+}
+
+// At the default window size the budget of eleven inputs and the result row (twelve rows) is in view,
+// each row one line high: no unit is broken inside.
+TEST_F(BudgetLookTest, TwelveRowsInViewAtTheDefaultSizeWithUnitsWhole)
+{
+    auto calc = CreateCalc("", "Y", "мг/дм³");
+    std::string formula;
+    for (int i = 1; i <= 11; ++i) {
+        const std::string name = "x" + std::to_string(i);
+        AddTypeB(*calc, *UniformInput(name, 10.0 + i, 0.1, "мг/дм³"));
+        formula += (i > 1 ? "+" : "") + name;
+    }
+    calc->ModelFormula = formula;
+    TMainForm form;
+    form.show();
+    form.LoadEvaluationTree(std::move(calc));
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    form.N12Click(TMainForm::TCalcMode::Silent);
+    ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    QApplication::processEvents();
+
+    const QTableWidget& grid = *form.TabSheet3->StringGrid3;
+    ASSERT_EQ(grid.rowCount(), 12);
+    const int lineHeight = grid.rowHeight(0);
+    for (int row = 0; row < grid.rowCount(); ++row)
+        EXPECT_EQ(grid.rowHeight(row), lineHeight) << "row " << row << " wraps";
+    EXPECT_LE(grid.rowViewportPosition(11) + grid.rowHeight(11), grid.viewport()->height())
+        << "the twelfth row is out of view";
 }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
@@ -58,7 +59,7 @@ class MainWindowTest : public UiFixture {};
 TEST_F(MainWindowTest, StartsWithOneEmptyMainEvaluationOnTheModelTab)
 {
     TMainForm form;
-    EXPECT_EQ(form.windowTitle(), u"Ormeta"_s);
+    EXPECT_EQ(form.windowTitle(), u"Без назви[*] — Ormeta"_s);
     EXPECT_EQ(ListEntries(form), QStringList{u"<головна>"_s});
     EXPECT_EQ(form.TabSheet1->Edit3->text(), u"<головна>"_s);
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
@@ -361,4 +362,29 @@ TEST_F(MainWindowTest, BadLevelKeepsTheBudgetTabAndTheFocus)
     TypeLevel(form, u"0.99"_s);
     ClickTab(form, 0);
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
+}
+
+TEST_F(MainWindowTest, ToolbarCarriesTheCommandsWithIconsAndTheirEnabling)
+{
+    TMainForm form;
+    const auto* bar = form.findChild<QToolBar*>(u"ToolBar1"_s);
+    ASSERT_NE(bar, nullptr);
+    QList<QAction*> commands;
+    for (QAction* action : bar->actions())
+        if (!action->isSeparator())
+            commands << action;
+    EXPECT_EQ(commands, (QList<QAction*>{form.New, form.Open, form.Save, form.Calculate, form.Pareto, form.MonteCarlo,
+                                         form.ShowReport}));
+    for (const QAction* action : commands) {
+        EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+        EXPECT_FALSE(action->icon().pixmap(24, 24).isNull()) << action->objectName().toStdString();
+    }
+    // The chart and the report wait for a calculation, on the toolbar as in the menu.
+    const auto* pareto = qobject_cast<QToolButton*>(bar->widgetForAction(form.Pareto));
+    ASSERT_NE(pareto, nullptr);
+    EXPECT_FALSE(pareto->isEnabled());
+    form.SetResultsReady(true);
+    EXPECT_TRUE(pareto->isEnabled());
+    EXPECT_TRUE(bar->widgetForAction(form.ShowReport)->isEnabled());
+    EXPECT_TRUE(bar->widgetForAction(form.MonteCarlo)->isEnabled());
 }

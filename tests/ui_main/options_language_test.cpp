@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -232,5 +234,21 @@ TEST_F(LanguageTest, ResultFieldsAppearingKeepTheWindowSize)
         ASSERT_TRUE(form.TabSheet3->LabeledEdit15->isVisible()) << Messages.join(u'\n').toStdString();
         EXPECT_EQ(form.size(), size);
         EXPECT_EQ(form.ListBox1->width(), listWidth);
+    }
+}
+
+TEST_F(LanguageTest, QtsOwnDialogTextsFollowTheLanguage)
+{
+    const QString directory = QStringLiteral(ORMETA_BINARY_DIR "/src");
+    const std::pair<TLanguage, QString> cases[] = {
+        {TLanguage::Ukrainian, u"Скасувати"_s}, {TLanguage::Russian, u"Отмена"_s}, {TLanguage::English, u"Cancel"_s}};
+    for (const auto& [language, cancel] : cases) {
+        SetCurrentLanguage(language);
+        InstallTranslations(*QCoreApplication::instance(), directory);
+        QMessageBox box(QMessageBox::Warning, u"Ormeta"_s, u"?"_s, QMessageBox::Cancel);
+        const QString shown = box.button(QMessageBox::Cancel)->text().remove(u'&');
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(translator);
+        EXPECT_EQ(shown, cancel);
     }
 }

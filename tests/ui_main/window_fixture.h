@@ -24,8 +24,9 @@ class UiFixture : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Folder.isValid());
-        SetSettingsFilePath(Folder.filePath(QStringLiteral("ormeta.INI")).toStdString());
+        ASSERT_TRUE(Folder.isValid() && SettingsFolder.isValid());
+        // Apart from the test's files: Open and Save write the recent files into the settings.
+        SetSettingsFilePath(SettingsFolder.filePath(QStringLiteral("ormeta.INI")).toStdString());
         SetRegionalSeparators({".", ","});
         SetCurrentLanguage(TLanguage::Ukrainian);
         SetMessageHandler([this](QWidget*, const QString& text) { Messages << text; });
@@ -43,6 +44,7 @@ class UiFixture : public ::testing::Test {
     }
 
     QTemporaryDir Folder;
+    QTemporaryDir SettingsFolder;
     QStringList Messages;
     QStringList Questions;
     bool Answer = true;

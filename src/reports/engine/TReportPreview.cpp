@@ -205,6 +205,13 @@ void TReportPreview::PrintReport()
     std::vector<TPreparedPage> chosen = Pages;
     if (printer.printRange() == QPrinter::PageRange)
         chosen.assign(Pages.begin() + printer.fromPage() - 1, Pages.begin() + printer.toPage());
+    // Printing to a file is a PDF export: written whole and checked, never over the old file part way.
+    if (const QString file = printer.outputFileName(); !file.isEmpty()) {
+        QString error;
+        if (!WritePdfFile(chosen, file, error))
+            ShowMessage(this, error);
+        return;
+    }
     if (!PaintPagesOnDevice(printer, chosen))
         ShowMessage(this,
                     Tr3("Не вдалося надрукувати звіт.", "Не удалось напечатать отчет.", "Cannot print the report."));

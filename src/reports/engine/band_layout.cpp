@@ -11,10 +11,13 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;
 constexpr double kImageDpi = 96.0;
+constexpr double kSmallestShrunkFont = 6.0; // points
+constexpr double kShrinkStep = 0.25;        // points
 
 struct Placed {
     TReportObject* Object = nullptr;
     QString Text; // texts: as expanded
+    TReportFont Font; // texts: as printed (a shrinking field's may be smaller)
     bool HasPageNumbers = false;
     double Left = 0;
     double Top = 0;
@@ -35,22 +38,46 @@ QString ForMeasuring(QString text)
 void SizeText(const TReportText& field, Placed& placed, const TBuildContext& context)
 {
     placed.Text = field.Literal ? field.Text : ExpandExpressions(field.Text, context, placed.HasPageNumbers);
+    placed.Font = field.Font;
     const QString measured = ForMeasuring(placed.Text);
+    if (field.Shrinks)
+        while (placed.Font.Size - kShrinkStep >= kSmallestShrunkFont &&
+               !FitsBetweenWords(measured, placed.Font, placed.Width - 2 * field.Gap, placed.Height - field.Gap))
+            placed.Font.Size -= kShrinkStep;
     if (field.Widens) {
-        const double natural = LinesWidth(BreakTextLines(measured, field.Font, 0, false));
+        const double natural = LinesWidth(BreakTextLines(measured, placed.Font, 0, false));
         placed.Width = std::max(placed.Width, natural + 2 * field.Gap);
     }
+    // A field is never lower than one line of its text: a label in a large font keeps its descenders.
+    // A field without height is a rule drawn by its frame; its text never shows.
+    if (!measured.isEmpty() && placed.Height > 0) {
+        const auto first = BreakTextLines(measured.left(1), placed.Font, 0, false);
+        placed.Height = std::max(placed.Height, LinesHeight(first) + field.Gap);
+    }
     if (field.Grows && !measured.isEmpty()) {
-        const auto lines = BreakTextLines(measured, field.Font, placed.Width - 2 * field.Gap, field.WordWrap);
+        const auto lines = BreakTextLines(measured, placed.Font, placed.Width - 2 * field.Gap, field.WordWrap);
         placed.Height = std::max(placed.Height, LinesHeight(lines) + field.Gap);
     }
 }
 
+// The size of what the picture shows at 96 dpi, mm; empty when it shows nothing.
+QSizeF NaturalSize(const TReportPicture& picture)
+{
+    const QSizeF pixels = picture.Drawing ? picture.Drawing->Size : QSizeF(picture.Image.size());
+    return pixels * (25.4 / kImageDpi);
+}
+
 void SizePicture(const TReportPicture& picture, Placed& placed)
 {
-    if (picture.AutoSize && !picture.Image.isNull()) {
-        placed.Width = picture.Image.width() * 25.4 / kImageDpi;
-        placed.Height = picture.Image.height() * 25.4 / kImageDpi;
+    const QSizeF natural = NaturalSize(picture);
+    if (natural.isEmpty())
+        return;
+    if (picture.AutoSize) {
+        placed.Width = natural.width();
+        placed.Height = natural.height();
+    }
+    else if (picture.Drawing) {
+        placed.Height = std::max(placed.Height, natural.height());
     }
 }
 
@@ -95,7 +122,7 @@ TPreparedText PrepareText(const TReportText& field, const Placed& placed)
     text.Rect = QRectF(placed.Left, placed.Top, placed.Width, placed.Height);
     text.Text = placed.Text;
     text.HasPageNumbers = placed.HasPageNumbers;
-    text.Font = field.Font;
+    text.Font = placed.Font;
     text.HAlign = field.HAlign;
     text.VAlign = field.VAlign;
     text.WordWrap = field.WordWrap;
@@ -111,9 +138,10 @@ TPreparedImage PrepareImage(const TReportPicture& picture, const Placed& placed)
     image.FrameRect = QRectF(placed.Left, placed.Top, placed.Width, placed.Height);
     image.Frame = picture.Frame;
     image.Image = picture.Image;
-    if (picture.Image.isNull())
+    image.Drawing = picture.Drawing;
+    QSizeF size = NaturalSize(picture);
+    if (size.isEmpty())
         return image;
-    QSizeF size(picture.Image.width() * 25.4 / kImageDpi, picture.Image.height() * 25.4 / kImageDpi);
     if (picture.Stretch || size.width() > placed.Width || size.height() > placed.Height)
         size.scale(image.FrameRect.size(), Qt::KeepAspectRatio);
     image.Rect = QRectF(QPointF(), size);

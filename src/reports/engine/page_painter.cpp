@@ -39,6 +39,17 @@ QPageLayout SheetLayout(const TPreparedPage& page)
 
 } // namespace
 
+void PaintDrawing(QPainter& painter, const TReportDrawing& drawing, const QRectF& rect)
+{
+    if (drawing.Size.isEmpty() || !drawing.Paint)
+        return;
+    painter.save();
+    painter.translate(rect.topLeft());
+    painter.scale(rect.width() / drawing.Size.width(), rect.height() / drawing.Size.height());
+    drawing.Paint(painter);
+    painter.restore();
+}
+
 void PaintPreparedPage(QPainter& painter, const TPreparedPage& page, const QRectF& target, bool paper)
 {
     painter.save();
@@ -50,9 +61,11 @@ void PaintPreparedPage(QPainter& painter, const TPreparedPage& page, const QRect
         painter.fillRect(QRectF(0, 0, page.Width * kLayoutUnitsPerMm, page.Height * kLayoutUnitsPerMm), Qt::white);
     const double pixel = 1.0 / scale;
     for (const auto& image : page.Images) {
-        if (!image.Image.isNull())
-            painter.drawImage(QRectF(image.Rect.topLeft() * kLayoutUnitsPerMm, image.Rect.size() * kLayoutUnitsPerMm),
-                              image.Image);
+        const QRectF rect(image.Rect.topLeft() * kLayoutUnitsPerMm, image.Rect.size() * kLayoutUnitsPerMm);
+        if (image.Drawing)
+            PaintDrawing(painter, *image.Drawing, rect);
+        else if (!image.Image.isNull())
+            painter.drawImage(rect, image.Image);
         DrawFrame(painter, image.FrameRect, image.Frame, 0.2, pixel);
     }
     for (const auto& text : page.Texts) {

@@ -9,6 +9,9 @@
 class QPagedPaintDevice;
 class QPainter;
 
+// Draws a vector drawing scaled into rect (painter coordinates).
+void PaintDrawing(QPainter& painter, const TReportDrawing& drawing, const QRectF& rect);
+
 // Draws page into target (device coordinates of the whole sheet), with a white sheet when paper is set.
 void PaintPreparedPage(QPainter& painter, const TPreparedPage& page, const QRectF& target, bool paper);
 

@@ -26,6 +26,7 @@ struct TPreparedText {
 struct TPreparedImage {
     QRectF Rect; // where the image is drawn (already fitted and centred)
     QImage Image;
+    std::shared_ptr<const TReportDrawing> Drawing; // instead of Image
     QRectF FrameRect; // the picture object's frame, drawn when Frame is set
     uint8_t Frame = FrameNone;
 };

@@ -9,7 +9,8 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -163,10 +164,10 @@ bool TReport::Prepare(bool append)
         Pages.clear();
     PrepareErrors.clear();
     if (!Template)
-        PrepareErrors << Tr3("Шаблон звіту не завантажено.", "Шаблон отчета не загружен.",
-                             "No report template loaded.");
+        PrepareErrors << Tr3("Шаблон звіту не завантажено.", "Шаблон отчета не загружен.", "No report template loaded.");
+    // Day, month and year in digits read the same in both report languages, whatever the system's locale.
     const TBuildContext context{DataSets, RecNos, BeforePrint, VariableValue,
-                                QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)};
+                                QDate::currentDate().toString(u"dd.MM.yyyy"_s)};
     try {
         if (Template)
             for (auto& page : Template->Pages)

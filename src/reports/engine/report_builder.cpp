@@ -42,6 +42,7 @@ private:
     double Limit = 0;  // bottom of the room for bands on a sheet, mm from the printable top
     double Y = 0;      // where the next band goes
     double BodyTop = 0; // below the page header: a sheet with Y here has nothing of its own yet
+    std::vector<TReportBand*> RepeatedHeaders; // of the data bands being printed, outermost first
 
     bool Visible(TReportBand& band)
     {
@@ -73,6 +74,12 @@ private:
             Emit(header, 0);
             Y = header.Height;
         }
+        for (TReportBand* repeated : RepeatedHeaders)
+            if (Visible(*repeated)) {
+                const TLaidBlock header = LayBand(*repeated, Width, Context);
+                Emit(header, Y);
+                Y += header.Height;
+            }
         BodyTop = Y;
     }
 
@@ -178,16 +185,21 @@ private:
             if (Y + together > Limit + kEpsilon && SheetHasBody())
                 NewSheet();
             Place(std::move(header));
+            if (band.HeaderBand->Repeats)
+                RepeatedHeaders.push_back(band.HeaderBand.get());
         }
         Place(std::move(record));
         for (auto& detail : band.Details)
             PrintDataBand(*detail);
     }
 
+    // The footer still counts as the band's: a repeated header stands above it on a further sheet.
     void PrintFooter(TReportBand& band)
     {
         if (band.FooterBand && Visible(*band.FooterBand))
             Place(LayBand(*band.FooterBand, Width, Context));
+        if (!RepeatedHeaders.empty() && RepeatedHeaders.back() == band.HeaderBand.get())
+            RepeatedHeaders.pop_back();
     }
 
     // A cross tab continues across first (further columns on further sheets), then down.
@@ -224,7 +236,7 @@ private:
                  ++count)
                 used += heights[static_cast<size_t>(row + count)];
             if (count == 0 && row < rows && SheetHasBody()) {
-                NewSheet();
+                ContinueTable(laid);
                 continue;
             }
             if (row < rows)
@@ -232,14 +244,22 @@ private:
             double height = 0;
             for (size_t k = 0; k < chunks.size(); ++k) {
                 if (k > 0)
-                    NewSheet();
+                    ContinueTable(laid);
                 height = EmitCells(table, widths, heights, chunks[k], headerRows, row, count, laid.Left, Y);
             }
             Y += height;
             row += count;
             if (row < rows)
-                NewSheet();
+                ContinueTable(laid);
         } while (row < rows);
+    }
+
+    // A piece of a table on a further sheet keeps the distance from the page header that the table
+    // has from the top of its band.
+    void ContinueTable(const TLaidCrossTab& laid)
+    {
+        NewSheet();
+        Y += laid.Top;
     }
 
     // Column indices per piece: the header columns, then as many further columns as fit across.

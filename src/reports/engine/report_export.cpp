@@ -1,12 +1,13 @@
 #include "reports/engine/report_export.h"
 
+#include "files/file_replace.h"
 #include "reports/engine/page_painter.h"
 #include "reports/engine/rtf_writer.h"
 #include "ui/common/text_convert.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -17,48 +18,40 @@ QString WriteFailure(const QString& path, const QString& reason)
         .arg(QFileInfo(path).absoluteFilePath(), reason);
 }
 
-bool Commit(QSaveFile& file, const QString& path, QString& error)
+// The document is made in memory and handed whole to ReplaceFile, which checks every write and the
+// close before it renames: a full disk can no more leave a cut report in the old one's place.
+bool ReplaceWith(const QByteArray& document, const QString& path, QString& error)
 {
-    if (file.commit())
+    try {
+        ReplaceFile(ToStd(path), document.toStdString());
         return true;
-    error = WriteFailure(path, file.errorString());
-    return false;
+    }
+    catch (const EFileReplace& failure) {
+        error = WriteFailure(path, ToQt(failure.what()));
+        return false;
+    }
 }
 
 } // namespace
 
 bool WritePdfFile(const std::vector<TPreparedPage>& pages, const QString& path, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = WriteFailure(path, file.errorString());
-        return false;
-    }
+    QByteArray document;
     {
-        QPdfWriter writer(&file);
-        writer.setCreator(QString::fromLatin1(kReportCreator));
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QString::fromLatin1(ReportCreator()));
         writer.setResolution(600);
         if (!PaintPagesOnDevice(writer, pages)) {
-            file.cancelWriting();
             error = WriteFailure(path, Tr3("звіт не має сторінок", "в отчете нет страниц", "the report has no pages"));
             return false;
         }
     }
-    return Commit(file, path, error);
+    return ReplaceWith(document, path, error);
 }
 
 bool WriteRtfFile(const std::vector<TPreparedPage>& pages, const QString& path, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = WriteFailure(path, file.errorString());
-        return false;
-    }
-    const QByteArray document = RtfDocument(pages);
-    if (file.write(document) != document.size()) {
-        error = WriteFailure(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return Commit(file, path, error);
+    return ReplaceWith(RtfDocument(pages), path, error);
 }

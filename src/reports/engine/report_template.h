@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QString>
 
+#include <QSizeF>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,15 +74,27 @@ public:
     bool WordWrap = true;
     bool Grows = false;  // height follows the text
     bool Widens = false; // width follows the longest line
+    bool Shrinks = false; // the font gets smaller until the text fits, broken between words only
     uint8_t Frame = FrameNone;
     double FrameWidth = 0.2;
     double Gap = 0.5; // inner horizontal margin; the vertical one is half of it
+};
+
+class QPainter;
+
+// A picture kept as vectors: it paints itself on any painter, so a PDF holds it as lines and text and
+// a word processor gets it rendered at print resolution. Units are pixels at 96 per inch.
+struct TReportDrawing {
+    QSizeF Size;
+    std::function<void(QPainter&)> Paint;
 };
 
 class TReportPicture : public TReportObject {
 public:
     TReportPicture() : TReportObject(TObjectKind::Picture) {}
     QImage Image;
+    std::shared_ptr<const TReportDrawing> Drawing; // printed instead of Image when set; a taller one
+                                                   // makes the frame grow rather than shrink below it
     bool Stretch = false;  // scale to the frame (keeping proportions) rather than print at 96 dpi
     bool AutoSize = false; // the frame takes the picture's size at 96 dpi
     uint8_t Frame = FrameNone;
@@ -112,6 +127,7 @@ public:
     TReportBand() : TReportObject(TObjectKind::Band) {}
     TBandKind BandKind = TBandKind::Data;
     bool Grows = false;
+    bool Repeats = false; // headers: printed again under the page header of every further sheet of their band
     QString DataSet; // data bands: printed once per record of this data set; empty: printed once
     std::vector<std::unique_ptr<TReportObject>> Objects;
     std::unique_ptr<TReportBand> HeaderBand;            // data bands: before the first record

@@ -1,15 +1,22 @@
 #include "reports/engine/rtf_writer.h"
 
+#include "reports/engine/page_painter.h"
 #include "reports/engine/report_export.h"
 #include "reports/engine/text_layout.h"
 
 #include <QBuffer>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace {
+
+constexpr double kDrawingDpi = 300;
+constexpr double kTouch = 0.05; // mm: edges this close are one edge
 
 int Twips(double mm)
 {
@@ -74,14 +81,15 @@ public:
             for (const auto& image : pages[i].Images)
                 body += Picture(image);
             for (const TPreparedText* text : PaintingOrder(pages[i].Texts))
-                body += Text(*text);
+                body += Text(*text, pages[i].Texts);
+            body += FrameLines(pages[i].Texts);
             body += "\\pard\\plain\\fs2\\par\n"; // the anchor of the sheet's frames
         }
         QByteArray document = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1\n{\\fonttbl";
         for (const auto& [family, index] : Fonts)
             document += "{\\f" + Number(index) + "\\fnil\\fcharset204 " + Escape(family) + ";}";
-        document += "}\n{\\colortbl;\\red0\\green0\\blue0;}\n{\\*\\generator " + QByteArray(kReportCreator) +
-                    ";}\n{\\info{\\doccomm " + QByteArray(kReportCreator) + "}}\n";
+        document += "}\n{\\colortbl;\\red0\\green0\\blue0;}\n{\\*\\generator " + ReportCreator() +
+                    ";}\n{\\info{\\doccomm " + ReportCreator() + "}}\n";
         if (!pages.empty())
             document += "\\paperw" + Number(Twips(pages.front().Width)) + "\\paperh" +
                         Number(Twips(pages.front().Height)) + "\\margl0\\margr0\\margt0\\margb0\n";
@@ -101,16 +109,14 @@ private:
         return index;
     }
 
-    // A word processor paints frames opaquely, a later one over an earlier one: empty fields (rules,
-    // boxes) first, then the larger frames before the smaller ones they may hold.
+    // A word processor paints frames opaquely, a later one over an earlier one: the larger frames
+    // before the smaller ones they may hold (the frames' lines come after all of them).
     static std::vector<const TPreparedText*> PaintingOrder(const std::vector<TPreparedText>& texts)
     {
         std::vector<const TPreparedText*> order;
         for (const auto& text : texts)
             order.push_back(&text);
         std::stable_sort(order.begin(), order.end(), [](const TPreparedText* a, const TPreparedText* b) {
-            if (a->Text.isEmpty() != b->Text.isEmpty())
-                return a->Text.isEmpty();
             return a->Rect.width() * a->Rect.height() > b->Rect.width() * b->Rect.height();
         });
         return order;
@@ -132,72 +138,95 @@ private:
                Number(std::max(1, Twips(rect.height())));
     }
 
-    // A borderless frame starts this much lower (taken from the space above its text), so that it does
-    // not cover the border of a neighbour that ends where it begins.
-    static double BorderlessInset(const TPreparedText& text)
+    // Free room beside a field on its row, up to limit mm: to the right (toRight) or to the left.
+    static double RoomBeside(const TPreparedText& text, const std::vector<TPreparedText>& sheet, bool toRight,
+                             double limit)
     {
-        return text.Frame == FrameNone ? std::min(0.25, text.Gap / 2) : 0.0;
+        const QRectF r = text.Rect;
+        double room = limit;
+        for (const auto& other : sheet) {
+            const QRectF o = other.Rect;
+            if (&other == &text || other.Text.isEmpty() || o.top() >= r.bottom() - kTouch || o.bottom() <= r.top() + kTouch)
+                continue;
+            if (toRight && o.left() >= r.right() - kTouch)
+                room = std::min(room, std::max(0.0, o.left() - r.right()));
+            else if (!toRight && o.right() <= r.left() + kTouch)
+                room = std::min(room, std::max(0.0, r.left() - o.right()));
+        }
+        return room;
     }
 
     // Word processors measure a line a shade wider than our layout (rounding to twips, their own
     // kerning). A field without side borders gets a little more room on the side its line grows to,
-    // so that a line measured to fit is not wrapped and cut by the frame's fixed height.
-    static QRectF TextFrame(const TPreparedText& text)
+    // so that a line measured to fit is not wrapped and cut by the frame's fixed height; never more
+    // than the free room beside it, or its opaque frame would cover the start of the field that
+    // follows (a value just after its label).
+    static QRectF TextFrame(const TPreparedText& text, const std::vector<TPreparedText>& sheet)
     {
         constexpr double kSlack = 1.0; // mm
         QRectF frame = text.Rect;
-        if (text.Frame == FrameNone)
-            frame.setTop(frame.top() + BorderlessInset(text)); // clear of a border on its top edge
         if (text.Frame & (FrameLeft | FrameRight))
             return frame;
         switch (text.HAlign) {
         case THorzAlign::Left:
-            frame.setRight(frame.right() + kSlack);
+            frame.setRight(frame.right() + RoomBeside(text, sheet, true, kSlack));
             break;
         case THorzAlign::Right:
-            frame.setLeft(frame.left() - kSlack);
+            frame.setLeft(frame.left() - RoomBeside(text, sheet, false, kSlack));
             break;
         case THorzAlign::Center:
-            frame.adjust(-kSlack / 2, 0, kSlack / 2, 0);
+            frame.adjust(-RoomBeside(text, sheet, false, kSlack / 2), 0, RoomBeside(text, sheet, true, kSlack / 2), 0);
             break;
         }
         return frame;
     }
 
-    static QByteArray Borders(uint8_t sides, double width)
+    // The sides of the fields' frames as hairline frames of their own, each line once, painted after
+    // the texts. A word processor draws a frame's own borders around its box and moves the box by
+    // their width, so touching framed fields would show their common edge twice, side by side.
+    static QByteArray FrameLines(const std::vector<TPreparedText>& texts)
     {
+        constexpr double kHairline = 0.1; // mm
+        std::set<std::tuple<int, int, int, int, int>> lines; // vertical?, x, y, length, width (twips)
+        for (const auto& text : texts) {
+            const QRectF r = text.Rect;
+            const int width = std::max(1, Twips(text.FrameWidth));
+            auto add = [&](bool vertical, double x, double y, double length) {
+                lines.insert({vertical ? 1 : 0, Twips(x), Twips(y), Twips(length), width});
+            };
+            if (text.Frame & FrameLeft)
+                add(true, r.left(), r.top(), r.height());
+            if (text.Frame & FrameRight)
+                add(true, r.right(), r.top(), r.height());
+            if (text.Frame & FrameTop)
+                add(false, r.left(), r.top(), r.width());
+            if (text.Frame & FrameBottom)
+                add(false, r.left(), r.bottom(), r.width());
+        }
+        const int hairline = Twips(kHairline);
         QByteArray out;
-        const QByteArray line = "\\brdrs\\brdrw" + Number(std::max(1, Twips(width)));
-        if (sides & FrameTop)
-            out += "\\brdrt" + line;
-        if (sides & FrameLeft)
-            out += "\\brdrl" + line;
-        if (sides & FrameBottom)
-            out += "\\brdrb" + line;
-        if (sides & FrameRight)
-            out += "\\brdrr" + line;
+        for (const auto& [vertical, x, y, length, width] : lines) {
+            if (length <= 0)
+                continue;
+            const QByteArray side = vertical ? "\\brdrl" : "\\brdrt";
+            out += "{\\pard\\plain\\pvpg\\phpg\\posx" + Number(x) + "\\posy" + Number(y) + "\\absw" +
+                   Number(vertical ? hairline : length) + "\\absh-" + Number(vertical ? length : hairline) + side +
+                   "\\brdrs\\brdrw" + Number(width) + "\\sb0\\sa0\\fs2 \\par}\n";
+        }
         return out;
     }
 
-    // An empty field with only a bottom border is a rule: a hairline frame at its bottom, so that it
-    // does not cover the texts its tall frame would overlap.
-    static QByteArray Rule(const TPreparedText& text)
+    QByteArray Text(const TPreparedText& text, const std::vector<TPreparedText>& sheet)
     {
-        constexpr double kHairline = 0.1; // mm
-        const QRectF line(text.Rect.left(), text.Rect.bottom() - kHairline, text.Rect.width(), kHairline);
-        return "{" + Frame(line) + Borders(FrameBottom, text.FrameWidth) + "\\sb0\\sa0\\fs2 \\par}\n";
-    }
-
-    QByteArray Text(const TPreparedText& text)
-    {
-        if (text.Text.isEmpty() && text.Frame == FrameBottom)
-            return Rule(text);
-        QByteArray out = "{" + Frame(TextFrame(text)) + Borders(text.Frame, text.FrameWidth);
+        // An empty field, or one without height, shows nothing but its frame.
+        if (text.Text.isEmpty() || text.Rect.height() < kTouch)
+            return {};
+        QByteArray out = "{" + Frame(TextFrame(text, sheet));
         out += text.HAlign == THorzAlign::Center ? "\\qc" : text.HAlign == THorzAlign::Right ? "\\qr" : "\\ql";
         const double gapY = text.Gap / 2;
-        double before = gapY - BorderlessInset(text);
+        double before = gapY;
+        const auto lines = BreakTextLines(text.Text, text.Font, text.Rect.width() - 2 * text.Gap, text.WordWrap);
         if (text.VAlign != TVertAlign::Top) {
-            const auto lines = BreakTextLines(text.Text, text.Font, text.Rect.width() - 2 * text.Gap, text.WordWrap);
             const double free = std::max(0.0, text.Rect.height() - 2 * gapY - LinesHeight(lines));
             before += text.VAlign == TVertAlign::Middle ? free / 2 : free;
         }
@@ -209,19 +238,43 @@ private:
             out += "\\i";
         if (text.Font.Underline)
             out += "\\ul";
-        return out + ' ' + Escape(text.Text) + "\\par}\n";
+        // Our own line breaks, written out: a word processor that measures a shade differently would
+        // otherwise break elsewhere and stand the text off centre or cut its last line.
+        out += ' ';
+        for (size_t i = 0; i < lines.size(); ++i)
+            out += (i > 0 ? "\\line " : "") + Escape(text.Text.mid(lines[i].Start, lines[i].Length));
+        return out + "\\par}\n";
+    }
+
+    // A drawing is rendered at print resolution: a word processor has no use for our vectors.
+    static QImage Rendered(const TPreparedImage& image)
+    {
+        if (!image.Drawing)
+            return image.Image;
+        constexpr double kDotsPerMm = kDrawingDpi / 25.4;
+        QImage rendered(std::max(1, static_cast<int>(std::lround(image.Rect.width() * kDotsPerMm))),
+                        std::max(1, static_cast<int>(std::lround(image.Rect.height() * kDotsPerMm))),
+                        QImage::Format_RGB32);
+        rendered.fill(Qt::white);
+        rendered.setDotsPerMeterX(static_cast<int>(std::lround(kDotsPerMm * 1000)));
+        rendered.setDotsPerMeterY(static_cast<int>(std::lround(kDotsPerMm * 1000)));
+        QPainter painter(&rendered);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        PaintDrawing(painter, *image.Drawing, QRectF(QPointF(), QSizeF(rendered.size())));
+        return rendered;
     }
 
     static QByteArray Picture(const TPreparedImage& image)
     {
-        if (image.Image.isNull())
+        const QImage picture = Rendered(image);
+        if (picture.isNull())
             return {};
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        image.Image.save(&buffer, "PNG");
-        QByteArray out = "{" + Frame(image.Rect) + " {\\pict\\pngblip\\picw" + Number(image.Image.width()) + "\\pich" +
-                         Number(image.Image.height()) + "\\picwgoal" + Number(Twips(image.Rect.width())) +
+        picture.save(&buffer, "PNG");
+        QByteArray out = "{" + Frame(image.Rect) + " {\\pict\\pngblip\\picw" + Number(picture.width()) + "\\pich" +
+                         Number(picture.height()) + "\\picwgoal" + Number(Twips(image.Rect.width())) +
                          "\\pichgoal" + Number(Twips(image.Rect.height())) + "\n";
         const QByteArray hex = png.toHex();
         for (qsizetype i = 0; i < hex.size(); i += 128)

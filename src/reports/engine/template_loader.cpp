@@ -7,7 +7,8 @@
 //       <page-header ...> objects </page-header>                                     top of every sheet
 //       <page-footer ...> objects </page-footer>                                     bottom of every sheet
 //       <data name=".." dataset="frUserDataset3" height="58" grows="true">          once per record
-//         <header ...> objects </header>      before the first record (only if there is one)
+//         <header ...> objects </header>      before the first record (only if there is one); with
+//                                             repeat="true" also atop every further sheet of the band
 //         <footer ...> objects </footer>      after the last record
 //         objects, and nested <data> bands printed after every record (details)
 //       </data>
@@ -18,7 +19,7 @@
 // Bands take name, height, grows, visible. Objects (positions and sizes in mm from the band's corner):
 //   <text name left top width height font="Arial" size="9.75" bold italic underline
 //         frame="all | left top right bottom" frame-width="0.2" align="left|center|right"
-//         valign="top|middle|bottom" wrap="true" grows widens gap="0.5" place="left|center|right"
+//         valign="top|middle|bottom" wrap="true" grows widens shrinks gap="0.5" place="left|center|right"
 //         follows="OtherField" left-as="OtherField" visible>text, with [Date] [Page#] [TotalPages#]
 //         and [Variable] expressions</text>
 //   <picture name left top width height stretch autosize frame place visible/>   image set by code
@@ -288,12 +289,15 @@ private:
     {
         if (kind == TBandKind::Data)
             CheckAttributes({"name"_L1, "height"_L1, "grows"_L1, "visible"_L1, "dataset"_L1});
+        else if (kind == TBandKind::Header)
+            CheckAttributes({"name"_L1, "height"_L1, "grows"_L1, "visible"_L1, "repeat"_L1});
         else
             CheckAttributes({"name"_L1, "height"_L1, "grows"_L1, "visible"_L1});
         auto band = std::make_unique<TReportBand>();
         band->BandKind = kind;
         ReadCommon(*band);
         band->Grows = Flag("grows"_L1, false);
+        band->Repeats = Flag("repeat"_L1, false);
         band->DataSet = Text("dataset"_L1);
         while (NextChild()) {
             const auto name = Xml.name();
@@ -329,7 +333,7 @@ private:
         CheckAttributes({"name"_L1, "visible"_L1, "left"_L1, "top"_L1, "width"_L1, "height"_L1, "place"_L1,
                          "follows"_L1, "left-as"_L1, "font"_L1, "size"_L1, "bold"_L1, "italic"_L1, "underline"_L1,
                          "frame"_L1, "frame-width"_L1, "align"_L1, "valign"_L1, "wrap"_L1, "grows"_L1,
-                         "widens"_L1, "gap"_L1});
+                         "widens"_L1, "shrinks"_L1, "gap"_L1});
         auto text = std::make_unique<TReportText>();
         ReadCommon(*text);
         text->Font = Font();
@@ -345,6 +349,7 @@ private:
         text->WordWrap = Flag("wrap"_L1, true);
         text->Grows = Flag("grows"_L1, false);
         text->Widens = Flag("widens"_L1, false);
+        text->Shrinks = Flag("shrinks"_L1, false);
         text->Gap = Number("gap"_L1, text->Gap);
         text->Text = Xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         CheckXml();

@@ -13,35 +13,112 @@ namespace {
 
 constexpr double kUnlimitedWidth = 1e8; // layout units: a line that is not wrapped
 
-QTextOption LayoutOption(bool wrap)
+// One line as it stands: the line breaking is ours.
+QTextOption LayoutOption()
 {
     QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
     return option;
 }
 
-// Lines of one paragraph (text without line breaks) starting at offset in the whole text.
+// Natural width of text on one line, layout units; the same shaping as the painter's.
+double LineWidthUnits(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.setTextOption(LayoutOption());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(kUnlimitedWidth);
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
+// Pieces of a word too wide for a line of width units, each as long as fits (at least one character).
+std::vector<std::pair<int, int>> CutWord(const QString& paragraph, int start, int length, const QFont& font,
+                                         double width)
+{
+    std::vector<std::pair<int, int>> pieces;
+    while (length > 0) {
+        int taken = 1;
+        while (taken < length && LineWidthUnits(paragraph.mid(start, taken + 1), font) <= width)
+            ++taken;
+        pieces.emplace_back(start, taken);
+        start += taken;
+        length -= taken;
+    }
+    return pieces;
+}
+
+// Lines of one paragraph (text without line breaks) starting at offset in the whole text. Lines break
+// only at spaces, so that neither a word nor a unit such as "мг/дм3" is split; a single word wider
+// than the line is cut as a last resort rather than left to run over the field.
 void BreakParagraph(const QString& paragraph, int offset, const QFont& font, double width, bool wrap,
                     std::vector<TTextLine>& lines, double& top)
 {
     const double unitsToMm = 1.0 / kLayoutUnitsPerMm;
-    if (paragraph.isEmpty()) {
-        const double height = QFontMetricsF(font).height() * unitsToMm;
-        lines.push_back({offset, 0, top, height, 0});
+    const double height = QFontMetricsF(font).height() * unitsToMm;
+    auto addLine = [&](int start, int length) {
+        const QString text = paragraph.mid(start, length);
+        lines.push_back({offset + start, length, top, height, LineWidthUnits(text, font) * unitsToMm});
         top += height;
+    };
+    // A hundredth of a millimetre of slack: a field widened to its text must not wrap by a rounding.
+    const double room = std::max(width, 0.0) * kLayoutUnitsPerMm + 1;
+    if (paragraph.isEmpty() || !wrap || LineWidthUnits(paragraph, font) <= room) {
+        addLine(0, static_cast<int>(paragraph.size()));
         return;
     }
-    QTextLayout layout(paragraph, font);
-    layout.setTextOption(LayoutOption(wrap));
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrap ? std::max(width, 0.0) * kLayoutUnitsPerMm : kUnlimitedWidth);
-        const double height = line.height() * unitsToMm;
-        lines.push_back({offset + line.textStart(), line.textLength(), top, height, line.naturalTextWidth() * unitsToMm});
-        top += height;
+    // Widths are estimated from the font's advances and measured exactly only near the line's end, so
+    // that a long text costs one exact measurement per line rather than one per word.
+    const QFontMetricsF metrics(font);
+    constexpr double kSure = 0.02; // estimates this far from the room decide without measuring
+    int lineStart = -1;            // no line open
+    int lineEnd = 0;               // end of the last word on the open line
+    double lineUnits = 0;
+    int position = 0;
+    const int size = static_cast<int>(paragraph.size());
+    while (position < size) {
+        while (position < size && paragraph[position] == u' ')
+            ++position;
+        if (position == size)
+            break;
+        int wordEnd = position;
+        while (wordEnd < size && paragraph[wordEnd] != u' ')
+            ++wordEnd;
+        bool fits = false;
+        if (lineStart >= 0) {
+            const double estimate = lineUnits + metrics.horizontalAdvance(paragraph.mid(lineEnd, wordEnd - lineEnd));
+            fits = estimate <= room * (1 - kSure);
+            if (!fits && estimate <= room * (1 + kSure)) {
+                const double exact = LineWidthUnits(paragraph.mid(lineStart, wordEnd - lineStart), font);
+                fits = exact <= room;
+            }
+            if (fits)
+                lineUnits = estimate;
+        }
+        if (fits) {
+            lineEnd = wordEnd;
+        }
+        else {
+            if (lineStart >= 0)
+                addLine(lineStart, lineEnd - lineStart);
+            lineStart = position;
+            lineEnd = wordEnd;
+            lineUnits = metrics.horizontalAdvance(paragraph.mid(position, wordEnd - position));
+            if (lineUnits > room * (1 - kSure) &&
+                LineWidthUnits(paragraph.mid(position, wordEnd - position), font) > room) {
+                const auto pieces = CutWord(paragraph, position, wordEnd - position, font, room);
+                for (size_t i = 0; i + 1 < pieces.size(); ++i)
+                    addLine(pieces[i].first, pieces[i].second);
+                lineStart = pieces.back().first;
+                lineUnits = LineWidthUnits(paragraph.mid(lineStart, lineEnd - lineStart), font);
+            }
+        }
+        position = wordEnd;
     }
-    layout.endLayout();
+    if (lineStart >= 0)
+        addLine(lineStart, lineEnd - lineStart);
 }
 
 } // namespace
@@ -73,6 +150,20 @@ std::vector<TTextLine> BreakTextLines(const QString& text, const TReportFont& fo
         start = i + 1;
     }
     return lines;
+}
+
+bool FitsBetweenWords(const QString& text, const TReportFont& font, double width, double height)
+{
+    if (text.isEmpty())
+        return true;
+    const auto lines = BreakTextLines(text, font, width, true);
+    if (LinesHeight(lines) > height + 0.01)
+        return false;
+    for (const auto& line : lines)
+        if (line.Start > 0 && text[line.Start - 1] != u' ' && text[line.Start - 1] != u'\n' &&
+            text[line.Start - 1] != u'\r')
+            return false;
+    return true;
 }
 
 double LinesHeight(const std::vector<TTextLine>& lines)
@@ -117,7 +208,7 @@ void DrawPreparedText(QPainter& painter, const TPreparedText& text)
         else if (text.HAlign == THorzAlign::Right)
             x += inner.width() - line.Width;
         QTextLayout layout(text.Text.mid(line.Start, line.Length), font);
-        layout.setTextOption(LayoutOption(false));
+        layout.setTextOption(LayoutOption());
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();

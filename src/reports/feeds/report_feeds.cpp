@@ -248,5 +248,30 @@ TFieldTexts SummaryFields(const TSummaryTexts& texts, double value)
             {"Memo160", texts.RelativeExpanded},
             {"Memo67", FormatNumber(value) + " +/- " + texts.ExpandedUncertainty},
             {"Memo68", "( k=" + texts.CoverageFactor + ", p=" + texts.ConfidenceLevel + ")"},
-            {"Memo95", notes}};
+            {"Memo95", notes},
+            {"MemoStatement", texts.ResultStatement}};
+}
+
+std::string PlaceLineText(const TLaboratoryDetails& laboratory, const std::string& placeholder)
+{
+    const std::string name = laboratory.Name.empty() ? placeholder : laboratory.Name;
+    return laboratory.Address.empty() ? name : name + ", " + laboratory.Address;
+}
+
+std::string LaboratoryDetailLines(const TLaboratoryDetails& laboratory)
+{
+    const std::string place = laboratory.Name.empty() ? "" : PlaceLineText(laboratory, "");
+    const std::pair<std::string, const std::string&> details[] = {
+        {Msg("Лабораторія: ", "Лаборатория: ", "Laboratory: "), place},
+        {Msg("Номер звіту: ", "Номер отчета: ", "Report number: "), laboratory.ReportNumber},
+        {Msg("Замовник: ", "Заказчик: ", "Customer: "), laboratory.Customer},
+        {Msg("Об'єкт вимірювання: ", "Объект измерения: ", "Measured object: "), laboratory.Item},
+        {Msg("Виконавець: ", "Исполнитель: ", "Evaluator: "), laboratory.Operator},
+        {Msg("Затвердив: ", "Утвердил: ", "Approved by: "), laboratory.Approver},
+    };
+    std::string lines;
+    for (const auto& [label, text] : details)
+        if (!text.empty())
+            lines += (lines.empty() ? "" : "\n") + label + text;
+    return lines;
 }

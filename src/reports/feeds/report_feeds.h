@@ -3,6 +3,7 @@
 // plain functions of the evaluation records: the input cards, the observation rows and the budget rows.
 // Texts are in the language of the moment.
 #include "model/input_order.h"
+#include "text/laboratory_details.h"
 
 #include <optional>
 #include <string>
@@ -57,8 +58,16 @@ struct TSummaryTexts {
     std::string ConfidenceLevel;     // as typed, e.g. "0.9545"
     std::string CoverageExplanation; // how k was obtained
     std::optional<std::string> ResultDof; // shown only when the budget shows it
+    std::string ResultStatement;     // "P = (120.040 ± 0.048) Вт, k = 2.00, p = 0.9545"
 };
 
-// Memo7 … Memo95 for the evaluation whose value is value. The confidence level is read with
+// Memo7 … Memo95 and MemoStatement for the evaluation whose value is value. The confidence level is read with
 // ParseNumber (EConvertError when it is not a number).
 TFieldTexts SummaryFields(const TSummaryTexts& texts, double value);
+
+// The place line of the page headers: the laboratory's name, or the template's placeholder while no
+// name is set, followed by the address when there is one.
+std::string PlaceLineText(const TLaboratoryDetails& laboratory, const std::string& placeholder);
+// The title block's lines of the details that are set (the laboratory with its address, report
+// number, customer, item, operator, approver), each with its label; empty when none is set.
+std::string LaboratoryDetailLines(const TLaboratoryDetails& laboratory);

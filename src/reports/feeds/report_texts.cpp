@@ -1,5 +1,6 @@
 #include "reports/feeds/report_texts.h"
 
+#include "ormeta_version.h"
 #include "text/language.h"
 
 namespace {
@@ -27,9 +28,10 @@ std::optional<std::string> ReportVariableValue(const std::string& name)
     if (name == "Page_F")
         return Msg("із", "из", "of");
     if (name == "Aut")
-        return Msg("Ormeta 1.5 — оцінювання невизначеності вимірювань. © Розробники Ormeta, усі права захищено.",
-                   "Ormeta 1.5 — оценивание неопределенности измерений. © Разработчики Ormeta, все права защищены.",
-                   "Ormeta 1.5 — evaluation of measurement uncertainty. © The Ormeta developers, all rights reserved.");
+        return std::string("Ormeta ") + kOrmetaVersion +
+               Msg(" — оцінювання невизначеності вимірювань. © Розробники Ormeta, усі права захищено.",
+                   " — оценивание неопределенности измерений. © Разработчики Ormeta, все права защищены.",
+                   " — evaluation of measurement uncertainty. © The Ormeta developers, all rights reserved.");
     return std::nullopt;
 }
 
@@ -79,11 +81,11 @@ const std::vector<std::pair<std::string, std::string>>& EnglishReportTexts()
     static const std::vector<std::pair<std::string, std::string>> texts = Flatten({
         {{"Memo4"}, "Measurement uncertainty evaluation report"},
         {{"Memo12"}, "Report prepared by______________________________"},
-        {{"Memo28", "Memo183", "Memo94", "Memo198", "Memo53", "Memo600", "Memo20"}, "Uncertainty evaluation report"},
-        {{"Memo291", "Memo14", "Memo89", "Memo119", "Memo541", "Memo611", "Memo391"}, "Measurement laboratory"},
-        {{"Memo11", "Memo351", "Memo16", "Memo91", "Memo121", "Memo56", "Memo631", "Memo49"},
+        {{"Memo28", "Memo183", "Memo94", "Memo198", "Memo53", "Memo600", "Memo20", "Memo700"}, "Uncertainty evaluation report"},
+        {{"Memo291", "Memo14", "Memo89", "Memo119", "Memo541", "Memo611", "Memo391", "Memo701"}, "Measurement laboratory"},
+        {{"Memo11", "Memo351", "Memo16", "Memo91", "Memo121", "Memo56", "Memo631", "Memo49", "Memo702"},
          "Page [Page#] of [TotalPages#]"},
-        {{"Memo10", "Memo341", "Memo157", "Memo90", "Memo220", "Memo55", "Memo621", "Memo48"}, "Signature:"},
+        {{"Memo10", "Memo341", "Memo157", "Memo90", "Memo220", "Memo55", "Memo621", "Memo48", "Memo704"}, "Signature:"},
         {{"Memo5"}, "Description of the evaluation and the method:"},
         {{"Memo6"}, "Measurement model:"},
         {{"Memo8"}, "Description of the measurement model:"},

@@ -1,5 +1,6 @@
 #include "reports/pareto/TParetoForm.h"
 
+#include "reports/pareto/pareto_marks.h"
 #include "ui/common/window_placement.h"
 
 #include <QBarCategoryAxis>
@@ -71,7 +72,7 @@ TParetoForm::TParetoForm(QWidget* parent)
     values->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(values, Qt::AlignLeft);
     Series1->attachAxis(values);
-    connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceMarks(); });
+    connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceBars(); });
 
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setText(tr("Закрити"));
@@ -97,45 +98,63 @@ void TParetoForm::FillParetoChart(const TOrmetaCalc& calc, double totalContribut
     Series1->clear();
     auto* categories = static_cast<QBarCategoryAxis*>(Chart()->axes(Qt::Horizontal).front());
     categories->clear();
-    // One set per bar, each with its own colour; its value stands in its own category only.
+    // One set of one value per bar: the series sets the axes and the places; the bars themselves,
+    // each in its own colour, are drawn over it (PlaceBars), since a set has one colour and a set
+    // per bar would need a value in every category, n² bars in all.
     QStringList labels;
-    for (const auto& bar : bars)
+    auto* set = new QBarSet(QString());
+    set->setBrush(Qt::NoBrush);
+    set->setPen(Qt::NoPen);
+    for (const auto& bar : bars) {
         labels << bar.Label;
-    categories->append(labels);
-    for (size_t i = 0; i < bars.size(); ++i) {
-        auto* set = new QBarSet(bars[i].Label);
-        for (size_t k = 0; k < bars.size(); ++k)
-            set->append(k == i ? bars[i].Value : 0.0);
-        set->setColor(bars[i].Color);
-        set->setBrush(BarBrush(bars[i].Color));
-        set->setBorderColor(bars[i].Color.darker(130));
-        Series1->append(set);
+        set->append(bar.Value);
     }
+    categories->append(labels);
+    Series1->append(set);
     CurrentBars = std::move(bars);
-    PlaceMarks();
+    PlaceBars();
 }
 
-// A yellow mark with the percentage above each bar, on an arrow of 20 pixels.
-void TParetoForm::PlaceMarks()
+// Each bar in its colour, fading downwards, and above it a yellow mark with the percentage on an
+// arrow of 20 pixels; marks that would overlap are raised or left out (ArrangeParetoMarks).
+void TParetoForm::PlaceBars()
 {
-    delete Marks;
-    Marks = new QGraphicsItemGroup(Chart());
-    Marks->setZValue(10);
+    delete Drawn;
+    Drawn = new QGraphicsItemGroup(Chart());
+    Drawn->setZValue(10);
+    const double half = Series1->barWidth() / 2;
+    std::vector<QPointF> tops;
+    std::vector<QRectF> wanted;
     for (size_t i = 0; i < CurrentBars.size(); ++i) {
-        const QPointF top = Chart()->mapToPosition(QPointF(static_cast<double>(i), CurrentBars[i].Value), Series1);
-        const QPointF tip(top.x(), top.y() - kArrowLength);
-        auto* arrow = new QGraphicsLineItem(QLineF(top, tip));
+        const TParetoBar& bar = CurrentBars[i];
+        const auto x = static_cast<double>(i);
+        const QPointF topLeft = Chart()->mapToPosition(QPointF(x - half, bar.Value), Series1);
+        const QPointF bottomRight = Chart()->mapToPosition(QPointF(x + half, 0), Series1);
+        auto* column = new QGraphicsRectItem(QRectF(topLeft, bottomRight));
+        column->setBrush(BarBrush(bar.Color));
+        column->setPen(QPen(bar.Color.darker(130), 1));
+        Drawn->addToGroup(column);
+
+        tops.push_back(Chart()->mapToPosition(QPointF(x, bar.Value), Series1));
+        QRectF box = QGraphicsSimpleTextItem(bar.Mark).boundingRect().adjusted(-3, -1, 3, 1);
+        box.moveCenter(QPointF(tops.back().x(), tops.back().y() - kArrowLength - box.height() / 2));
+        wanted.push_back(box);
+    }
+    const auto placed = ArrangeParetoMarks(wanted, Chart()->plotArea(), 0);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i])
+            continue;
+        const QRectF box = *placed[i];
+        auto* arrow = new QGraphicsLineItem(QLineF(tops[i], QPointF(tops[i].x(), box.bottom())));
         arrow->setPen(QPen(Qt::gray, 1));
-        Marks->addToGroup(arrow);
-        auto* text = new QGraphicsSimpleTextItem(CurrentBars[i].Mark);
-        QRectF box = text->boundingRect().adjusted(-3, -1, 3, 1);
-        box.moveCenter(QPointF(tip.x(), tip.y() - box.height() / 2));
+        Drawn->addToGroup(arrow);
         auto* background = new QGraphicsRectItem(box);
         background->setBrush(QColor(255, 255, 128));
         background->setPen(QPen(Qt::gray, 1));
-        Marks->addToGroup(background);
+        Drawn->addToGroup(background);
+        auto* text = new QGraphicsSimpleTextItem(CurrentBars[i].Mark);
         text->setPos(box.left() + 3, box.top() + 1);
-        Marks->addToGroup(text);
+        Drawn->addToGroup(text);
     }
 }
 
@@ -144,7 +163,7 @@ QImage TParetoForm::ChartImage()
     QChart* chart = Chart();
     chart->resize(kChartWidth, kChartHeight);
     chart->layout()->activate();
-    PlaceMarks();
+    PlaceBars();
     QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

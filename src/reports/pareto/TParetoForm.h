@@ -38,9 +38,9 @@ private:
     QChartView* Chart1;
     QStackedBarSeries* Series1;
     QPushButton* Button1;
-    QGraphicsItemGroup* Marks = nullptr;
+    QGraphicsItemGroup* Drawn = nullptr; // the coloured bars and their marks
     std::vector<TParetoBar> CurrentBars;
 
     QChart* Chart() const;
-    void PlaceMarks();
+    void PlaceBars();
 };

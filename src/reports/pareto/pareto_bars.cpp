@@ -4,8 +4,9 @@
 #include "text/number_format.h"
 #include "ui/common/text_convert.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <numeric>
 
 namespace {
 
@@ -49,19 +50,19 @@ std::vector<TParetoBar> ParetoBars(const TOrmetaCalc& calc, double totalContribu
         values.push_back(std::fabs(input.Sensitivity() * input.StdUncertainty()));
         labels.push_back(Label(input.Name()));
     }
+    // Largest first, equal values in input order: the order of a bubble sort that never swaps equal
+    // values, without its n² steps.
     const size_t n = values.size();
-    for (size_t j = 0; j < n; ++j)
-        for (size_t k = 0; k + 1 < n - j; ++k)
-            if (!(values[k] >= values[k + 1])) {
-                std::swap(values[k], values[k + 1]);
-                std::swap(labels[k], labels[k + 1]);
-            }
+    std::vector<size_t> order(n);
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&values](size_t a, size_t b) { return values[a] > values[b]; });
 
     std::vector<TParetoBar> bars(n);
     double sum = 0;
     for (size_t i = 0; i < n; ++i) {
-        bars[i].Label = labels[i];
-        bars[i].Value = totalContribution != 0 ? std::fabs(100 * values[i] / totalContribution) : 0;
+        bars[i].Label = labels[order[i]];
+        const double value = values[order[i]];
+        bars[i].Value = totalContribution != 0 ? std::fabs(100 * value / totalContribution) : 0;
         bars[i].Color = ParetoBarColor(static_cast<int>(i));
         sum += bars[i].Value;
     }

@@ -17,7 +17,7 @@ struct TParetoBar {
 // The colour of the bar at position i (0-based) after sorting.
 QColor ParetoBarColor(int position);
 
-// Contributions |sensitivity × standard uncertainty| of the inputs in input order, sorted by a bubble
-// sort that never swaps equal values, as percentages of totalContribution. A total of 0 gives bars of
+// Contributions |sensitivity × standard uncertainty| of the inputs, largest first and equal ones in
+// input order, as percentages of totalContribution. A total of 0 gives bars of
 // height 0 marked "-" instead of a division by zero.
 std::vector<TParetoBar> ParetoBars(const TOrmetaCalc& calc, double totalContribution);

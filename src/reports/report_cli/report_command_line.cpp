@@ -10,14 +10,16 @@
 #include "reports/report_sources.h"
 #include "text/language.h"
 #include "text/number_format.h"
-#include "text/settings.h"
 #include "ui/common/message_box.h"
+#include "ui/common/program_folder.h"
 #include "ui/common/text_convert.h"
 
 #include <QApplication>
 #include <QLocale>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
@@ -112,6 +114,16 @@ int WriteReportCommand(const std::vector<std::string>& args, const QString& temp
         err << usage.what() << "\n\n" << UsageText();
         return ExitUsage;
     }
+    // The evaluation itself, under another name or through a link, would be lost to its own report.
+    std::error_code ignored;
+    if (std::filesystem::equivalent(options.File, options.Output, ignored)) {
+        err << Msg("Звіт не можна записати у файл «" + options.Output + "»: це і є файл оцінювання «" + options.File +
+                       "».",
+                   "Отчет нельзя записать в файл «" + options.Output + "»: это и есть файл оценивания «" +
+                       options.File + "».", "The report cannot be written to the file «" + options.Output + "»: it is the evaluation file «" + options.File + "» itself.")
+            << '\n';
+        return ExitUsage;
+    }
     TReport report;
     const int status = PrepareCommandReport(options, templateFolder, report, err);
     if (status != ExitSuccess)
@@ -132,10 +144,10 @@ int RunReportCommand(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SetSettingsFilePath(SettingsPathForExecutable(ToStd(QCoreApplication::applicationFilePath())));
+    UseProgramSettings();
     ReadLanguageSetting();
     const QLocale locale = QLocale::system();
     SetRegionalSeparators({ToStd(locale.decimalPoint()), ToStd(locale.groupSeparator())});
     const std::vector<std::string> args(argv + 2, argv + argc);
-    return WriteReportCommand(args, QCoreApplication::applicationDirPath(), std::cerr);
+    return WriteReportCommand(args, ProgramDataFolder(), std::cerr);
 }

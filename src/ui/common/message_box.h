@@ -1,18 +1,27 @@
 #pragma once
-// Every message box of the program goes through ShowMessage or AskYesNo, so tests can record the
-// messages and answer the questions instead of blocking on a modal box.
+// Every message box of the program goes through ShowMessage, ShowNotice or AskYesNo, so tests can
+// record the messages and answer the questions instead of blocking on a modal box.
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 using MessageHandler = std::function<void(QWidget* parent, const QString& text)>;
 
-// Shows text in a modal message box (or hands it to the installed handler).
+// What a message box says: that something failed (the warning icon) or what the user should know.
+enum class TMessageKind { Failure, Notice };
+
+// Shows a failure in a modal message box with the warning icon (or hands it to the installed handler).
 void ShowMessage(QWidget* parent, const QString& text);
+// Shows information (a hint, a confirmation) with the information icon, or hands it to the handler.
+void ShowNotice(QWidget* parent, const QString& text);
 // Installs a replacement (tests); an empty handler restores the real message box.
 void SetMessageHandler(MessageHandler handler);
+// The box that ShowMessage and ShowNotice show, not yet shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, TMessageKind kind);
 
 using QuestionHandler = std::function<bool(QWidget* parent, const QString& text)>;
 

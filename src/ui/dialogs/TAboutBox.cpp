@@ -1,5 +1,6 @@
 #include "ui/dialogs/TAboutBox.h"
 
+#include "ormeta_version.h"
 #include "ui/common/window_placement.h"
 #include "ui/dialogs/emblem.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 constexpr int kEmblemSize = 96;
-const QString kVersion = QStringLiteral("0.1");
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -33,7 +33,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     RichEdit1->setTextFormat(Qt::RichText);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     RichEdit1->setText(QStringLiteral("<p style='font-size:large'><b>Ormeta</b></p><p>%1</p><p>%2</p><p>%3</p>")
-                           .arg(tr("Версія %1").arg(kVersion),
+                           .arg(tr("Версія %1").arg(QLatin1StringView(kOrmetaVersion)),
                                 tr("Оцінювання невизначеності вимірювань за методом GUM"),
                                 tr("Розробка: команда Ormeta")));
 

@@ -1,6 +1,7 @@
 #include "ui/files/file_commands.h"
 
 #include "files/evaluation_file.h"
+#include "text/recent_files.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/files/TConfirmDlg.h"
@@ -21,6 +22,13 @@ namespace {
 std::string LocalPath(const QString& name)
 {
     return QFile::encodeName(name).toStdString();
+}
+
+// The file goes first in the recent files. An unwritable settings file is not reported here, at every
+// Open and Save: the user meets it, with its message, on changing a setting.
+void RememberFile(const QString& name)
+{
+    RememberRecentFile(ToStd(QFileInfo(name).absoluteFilePath()));
 }
 
 // The caption of the question asked before a command: the command's own caption.
@@ -74,6 +82,13 @@ void TFileCommands::N10Click()
         LoadEvaluationFile(name);
 }
 
+bool TFileCommands::OpenEvaluationFile(const QString& name)
+{
+    if (Work.IsModified() && !MayLeaveWork(Actions.Open))
+        return false;
+    return LoadEvaluationFile(name);
+}
+
 bool TFileCommands::LoadEvaluationFile(const QString& name)
 {
     std::unique_ptr<TOrmetaCalc> main;
@@ -89,6 +104,7 @@ bool TFileCommands::LoadEvaluationFile(const QString& name)
     Work.LoadEvaluationTree(std::move(main));
     Work.SetWorkFileName(name);
     Work.ClearModified();
+    RememberFile(name);
     return true;
 }
 
@@ -128,6 +144,7 @@ bool TFileCommands::SaveEvaluationFile(const QString& name)
         return false;
     }
     Work.ClearModified();
-    ShowMessage(Window, Tr3("Успішно збережено!", "Успешно сохранено!", "Saved successfully!"));
+    RememberFile(name);
+    ShowNotice(Window, Tr3("Успішно збережено!", "Успешно сохранено!", "Saved successfully!"));
     return true;
 }

@@ -35,6 +35,10 @@ class TFileCommands : public QObject {
     // Whether the main window may close: the save question is always asked.
     bool FormCloseQuery();
 
+    // Open without the file dialog (the file named on the command line, a recent file, a dropped file):
+    // the save question first when there are unsaved changes, then the checks and messages of Open.
+    bool OpenEvaluationFile(const QString& name);
+
     // Reads the whole file first; only a complete tree replaces the open one. True when it did.
     bool LoadEvaluationFile(const QString& name);
     // Brings the shown evaluation's record up to date from the window and writes the tree.

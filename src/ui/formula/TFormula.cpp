@@ -1,5 +1,6 @@
 #include "ui/formula/TFormula.h"
 
+#include "ui/common/decimal_separator.h"
 #include "ui/common/text_convert.h"
 #include "ui/formula/formula_picture.h"
 #include "ui/main/labeled_edit.h"
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +31,10 @@ constexpr int LargestZoom = 66;
 constexpr int KeySize = 25;
 constexpr int VarButtonWidth = 105;
 constexpr int VarButtonHeight = 25;
+// The button's frame and margins around its caption.
+constexpr int VarTextRoom = 12;
+// Stands for the decimal separator among the keypad's captions.
+constexpr char kDecimalKey[] = ",";
 constexpr int VarColumnStep = 110;
 constexpr int VarRowStep = 30;
 constexpr int VarMargin = 5;
@@ -188,7 +194,7 @@ QWidget* TFormula::CreateKeypad()
         {{"4", ""}, {"5", ""}, {"6", ""}, {"*", QT_TR_NOOP("помножити")}},
         {{"7", ""}, {"8", ""}, {"9", ""}, {"-", QT_TR_NOOP("відняти")}},
         {{"0", ""},
-         {",", QT_TR_NOOP("Розділювач цілої та дрібної частини")},
+         {kDecimalKey, QT_TR_NOOP("Розділювач цілої та дрібної частини")},
          {"back", QT_TR_NOOP("Видалити символ перед курсором")},
          {"+", QT_TR_NOOP("додати")}},
     };
@@ -216,8 +222,10 @@ QWidget* TFormula::CreateKeypad()
         for (int r = 0; r < static_cast<int>(block->size()); ++r) {
             for (int c = 0; c < static_cast<int>((*block)[r].size()); ++c) {
                 const TKey& key = (*block)[r][c];
-                QToolButton* button =
-                    KeypadButton(QString::fromUtf8(key.Caption), *key.Hint ? tr(key.Hint) : QString());
+                // The decimal key writes the separator that the calculation reads on this system.
+                const QString caption = std::string_view(key.Caption) == kDecimalKey ? QString(QChar::fromLatin1(FormulaDecimalSeparator()))
+                                                                   : QString::fromUtf8(key.Caption);
+                QToolButton* button = KeypadButton(caption, *key.Hint ? tr(key.Hint) : QString());
                 grid->addWidget(button, r, c);
                 keys.push_back(button);
             }
@@ -302,7 +310,8 @@ void TFormula::FillVar()
             top += VarRowStep;
         }
         auto* button = new QToolButton(VarPanel);
-        button->setText(name);
+        // A long name is shortened in the middle, where names differ least; the hint shows it whole.
+        button->setText(button->fontMetrics().elidedText(name, Qt::ElideMiddle, VarButtonWidth - VarTextRoom));
         button->setToolTip(name);
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(left, top, VarButtonWidth, VarButtonHeight);

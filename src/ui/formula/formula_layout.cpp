@@ -125,18 +125,19 @@ class TScriptBox : public TFormulaBox {
         : Base(std::move(base)), Super(std::move(superscript)), Sub(std::move(subscript))
     {
         const double px = PixelSize(style);
+        const TScriptShift shift = PlaceScripts(*Base, Super.get(), Sub.get(), px);
+        Raise = shift.Raise;
+        Drop = shift.Drop;
         Width = Base->Width;
         Ascent = Base->Ascent;
         Descent = Base->Descent;
         double scripts = 0;
         if (Super) {
-            Raise = std::max(px * 0.45, Base->Ascent - Super->Ascent * 0.6);
             Ascent = std::max(Ascent, Raise + Super->Ascent);
             Descent = std::max(Descent, Super->Descent - Raise);
             scripts = Super->Width;
         }
         if (Sub) {
-            Drop = std::max(px * 0.25, Base->Descent * 0.8);
             Descent = std::max(Descent, Drop + Sub->Descent);
             Ascent = std::max(Ascent, Sub->Ascent - Drop);
             scripts = std::max(scripts, Sub->Width);
@@ -338,6 +339,23 @@ TFormulaBoxPtr LayoutBinary(const TFormulaExpr& e, const TFormulaStyle& style)
 }
 
 } // namespace
+
+TScriptShift PlaceScripts(const TFormulaBox& base, const TFormulaBox* superscript, const TFormulaBox* subscript,
+                          double pixelSize)
+{
+    TScriptShift shift;
+    if (subscript)
+        shift.Drop = std::max(pixelSize * 0.25, base.Descent * 0.8);
+    if (!superscript)
+        return shift;
+    const double clearance = pixelSize * 0.1;
+    shift.Raise = std::max(pixelSize * 0.45, base.Ascent - superscript->Ascent * 0.6);
+    // A deep exponent goes up by its depth rather than down into the baseline or the index.
+    shift.Raise = std::max(shift.Raise, superscript->Descent + clearance);
+    if (subscript)
+        shift.Raise = std::max(shift.Raise, superscript->Descent + subscript->Ascent - shift.Drop + clearance);
+    return shift;
+}
 
 QFont FormulaFont(int pixelSize)
 {

@@ -33,6 +33,16 @@ struct TFormulaStyle {
 // The serif font of formulas at a pixel size.
 QFont FormulaFont(int pixelSize);
 
+// How far an exponent is raised and an index lowered beside a base, both measured from the baseline.
+// The exponent's lowest point stays above the baseline and clear of the index's top, however deep the
+// exponent is (a fraction, say).
+struct TScriptShift {
+    double Raise = 0;
+    double Drop = 0;
+};
+TScriptShift PlaceScripts(const TFormulaBox& base, const TFormulaBox* superscript, const TFormulaBox* subscript,
+                          double pixelSize);
+
 TFormulaBoxPtr LayoutExpression(const TFormulaExpr& expr, const TFormulaStyle& style);
 // A variable name: italic, with "U_1" or "R12" written as U or R with the index below.
 TFormulaBoxPtr LayoutName(const QString& name, const TFormulaStyle& style);

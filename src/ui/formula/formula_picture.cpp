@@ -47,10 +47,3 @@ QImage PaintFormula(const QString& name, const QString& formula, int size)
 {
     return Render(*LayoutRow(NameAndFormula(name, formula, size, Qt::blue)));
 }
-
-QImage PaintReportFormula(const QString& name, const QString& formula, int size, const QString& tail)
-{
-    std::vector<TFormulaBoxPtr> chain = NameAndFormula(name, formula, size, Qt::black);
-    chain.push_back(LayoutText(tail, {FormulaFont(PixelsForPoints(size)), Qt::black}));
-    return Render(*LayoutRow(std::move(chain)));
-}

@@ -7,5 +7,3 @@
 // 5 pixels of margin around the typeset line. Never fails on a formula it cannot read: what does
 // not parse is shown as plain text.
 QImage PaintFormula(const QString& name, const QString& formula, int size);
-// For the report: the name in black and the tail text (the unit) after the formula.
-QImage PaintReportFormula(const QString& name, const QString& formula, int size, const QString& tail);

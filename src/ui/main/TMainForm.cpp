@@ -11,11 +11,14 @@
 #include "ui/montecarlo/TMonteCarloForm.h"
 #include "reports/report_command.h"
 #include "text/language.h"
+#include "ui/common/decimal_separator.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/dialogs/TAboutBox.h"
+#include "ui/files/dropped_file.h"
 #include "ui/files/file_commands.h"
 #include "ui/files/model_edit_watch.h"
+#include "ui/files/recent_files_menu.h"
 #include "ui/formula/TFormula.h"
 #include "ui/main/TfmOptions.h"
 #include "ui/main/budget_tab.h"
@@ -24,17 +27,21 @@
 #include "ui/main/input_commands.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/labeled_edit.h"
+#include "ui/main/main_toolbar.h"
 #include "ui/main/language_setting.h"
 #include "ui/main/model_tab.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -59,14 +66,6 @@ QString MainEntryName()
     return Tr3("<головна>", "<главная>", "<main>");
 }
 
-// The separator that number literals in formulas use: the one of the regional settings.
-char FormulaDecimalSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    const char separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
-    return separator == 0 ? '.' : separator;
-}
-
 QAction* MakeAction(QObject* parent, const QString& name, const QString& caption, const QKeySequence& shortcut,
                     const QString& hint = QString())
 {
@@ -82,9 +81,10 @@ QAction* MakeAction(QObject* parent, const QString& name, const QString& caption
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(u"MainForm"_s);
-    setWindowTitle(u"Ormeta"_s);
+    UpdateTitle();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    resize(862, 553);
+    // Tall enough for a budget of about twelve rows; the window program keeps it within the screen.
+    resize(862, 680);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(u"ListBox1"_s);
@@ -122,8 +122,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     ShowProgress(false);
 
     CreateActions();
-    CreateMenus();
     FileCommands = new TFileCommands(*this, {New, Open, Save, SaveAs}, this);
+    CreateMenus();
+    AddMainToolBar(*this);
+    setAcceptDrops(true);
     WatchModelEdits(*TabSheet1, *TabSheet3, *this);
     InputCommands = new TInputCommands(*this, *TabSheet2, this);
     ConnectInputCommands();
@@ -219,6 +221,9 @@ void TMainForm::CreateMenus()
     N1->setObjectName(u"N1"_s);
     N1->addActions({New, Open, Save, SaveAs});
     N1->addSeparator();
+    RecentFiles = new TRecentFilesMenu([this](const QString& path) { FileCommands->OpenEvaluationFile(path); }, N1);
+    N1->addMenu(RecentFiles);
+    N1->addSeparator();
     N1->addAction(Exit);
 
     N2 = menuBar()->addMenu(tr("Робота"));
@@ -275,6 +280,7 @@ void TMainForm::SetResultsReady(bool ready)
 void TMainForm::MarkModified()
 {
     Modified = true;
+    UpdateTitle();
     DiscardResults();
 }
 
@@ -282,6 +288,27 @@ void TMainForm::DiscardResults()
 {
     TabSheet3->ClearResults();
     SetResultsReady(false);
+}
+
+void TMainForm::SetWorkFileName(const QString& name)
+{
+    CurrentFileName = name;
+    UpdateTitle();
+}
+
+void TMainForm::ClearModified()
+{
+    Modified = false;
+    UpdateTitle();
+}
+
+void TMainForm::UpdateTitle()
+{
+    const QString document =
+        CurrentFileName.isEmpty() ? Tr3("Без назви", "Без названия", "Untitled") : QFileInfo(CurrentFileName).fileName();
+    // "[*]" is where the modified mark goes; the program's name ends the title on every platform.
+    setWindowTitle(document + u"[*] — Ormeta"_s);
+    setWindowModified(Modified);
 }
 
 bool TMainForm::IsTabShown(const QWidget& tab) const
@@ -335,6 +362,23 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     }
     // The click has moved the focus already, and the field's exit check has told why.
     return watched == ListBox1->viewport();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedEvaluationFile(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QString file = DroppedEvaluationFile(*event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened after the drop has finished, so the source application is not kept waiting by the
+    // save question or a message.
+    QMetaObject::invokeMethod(this, [this, file] { FileCommands->OpenEvaluationFile(file); }, Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

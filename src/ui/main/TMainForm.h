@@ -17,6 +17,7 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QMenu;
+class TRecentFilesMenu;
 class QProgressBar;
 class QTabWidget;
 class QTableWidget;
@@ -45,12 +46,13 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     QTableWidget& CorrelationGrid() override { return *StringGrid2; }
     bool IsTabShown(const QWidget& tab) const override;
     QString WorkFileName() const override { return CurrentFileName; }
-    void SetWorkFileName(const QString& name) override { CurrentFileName = name; }
+    // Both also set the title: the file's name, the modified mark, the program's name.
+    void SetWorkFileName(const QString& name) override;
     void AddNestedEntries(TOrmetaCalc& nested) override;
     void RemoveNestedEntry(const TOrmetaCalc& nested) override;
     const TOrmetaCalc& StoredTree() override;
     bool IsModified() const override { return Modified; }
-    void ClearModified() override { Modified = false; }
+    void ClearModified() override;
 
     // Takes an evaluation tree as the open one (the file commands; tests): the main evaluation first,
     // then its nested ones depth first, children before their parent; the main evaluation shown on
@@ -120,6 +122,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
 
     QMenu* N1;
     QMenu* N2;
+    TRecentFilesMenu* RecentFiles;
     QAction* New;
     QAction* Open;
     QAction* Save;
@@ -159,8 +162,12 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void closeEvent(QCloseEvent* event) override;
     // A level of confidence that its field refuses keeps the budget tab in front and the evaluation shown.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // An evaluation file dragged onto the window is opened as Open opens it, save question first.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
+    void UpdateTitle();
     void CreateActions();
     void CreateMenus();
     // The inputs tab's F2, F3 and F4 and its buttons run the input commands.

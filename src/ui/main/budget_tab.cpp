@@ -1,10 +1,12 @@
 #include "ui/main/budget_tab.h"
 
 #include "engine/budget_table.h"
+#include "engine/result_statement.h"
 #include "text/number_format.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/main/labeled_edit.h"
+#include "ui/main/word_wrap_delegate.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -32,6 +34,10 @@ TLabeledEdit* ResultField(const QString& name, const QString& caption, QWidget* 
     field->setReadOnly(true);
     // Four captions side by side: a long one wraps rather than widening the window when a field appears.
     field->EditLabel()->setWordWrap(true);
+    // The window's own colour instead of the white of a box to type in; the text stays selectable.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field->setPalette(palette);
     return field;
 }
 } // namespace
@@ -78,6 +84,7 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     StringGrid3->setColumnCount(BudgetColumns);
     StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid3->setWordWrap(true);
+    StringGrid3->setItemDelegate(new TWordWrapDelegate(StringGrid3));
     StringGrid3->verticalHeader()->hide();
     // Seven titles side by side: a narrower face keeps them within the window.
     QFont titleFont = StringGrid3->horizontalHeader()->font();
@@ -95,6 +102,7 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     Label12 = new QLabel(this);
     Label12->setObjectName(u"Label12"_s);
     Label12->setWordWrap(true);
+    ResultStatementEdit = ResultField(u"ResultStatementEdit"_s, tr("Результат вимірювання"), this);
 
     auto* results = new QGroupBox(tr("Результат оцінювання"), this);
     auto* resultGrid = new QGridLayout(results);
@@ -104,6 +112,8 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
         resultGrid->addWidget(fields[k], 1, k);
     }
     resultGrid->addWidget(Label12, 2, 0, 1, 4);
+    resultGrid->addWidget(ResultStatementEdit->EditLabel(), 3, 0, 1, 4);
+    resultGrid->addWidget(ResultStatementEdit, 4, 0, 1, 4);
 
     NewBox = new QGroupBox(this);
     NewBox->setObjectName(u"NewBox"_s);
@@ -149,6 +159,7 @@ void TBudgetTab::ClearResults()
     LabeledEdit17->clear();
     LabeledEdit18->clear();
     Label12->clear();
+    ResultStatementEdit->clear();
     StringGrid3->clearContents();
     StringGrid3->setRowCount(1);
 }
@@ -249,6 +260,7 @@ void TBudgetTab::ShowResults(const TOrmetaCalc& calc)
     LabeledEdit11->setText(ToQt(FormatNumber(calc.CoverageFactor * calc.CombinedUncertainty)) + unit);
     LabeledEdit17->setText(ToQt(RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value)));
     LabeledEdit18->setText(ToQt(RelativeUncertaintyText(calc.CoverageFactor * calc.CombinedUncertainty, calc.Value)));
+    ResultStatementEdit->setText(ToQt(ResultStatement(calc)));
     SetRelativeCaptions();
     const std::string explanation = CoverageExplanation(calc.CoverageMethod);
     if (!explanation.empty())

@@ -51,6 +51,7 @@ class TBudgetTab : public QWidget {
     TLabeledEdit* LabeledEdit11;
     TLabeledEdit* LabeledEdit15;
     QLabel* Label12;
+    TLabeledEdit* ResultStatementEdit; // the result as GUM 7.2.6 states it
     QGroupBox* NewBox;
     TLabeledEdit* LabeledEdit17;
     TLabeledEdit* LabeledEdit18;

@@ -40,10 +40,14 @@ void FillCorrelationGrid(QTableWidget& grid, const TOrmetaCalc& calc)
         names << ToQt(input.Name());
     grid.setHorizontalHeaderLabels(names);
     grid.setVerticalHeaderLabels(names);
-    for (int i = 0; i < n && i < static_cast<int>(calc.Correlation.size()); ++i) {
-        const TArrDouble& row = calc.Correlation[i];
-        for (int j = 0; j < n && j < static_cast<int>(row.size()); ++j)
-            grid.setItem(j, i, new QTableWidgetItem(ToQt(FormatForEditing(row[j]))));
+    // A coefficient the matrix lacks (an evaluation kept without coefficients, a damaged file) is 0.
+    const QString zero = ToQt(FormatForEditing(0.0));
+    for (int i = 0; i < n; ++i) {
+        const TArrDouble* row = i < static_cast<int>(calc.Correlation.size()) ? &calc.Correlation[i] : nullptr;
+        for (int j = 0; j < n; ++j) {
+            const bool stored = row && j < static_cast<int>(row->size());
+            grid.setItem(j, i, new QTableWidgetItem(stored ? ToQt(FormatForEditing((*row)[j])) : zero));
+        }
     }
 }
 

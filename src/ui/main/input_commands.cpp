@@ -87,13 +87,10 @@ void TInputCommands::Button1Click()
     const QString symbol = AskNewSymbol(*Editor.NewDialog);
     Editor.SetNameBoxText(QString());
     Editor.LabeledEdit1->setText(symbol);
-    ShowMessage(
-        &Editor,
-        Tr3("Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
-            "\"Підтвердити зміни\"",
-            "Введите параметры источника(составляющей) неопределенности. Для подтверждения - кнопка "
-            "\"Подтвердить изменения\"",
-            "Enter the parameters of the uncertainty source (component). To confirm, press \"Confirm changes\""));
+    ShowNotice(&Editor, Tr3("Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
+                             "\"Підтвердити зміни\"",
+                             "Введите параметры источника(составляющей) неопределенности. Для подтверждения - кнопка "
+                             "\"Подтвердить изменения\"", "Enter the parameters of the uncertainty source (component). To confirm, press \"Confirm changes\""));
     Editor.SetDescriptionFieldsEnabled(true);
     Editor.Button6->setEnabled(true);
     Editor.LabeledEdit1->setFocus();

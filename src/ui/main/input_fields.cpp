@@ -84,7 +84,7 @@ int32_t ReadOptionalDof(TInputEditor& editor, TLabeledEdit* field, const TComman
     const std::optional<int> dof = IntegerOf(field->text());
     if (dof && *dof > 0)
         return *dof;
-    ShowMessage(&editor, ToQt(texts.InfiniteDof.Text()));
+    ShowNotice(&editor, ToQt(texts.InfiniteDof.Text()));
     field->setText(ToQt(texts.InfinityToken.Text()));
     return 0;
 }

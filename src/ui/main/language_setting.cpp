@@ -75,13 +75,13 @@ void SetLanguage(QWidget* parent, TLanguage language)
     // In the language chosen, whatever the language in use.
     switch (language) {
     case TLanguage::Ukrainian:
-        ShowMessage(parent, u"Мову буде змінено на українську після наступного запуску програми"_s);
+        ShowNotice(parent, u"Мову буде змінено на українську після наступного запуску програми"_s);
         break;
     case TLanguage::Russian:
-        ShowMessage(parent, u"Язык будет изменен на русский после следующего запуска программы"_s);
+        ShowNotice(parent, u"Язык будет изменен на русский после следующего запуска программы"_s);
         break;
     case TLanguage::English:
-        ShowMessage(parent, u"The language will change to English at the next start of the program"_s);
+        ShowNotice(parent, u"The language will change to English at the next start of the program"_s);
         break;
     }
 }

@@ -1,0 +1,179 @@
+#include "reports/report_formula.h"
+
+#include "ui/common/text_convert.h"
+#include "ui/formula/formula_layout.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The Formula object of the templates: 195.9 × 44 mm at 96 pixels per inch.
+constexpr double kFrameWidth = 740;
+constexpr double kFrameHeight = 166;
+constexpr int kLargestSize = 14;
+constexpr int kSmallestSize = 8; // points: below this a printed formula is hard to read
+constexpr int kWrappedSize = 10;
+constexpr double kMargin = 5;
+constexpr double kLineSpacing = 0.4; // of a line's height, between wrapped lines
+
+TFormulaStyle StyleAt(int points)
+{
+    return {FormulaFont(static_cast<int>(std::lround(points * 96.0 / 72.0))), Qt::black};
+}
+
+struct PlacedBox {
+    std::shared_ptr<TFormulaBox> Box;
+    QPointF Origin; // left end of its baseline
+};
+
+std::shared_ptr<const TReportDrawing> DrawingOf(std::vector<PlacedBox> boxes, QSizeF size)
+{
+    auto drawing = std::make_shared<TReportDrawing>();
+    drawing->Size = size;
+    drawing->Paint = [boxes = std::move(boxes)](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        for (const auto& placed : boxes)
+            placed.Box->Paint(painter, placed.Origin);
+    };
+    return drawing;
+}
+
+TFormulaBoxPtr Typeset(const QString& formula, const TFormulaStyle& style)
+{
+    return LayoutExpression(ParseFormulaForTypesetting(formula), style);
+}
+
+// name = formula tail on one line.
+std::shared_ptr<TFormulaBox> OneLine(const QString& name, const QString& formula, const QString& tail, int points)
+{
+    const TFormulaStyle style = StyleAt(points);
+    std::vector<TFormulaBoxPtr> chain;
+    chain.push_back(LayoutName(name, style));
+    chain.push_back(LayoutText(u" = "_s, style));
+    chain.push_back(Typeset(formula, style));
+    chain.push_back(LayoutText(tail, style));
+    return LayoutRow(std::move(chain));
+}
+
+bool IsOperandEnd(QChar c)
+{
+    return c.isLetterOrNumber() || c == u')' || c == u']' || c == u'_' || c == u'.';
+}
+
+// "1e" or "2.5E" just before a sign: the sign belongs to the exponent.
+bool EndsInExponentMark(const QString& text, int end)
+{
+    if (end < 1 || (text[end] != u'e' && text[end] != u'E'))
+        return false;
+    int start = end;
+    while (start > 0 && (text[start - 1].isDigit() || text[start - 1] == u'.'))
+        --start;
+    return start < end && (start == 0 || !text[start - 1].isLetter());
+}
+
+// Lines of pieces no wider than the frame: the first after the name, the others under the formula.
+std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::vector<QString>& terms,
+                                              const QString& tail)
+{
+    const TFormulaStyle style = StyleAt(kWrappedSize);
+    std::vector<TFormulaBoxPtr> lead;
+    lead.push_back(LayoutName(name, style));
+    lead.push_back(LayoutText(u" = "_s, style));
+    std::shared_ptr<TFormulaBox> head = LayoutRow(std::move(lead));
+    const double indent = head->Width;
+
+    std::vector<std::vector<QString>> lines(1);
+    auto lineBox = [&](const std::vector<QString>& pieces, bool last) {
+        QString text;
+        for (const auto& piece : pieces)
+            text += piece;
+        text = text.trimmed();
+        std::vector<TFormulaBoxPtr> chain;
+        if (text.startsWith(u'+') || text.startsWith(u'-')) {
+            chain.push_back(LayoutText(text.startsWith(u'+') ? u"+ "_s : u"\u2212 "_s, style));
+            text = text.mid(1);
+        }
+        chain.push_back(Typeset(text, style));
+        if (last)
+            chain.push_back(LayoutText(tail, style));
+        return std::shared_ptr<TFormulaBox>(LayoutRow(std::move(chain)));
+    };
+    for (const auto& term : terms) {
+        auto candidate = lines.back();
+        candidate.push_back(term);
+        if (lines.back().empty() || indent + lineBox(candidate, false)->Width + 2 * kMargin <= kFrameWidth)
+            lines.back() = std::move(candidate);
+        else
+            lines.push_back({term});
+    }
+
+    std::vector<PlacedBox> boxes;
+    double y = kMargin;
+    double width = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto box = lineBox(lines[i], i + 1 == lines.size());
+        const double ascent = std::max(box->Ascent, i == 0 ? head->Ascent : 0.0);
+        const double descent = std::max(box->Descent, i == 0 ? head->Descent : 0.0);
+        if (i == 0)
+            boxes.push_back({head, QPointF(kMargin, y + ascent)});
+        width = std::max(width, indent + box->Width);
+        boxes.push_back({box, QPointF(kMargin + indent, y + ascent)});
+        y += ascent + descent;
+        if (i + 1 < lines.size())
+            y += kLineSpacing * (ascent + descent);
+    }
+    return DrawingOf(std::move(boxes), QSizeF(width + 2 * kMargin, y + kMargin));
+}
+
+} // namespace
+
+std::vector<QString> TopLevelTerms(const QString& formula)
+{
+    std::vector<QString> terms;
+    int depth = 0;
+    int start = 0;
+    for (int i = 0; i < formula.size(); ++i) {
+        const QChar c = formula[i];
+        if (c == u'(' || c == u'[')
+            ++depth;
+        else if (c == u')' || c == u']')
+            depth = std::max(0, depth - 1);
+        else if (depth == 0 && (c == u'+' || c == u'-')) {
+            int before = i - 1;
+            while (before >= 0 && formula[before].isSpace())
+                --before;
+            if (before >= 0 && IsOperandEnd(formula[before]) && !EndsInExponentMark(formula, before)) {
+                terms.push_back(formula.mid(start, i - start));
+                start = i;
+            }
+        }
+    }
+    terms.push_back(formula.mid(start));
+    return terms;
+}
+
+std::shared_ptr<const TReportDrawing> ReportFormulaDrawing(const QString& name, const QString& formula,
+                                                           const std::string& unit)
+{
+    const QString unitText = ToQt(unit);
+    const QString tail = unitText.trimmed().isEmpty() ? u" "_s : u",  "_s + unitText;
+    for (int points = kLargestSize; points >= kSmallestSize; --points) {
+        std::shared_ptr<TFormulaBox> line = OneLine(name, formula, tail, points);
+        const QSizeF size(line->Width + 2 * kMargin, line->Height() + 2 * kMargin);
+        if (size.width() <= kFrameWidth && size.height() <= kFrameHeight)
+            return DrawingOf({{line, QPointF(kMargin, kMargin + line->Ascent)}}, size);
+    }
+    const std::vector<QString> terms = TopLevelTerms(formula);
+    if (terms.size() > 1)
+        return Wrapped(name, terms, tail);
+    // A single term too wide even at the smallest size: the frame scales the picture down to its width.
+    std::shared_ptr<TFormulaBox> line = OneLine(name, formula, tail, kSmallestSize);
+    return DrawingOf({{line, QPointF(kMargin, kMargin + line->Ascent)}},
+                     QSizeF(line->Width + 2 * kMargin, line->Height() + 2 * kMargin));
+}

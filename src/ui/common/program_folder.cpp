@@ -1,0 +1,23 @@
+#include "ui/common/program_folder.h"
+
+#include "app/program_files.h"
+#include "ui/common/text_convert.h"
+
+#include <QCoreApplication>
+
+namespace {
+std::filesystem::path ExecutablePath()
+{
+    return ToStd(QCoreApplication::applicationFilePath());
+}
+} // namespace
+
+QString ProgramDataFolder()
+{
+    return ToQt(ProgramDataFolder(ExecutablePath()).string());
+}
+
+void UseProgramSettings()
+{
+    UseProgramSettings(ExecutablePath());
+}

@@ -1,0 +1,91 @@
+#include "app/command_line.h"
+#include "app/command_options.h"
+#include "ormeta_version.h"
+#include "text/language.h"
+#include "text/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+struct Printed {
+    int Status;
+    std::string Out;
+};
+
+// Runs the command line as `ormeta ARGS...` with the standard output captured.
+Printed RunOrmeta(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "ormeta");
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    const std::string savedSettings = SettingsFilePath();
+    std::ostringstream out;
+    std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+    const int status = RunCommandLine(static_cast<int>(argv.size()), argv.data());
+    std::cout.rdbuf(saved);
+    SetSettingsFilePath(savedSettings);
+    SetCurrentLanguage(TLanguage::Ukrainian);
+    return {status, out.str()};
+}
+
+bool IsRequest(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "ormeta");
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    return IsCommandLineRequest(static_cast<int>(argv.size()), argv.data());
+}
+} // namespace
+
+TEST(CommandLine, SubCommandsUsageAndVersionStayHeadlessAFileOpensTheWindow)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"calc", "a.orm"}, {"report", "a.orm", "-o", "a.pdf"}, {"--help"}, {"-h"}, {"help"}, {"--version"}, {"-v"}})
+        EXPECT_TRUE(IsRequest(args)) << args.front();
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"thermometer.orm"}, {"/tmp/calc"}, {"-platform"}})
+        EXPECT_FALSE(IsRequest(args)) << (args.empty() ? "(none)" : args.front());
+}
+
+TEST(CommandLine, TheWindowTakesOneEvaluationFile)
+{
+    EXPECT_EQ(WindowFileArgument({}), "");
+    EXPECT_EQ(WindowFileArgument({"/home/ann/thermometer.orm"}), "/home/ann/thermometer.orm");
+    for (const auto& args : std::vector<std::vector<std::string>>{{"a.orm", "b.orm"}, {"--json"}, {"a.orm", "-x"}})
+        EXPECT_THROW(WindowFileArgument(args), EUsage) << args.back();
+}
+
+TEST(CommandLine, VersionIsTheProjectVersion)
+{
+    const Printed version = RunOrmeta({"--version"});
+    EXPECT_EQ(version.Status, ExitSuccess);
+    EXPECT_EQ(version.Out, std::string("Ormeta ") + kOrmetaVersion + "\n");
+}
+
+TEST(CommandLine, EachCommandHasItsHelp)
+{
+    const struct {
+        std::vector<std::string> Args;
+        std::vector<std::string> Shown;
+        std::vector<std::string> NotShown;
+    } cases[] = {
+        {{"--help"}, {"ormeta [FILE.orm]", "ormeta calc", "ormeta report", "--version"}, {}},
+        {{"calc", "--help"}, {"ormeta calc", "--level P", "Код завершення"}, {"ormeta report"}},
+        {{"calc", "x.orm", "-h"}, {"ormeta calc"}, {"ormeta report"}},
+        {{"report", "--help"}, {"ormeta report", "--no-pareto", "-o OUT"}, {"ormeta calc"}},
+    };
+    for (const auto& c : cases) {
+        const Printed help = RunOrmeta(c.Args);
+        EXPECT_EQ(help.Status, ExitSuccess) << c.Args.front();
+        for (const auto& text : c.Shown)
+            EXPECT_NE(help.Out.find(text), std::string::npos) << text << "\n" << help.Out;
+        for (const auto& text : c.NotShown)
+            EXPECT_EQ(help.Out.find(text), std::string::npos) << text << "\n" << help.Out;
+    }
+}
