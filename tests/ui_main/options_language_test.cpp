@@ -193,6 +193,7 @@ TEST_F(LanguageTest, ResultFieldsAppearingKeepTheWindowSize)
         ASSERT_TRUE(form.TabSheet3->LabeledEdit15->isVisible()) << Messages.join(u'\n').toStdString();
         EXPECT_EQ(form.size(), size);
         EXPECT_EQ(form.ListBox1->width(), listWidth);
+    }
 }
 
 TEST_F(LanguageTest, QtsOwnDialogTextsFollowTheLanguage)
