@@ -5,6 +5,7 @@
 #include "text/settings.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -90,11 +91,13 @@ TEST_F(PrintForm, LaboratoryDetailsAreTypedOnceAndKeptInTheSettings)
     EXPECT_EQ(Form.eCustomer->text(), QString());
 
     // A settings file that cannot be written is said so; the report still gets the typed details.
-    SetSettingsFilePath(Folder.filePath(u"missing/ormeta.INI"_s).toStdString());
+    // (a file stands where its folder would be made).
+    QFile(Folder.filePath(u"blocked"_s)).open(QIODevice::WriteOnly);
+    SetSettingsFilePath(Folder.filePath(u"blocked/ormeta.INI"_s).toStdString());
     EXPECT_TRUE(AskAndAnswer("sSpeedButton1", [&] { type(Form.eItem, u"Ваги"_s); }));
     EXPECT_EQ(Form.Details().Item, "Ваги");
     ASSERT_EQ(Recorder.Messages.size(), 1);
-    EXPECT_TRUE(Recorder.Messages[0].contains(u"missing"_s));
+    EXPECT_TRUE(Recorder.Messages[0].contains(u"blocked"_s));
 }
 
 // The Monte Carlo page can be chosen only while a result exists; a new result turns it on, and the

@@ -84,7 +84,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     UpdateTitle();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     // Tall enough for a budget of about twelve rows; the window program keeps it within the screen.
-    resize(862, 680);
+    resize(862, 700);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(u"ListBox1"_s);
