@@ -2,18 +2,9 @@
 // numbers, cards whose descriptions grow, a header and a footer: preparation alone, and preparation
 // followed by writing PDF and RTF. Then the report of an evaluation of 100 inputs from its records with
 // the program's own template, written as PDF, which should take well under 2 s.
-#include "engine/budget_table.h"
-#include "reports/engine/report.h"
-#include "reports/engine/report_export.h"
+#include "model/input_order.h"
+#include "report_bench_support.h"
 #include "reports/engine/rtf_writer.h"
-#include "reports/pareto/TParetoForm.h"
-#include "reports/report_preparation.h"
-#include "reports/report_sources.h"
-
-#include <QApplication>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
 
@@ -170,25 +161,10 @@ std::unique_ptr<TOrmetaCalc> LargeEvaluation()
 // typeset model, the Pareto chart, the correlation grid), the program's template prepared, PDF written.
 void BM_ProgramTemplateWithPdf(benchmark::State& state)
 {
-    const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/../src/reports/templates"_s;
     const auto calc = LargeEvaluation();
     QTemporaryDir dir;
-    QString error;
-    size_t pages = 0;
-    for (auto _ : state) {
-        TParetoForm pareto;
-        pareto.FillParetoChart(*calc, TotalContribution(*calc));
-        const TReportSources sources = ReportSourcesOf(*calc, false, pareto.ChartImage());
-        TReport report;
-        if (!PrepareEvaluationReport(report, folder, sources, TReportParts{})) {
-            state.SkipWithError("template missing");
-            return;
-        }
-        pages = report.PreparedPages().size();
-        if (!WritePdfFile(report.PreparedPages(), dir.filePath(u"report.pdf"_s), error))
-            state.SkipWithError(error.toStdString().c_str());
-    }
-    state.SetLabel(std::to_string(pages) + " pages");
+    for (auto _ : state)
+        MakeProgramReport(state, *calc, dir);
 }
 BENCHMARK(BM_ProgramTemplateWithPdf)->Unit(benchmark::kMillisecond);
 
@@ -197,13 +173,5 @@ BENCHMARK(BM_ProgramTemplateWithPdf)->Unit(benchmark::kMillisecond);
 // The engine measures texts with Qt's fonts, which need an application object.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunReportBenchmarks(argc, argv);
 }

@@ -1,28 +1,20 @@
 // The Pareto chart and the whole report for evaluations of many inputs, y = 1.5·x1 + 2.5·x2 + … The
 // chart against the way it was drawn before: one bar set per input, each with a value in every
-// category, n² bars in all.
-#include "engine/budget_table.h"
+// category, n² bars in all. The report against the one that printed the whole correlation grid.
 #include "engine/calculation.h"
 #include "model/correlation_fit.h"
-#include "reports/engine/report.h"
-#include "reports/engine/report_export.h"
+#include "model/input_order.h"
 #include "reports/pareto/TParetoForm.h"
 #include "reports/pareto/pareto_bars.h"
-#include "reports/report_preparation.h"
-#include "reports/report_sources.h"
-#include "ui/common/message_box.h"
+#include "report_bench_support.h"
 
-#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
-#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QStackedBarSeries>
-#include <QTemporaryDir>
 #include <QValueAxis>
-#include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
 
@@ -103,50 +95,42 @@ void ParetoNow(benchmark::State& state)
     }
 }
 
-// What `ormeta report` does after loading: calculate, draw the chart, prepare the program's template,
-// write PDF. The templates are found from this file's path as the compiler saw it: run from the build
-// folder.
+// What `ormeta report` does after loading: calculate, then the report as the command line makes it.
 void WholeReport(benchmark::State& state)
 {
-    const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/../src/reports/templates"_s;
     QTemporaryDir dir;
-    QString error;
-    size_t pages = 0;
-    for (auto _ : state) {
-        const auto calc = CalculatedModel(static_cast<int>(state.range(0)));
-        TParetoForm pareto;
-        pareto.FillParetoChart(*calc, TotalContribution(*calc));
-        const TReportSources sources = ReportSourcesOf(*calc, false, pareto.ChartImage());
-        TReport report;
-        if (!PrepareEvaluationReport(report, folder, sources, TReportParts{})) {
-            state.SkipWithError("template missing");
-            return;
+    for (auto _ : state)
+        MakeProgramReport(state, *CalculatedModel(static_cast<int>(state.range(0))), dir);
+}
+
+// The same with the correlation page as it was: every cell of the n × n grid, zeros and all.
+void WholeReportWithWholeGrid(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const auto wholeGrid = [](TReportSources& sources) {
+        const std::vector<InputView> inputs = InputsInOrder(*sources.Calc);
+        TTextGrid grid(1, {QString()});
+        for (const InputView& input : inputs)
+            grid[0].push_back(QString::fromStdString(input.Name()));
+        for (const InputView& input : inputs) {
+            grid.push_back({QString::fromStdString(input.Name())});
+            grid.back().resize(inputs.size() + 1, u"0"_s);
         }
-        pages = report.PreparedPages().size();
-        if (!WritePdfFile(report.PreparedPages(), dir.filePath(u"report.pdf"_s), error))
-            state.SkipWithError(error.toStdString().c_str());
-    }
-    state.SetLabel(std::to_string(pages) + " pages");
+        sources.Correlation = {std::move(grid), {}};
+    };
+    for (auto _ : state)
+        MakeProgramReport(state, *CalculatedModel(static_cast<int>(state.range(0))), dir, wholeGrid);
 }
 
 BENCHMARK(ParetoBefore)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParetoNow)->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeReport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeReportWithWholeGrid)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 // The charts and the report measure texts with Qt's fonts, which need an application object.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // A template not found must end the run with its reason, not wait on a message box.
-    SetMessageHandler([](QWidget*, const QString& text) { qFatal("%s", qPrintable(text)); });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunReportBenchmarks(argc, argv);
 }

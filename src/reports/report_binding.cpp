@@ -50,6 +50,14 @@ void WriteLaboratory(TReport& report, const TLaboratoryDetails& laboratory)
         details->SetText(ToQt(lines));
 }
 
+void WriteCorrelationNote(TReport& report, const QString& note)
+{
+    if (TReportBand* band = report.FindBand(u"FooterCorrelation"_s))
+        band->Visible = !note.isEmpty();
+    if (TReportText* text = report.FindText(u"MemoCorrelation"_s))
+        text->SetText(note);
+}
+
 // A data set over count records; fields(recNo) gives the texts of record recNo.
 void BindRecords(TReport& report, const char* name, std::function<size_t()> count,
                  std::function<TFieldTexts(size_t)> fields)
@@ -78,6 +86,7 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources)
     const TFeedContext context{calc.OutputUnit, sources.TotalContribution};
     WriteFields(report, SummaryFields(sources.Summary, calc.Value));
     WriteLaboratory(report, sources.Laboratory);
+    WriteCorrelationNote(report, sources.Correlation.Note);
     if (TReportPicture* formula = report.FindPicture(u"Formula"_s))
         formula->Drawing = sources.Formula;
     if (TReportPicture* pareto = report.FindPicture(u"Picture1"_s)) {
@@ -117,7 +126,7 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources)
     BindRecords(report, "frUserDataset2", [c] { return InputsInOrder(*c).size(); },
                 [c, context](size_t r) { return BudgetRowFields(*c, static_cast<int>(r), context); });
 
-    report.SetBeforePrint([c, state, correlation = sources.Correlation,
+    report.SetBeforePrint([c, state, correlation = sources.Correlation.Grid,
                            calibration = sources.CalibrationGrid](TReportObject& object) {
         if (object.Kind != TObjectKind::CrossTab)
             return;

@@ -9,6 +9,7 @@
 //   TranslateReportTexts(report);
 //   report.Prepare(appending);
 #include "reports/engine/report.h"
+#include "reports/feeds/correlation_page.h"
 #include "reports/feeds/report_feeds.h"
 
 #include <QImage>
@@ -17,17 +18,15 @@
 #include <functional>
 #include <vector>
 
-using TTextGrid = std::vector<std::vector<QString>>; // rows of cells
-
 struct TReportSources {
     const TOrmetaCalc* Calc = nullptr; // the evaluation reported
     double TotalContribution = 0;
     TSummaryTexts Summary;
-    std::string FormulaText;  // the right-hand side of the model as typed
+    std::string FormulaText; // the right-hand side of the model as typed
     bool NoNestedDetail = true;
     std::shared_ptr<const TReportDrawing> Formula; // the typeset model
-    QImage Pareto;            // the Pareto chart; none leaves the picture empty
-    TTextGrid Correlation;    // the correlation grid as shown
+    QImage Pareto;                                 // the Pareto chart; none leaves the picture empty
+    TCorrelationPage Correlation;                  // what the correlation page prints of the grid as shown
     TLaboratoryDetails Laboratory;
     // The calibration-data grid of a calibration input as the input editor shows it.
     std::function<TTextGrid(const TOrmetaTypeG&)> CalibrationGrid;

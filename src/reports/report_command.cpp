@@ -59,7 +59,7 @@ TReportSources SourcesOfShown(TMainForm& form, bool noNestedDetail, QImage paret
     sources.Formula =
         ReportFormulaDrawing(form.TabSheet1->Edit3->text(), form.TabSheet1->Edit4->text(), sources.Calc->OutputUnit);
     sources.Pareto = std::move(pareto);
-    sources.Correlation = CorrelationTexts(*form.StringGrid2);
+    sources.Correlation = CorrelationPageOf(*form.StringGrid2);
     sources.CalibrationGrid = CalibrationTexts;
     sources.Laboratory = laboratory;
     return sources;

@@ -2,13 +2,15 @@
 
 #include "engine/budget_table.h"
 #include "engine/result_statement.h"
+#include "model/input_order.h"
 #include "reports/report_formula.h"
 #include "text/editing_number.h"
 #include "text/number_format.h"
 #include "ui/common/text_convert.h"
-#include "ui/main/correlation_grid.h"
 
 #include <QTableWidget>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -22,24 +24,35 @@ QString CellText(const QTableWidget& grid, int row, int column)
 
 } // namespace
 
-TTextGrid CorrelationTexts(const QTableWidget& grid)
+TCorrelationPage CorrelationPageOf(const QTableWidget& grid)
 {
-    TTextGrid texts(static_cast<size_t>(grid.rowCount()) + 1);
-    texts[0].push_back(QString());
-    for (int column = 0; column < grid.columnCount(); ++column) {
-        const QTableWidgetItem* header = grid.horizontalHeaderItem(column);
-        texts[0].push_back(header ? header->text() : QString());
-    }
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        const QTableWidgetItem* header = grid.verticalHeaderItem(row);
-        auto& line = texts[static_cast<size_t>(row) + 1];
-        line.push_back(header ? header->text() : QString());
-        for (int column = 0; column < grid.columnCount(); ++column) {
-            const QString text = CellText(grid, row, column).trimmed();
-            line.push_back(text.isEmpty() ? u"0"_s : text);
-        }
-    }
-    return texts;
+    TCorrelationSource source;
+    source.Count = grid.columnCount();
+    source.Name = [&grid](int i) {
+        const QTableWidgetItem* header = grid.horizontalHeaderItem(i);
+        return header ? header->text() : QString();
+    };
+    source.Cell = [&grid](int i, int j) { return CellText(grid, j, i); };
+    return CorrelationPageOf(source);
+}
+
+TCorrelationPage CorrelationPageOf(const TOrmetaCalc& calc)
+{
+    const std::vector<InputView> inputs = InputsInOrder(calc);
+    // A coefficient the matrix lacks (an evaluation kept without coefficients, a damaged file) is 0.
+    const QString zero = ToQt(FormatForEditing(0.0));
+    TCorrelationSource source;
+    source.Count = static_cast<int>(inputs.size());
+    source.Name = [&inputs](int i) { return ToQt(inputs[static_cast<size_t>(i)].Name()); };
+    source.Cell = [&calc, &zero](int i, int j) {
+        const TMatDouble& r = calc.Correlation;
+        const bool stored =
+            static_cast<size_t>(i) < r.size() && static_cast<size_t>(j) < r[static_cast<size_t>(i)].size();
+        const double value = stored ? r[static_cast<size_t>(i)][static_cast<size_t>(j)] : 0.0;
+        // Most cells of a large matrix are 0: one text serves them all (but -0 keeps its sign).
+        return value == 0 && !std::signbit(value) ? zero : ToQt(FormatForEditing(value));
+    };
+    return CorrelationPageOf(source);
 }
 
 TTextGrid CalibrationTexts(const TOrmetaTypeG& input)
@@ -88,9 +101,7 @@ TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, QIm
     sources.NoNestedDetail = noNestedDetail;
     sources.Formula = ReportFormulaDrawing(ToQt(calc.OutputName), ToQt(calc.ModelFormula), calc.OutputUnit);
     sources.Pareto = std::move(pareto);
-    QTableWidget grid;
-    FillCorrelationGrid(grid, calc);
-    sources.Correlation = CorrelationTexts(grid);
+    sources.Correlation = CorrelationPageOf(calc);
     sources.CalibrationGrid = CalibrationTexts;
     sources.Laboratory = ReadLaboratoryDetails();
     return sources;

@@ -5,8 +5,10 @@
 
 class QTableWidget;
 
-// A correlation grid with the input names heading its first row and column; empty cells are 0.
-TTextGrid CorrelationTexts(const QTableWidget& grid);
+// The correlation page of the grid the correlation tab shows, or of the evaluation's own matrix, whose
+// missing coefficients are 0: both print the same for the same coefficients.
+TCorrelationPage CorrelationPageOf(const QTableWidget& grid);
+TCorrelationPage CorrelationPageOf(const TOrmetaCalc& calc);
 // The calibration data of an input: one row per standard, its reference value, then its readings.
 TTextGrid CalibrationTexts(const TOrmetaTypeG& input);
 

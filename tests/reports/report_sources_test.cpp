@@ -50,7 +50,7 @@ TEST(ReportSources, RecordsGiveTheTextsTheBudgetTabShows)
             }
             const int last = budget.StringGrid3->rowCount() - 1;
             EXPECT_EQ(ToQt(texts.ResultValue), budget.StringGrid3->item(last, 1)->text()) << example;
-            EXPECT_EQ(sources.Correlation, CorrelationTexts(*form.StringGrid2)) << example;
+            EXPECT_EQ(sources.Correlation, CorrelationPageOf(*form.StringGrid2)) << example;
             EXPECT_EQ(sources.TotalContribution, form.TotalContribution) << example;
         }
     SetCurrentLanguage(TLanguage::Ukrainian);

@@ -113,7 +113,7 @@ TReportSources Sources(const TOrmetaCalc& calc)
     QImage chart(800, 500, QImage::Format_RGB32);
     chart.fill(Qt::white);
     sources.Pareto = chart;
-    sources.Correlation = {{u"1"_s, u"0"_s}, {u"0"_s, u"1"_s}};
+    sources.Correlation.Grid = {{u"1"_s, u"0"_s}, {u"0"_s, u"1"_s}};
     sources.CalibrationGrid = [](const TOrmetaTypeG& input) {
         return TTextGrid{{ToQt(input.Name), u"0.5"_s}, {u"1"_s, u"0.51"_s}};
     };
