@@ -1,17 +1,24 @@
 // Calculate on models of many inputs, y = 1.5·x1 + 2.5·x2 + … (independent inputs), against the way
 // it was done before: every evaluation walked the whole tree and looked each variable up by its name,
 // and the correlation matrix was filled out to n × n zeros with all n² pair terms summed.
+#include "app/calc_command.h"
 #include "engine/calculation.h"
 #include "engine/combined_variance.h"
 #include "engine/coverage.h"
+#include "files/evaluation_file.h"
 #include "formula/evaluator.h"
 #include "formula/float_errors.h"
 #include "formula/parser.h"
 #include "model/correlation_fit.h"
+#include "model/constructors.h"
 #include "model/input_order.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,8 +111,39 @@ void CalculateNow(benchmark::State& state)
     }
 }
 
+// `ormeta calc FILE --json` as the process runs it: read the file, calculate, write the JSON. The
+// inputs are built by their constructors, as the reader builds them; the file stores no matrix, as
+// an evaluation saved without coefficients may. peak_rss_mb is the process's peak so far: run this
+// benchmark alone for the figure of the whole process.
+void CalcCommandOnFile(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TOrmetaCalc calc;
+    calc.OutputName = "y";
+    for (int i = 1; i <= n; ++i) {
+        const std::string name = "x" + std::to_string(i);
+        calc.TypeB.push_back(CreateTypeB("V", "", name, DistUniform, {1.0 * i, 0.01 * i, 0}, true, 0));
+        calc.ModelFormula += (i == 1 ? "" : "+") + std::to_string(i % 7) + ".5*" + name;
+    }
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("bench_scale_" + std::to_string(getpid()) + ".orm")).string();
+    SaveEvaluationToFile(calc, path);
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::ostringstream err;
+        if (RunCalcCommand({path, "--json"}, out, err) != 0)
+            state.SkipWithError(err.str().c_str());
+        benchmark::DoNotOptimize(out.str().size());
+    }
+    std::filesystem::remove(path);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 BENCHMARK(CalculateBefore)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CalculateNow)->Arg(100)->Arg(300)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalcCommandOnFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
