@@ -112,9 +112,10 @@ void CalculateNow(benchmark::State& state)
 }
 
 // `ormeta calc FILE --json` as the process runs it: read the file, calculate, write the JSON. The
-// inputs are built by their constructors, as the reader builds them; the file stores no matrix, as
-// an evaluation saved without coefficients may. peak_rss_mb is the process's peak so far: run this
-// benchmark alone for the figure of the whole process.
+// inputs are built by their constructors, as the reader builds them. The file stores no matrix
+// (d = 0), which the reader takes as no coefficients; the window would store n × n zeros, 800 MB at
+// 10,000 inputs, above the size the reader accepts. peak_rss_mb is the process's peak so far: run
+// this benchmark alone for the figure of the whole process.
 void CalcCommandOnFile(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
