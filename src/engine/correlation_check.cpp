@@ -87,12 +87,5 @@ void CheckCorrelation(const TOrmetaCalc& calc)
         }
     }
     if (!IsPositiveSemidefinite(r, inputs))
-        throw ECalculation(EvaluationFailure(
-            calc, Msg("коефіцієнти кореляції несумісні: разом вони неможливі (матриця кореляції не є додатно "
-                      "напіввизначеною). Змініть коефіцієнти на вкладці кореляції.",
-                      "коэффициенты корреляции несовместимы: вместе они невозможны (матрица корреляции не является "
-                      "положительно полуопределённой). Измените коэффициенты на вкладке корреляции.",
-                      "the correlation coefficients are inconsistent: together they are impossible (the correlation "
-                      "matrix is not positive "
-                      "semi-definite). Change the coefficients on the correlation tab.")));
+        throw ECalculation(EvaluationFailure(calc, InconsistentCorrelationText()));
 }

@@ -62,3 +62,13 @@ std::string VarianceOverflowText()
 {
     return Msg("сумарна дисперсія завелика для обчислення.", "суммарная дисперсия слишком велика для вычисления.", "the combined variance is too large to calculate.");
 }
+
+std::string InconsistentCorrelationText()
+{
+    return Msg("коефіцієнти кореляції несумісні: разом вони неможливі (матриця кореляції не є додатно "
+               "напіввизначеною). Змініть коефіцієнти на вкладці кореляції.",
+               "коэффициенты корреляции несовместимы: вместе они невозможны (матрица корреляции не является "
+               "положительно полуопределённой). Измените коэффициенты на вкладке корреляции.",
+               "the correlation coefficients are inconsistent: together they are impossible (the correlation "
+               "matrix is not positive semi-definite). Change the coefficients on the correlation tab.");
+}

@@ -14,5 +14,7 @@ std::string NonPositiveDofText();
 std::string UnknownMethodText(int code);
 std::string ContributionOverflowText(const std::string& inputName);
 std::string VarianceOverflowText();
+// The coefficients cannot hold together: the correlation matrix is not positive semidefinite.
+std::string InconsistentCorrelationText();
 // The model's output quantity has no name; the same Ukrainian text in Russian, as the program always had it.
 std::string MissingOutputNameText();

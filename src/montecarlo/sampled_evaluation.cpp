@@ -1,6 +1,7 @@
 #include "montecarlo/sampled_evaluation.h"
 
 #include "engine/calculation.h"
+#include "engine/correlation_check.h"
 #include "engine/engine_messages.h"
 #include "model/input_order.h"
 #include "text/language.h"
@@ -12,20 +13,6 @@ namespace {
 // A pivot this close to zero is a singular direction; residuals this large make the matrix impossible.
 constexpr double PivotTolerance = 1e-12;
 constexpr double ResidualTolerance = 1e-9;
-
-// The coefficient of inputs i < j as the GUM calculation reads it (upper triangle; missing is 0).
-double Coefficient(const TMatDouble& r, size_t i, size_t j)
-{
-    return i < r.size() && j < r[i].size() ? r[i][j] : 0.0;
-}
-
-std::string ImpossibleMatrixText()
-{
-    return Msg("матриця кореляції не є додатно напіввизначеною: такі коефіцієнти кореляції неможливі.",
-               "матрица корреляции не является положительно полуопределенной: такие коэффициенты корреляции "
-               "невозможны.",
-               "the correlation matrix is not positive semi-definite: such correlation coefficients are impossible.");
-}
 
 std::string CorrelatedNestedText(const std::string& name)
 {
@@ -75,9 +62,16 @@ TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSepa
     }
     Program.emplace(*ParseModel(calc.ModelFormula, symbols), symbols, decimalSeparator);
 
+    // The coefficients are refused as the GUM calculation refuses them, with the same words.
+    try {
+        CheckCorrelation(calc);
+    }
+    catch (const ECalculation& refused) {
+        throw EMonteCarlo(refused.what());
+    }
     for (size_t i = 0; i < inputs.size(); ++i)
         for (size_t j = i + 1; j < inputs.size(); ++j)
-            if (Coefficient(calc.Correlation, i, j) != 0.0)
+            if (CorrelationOf(calc.Correlation, i, j) != 0.0)
                 Sources[i].Correlated = Sources[j].Correlated = true;
     std::vector<size_t> members;
     for (size_t i = 0; i < inputs.size(); ++i)
@@ -91,11 +85,11 @@ TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSepa
     std::vector<double> r(static_cast<size_t>(n) * n, 0.0);
     for (int32_t a = 0; a < n; ++a)
         for (int32_t b = 0; b < n; ++b)
-            r[a * n + b] = a == b ? 1.0 : Coefficient(calc.Correlation, std::min(members[a], members[b]),
+            r[a * n + b] = a == b ? 1.0 : CorrelationOf(calc.Correlation, std::min(members[a], members[b]),
                                                       std::max(members[a], members[b]));
     const auto factor = CholeskyFactor(r, n);
     if (!factor)
-        throw EMonteCarlo(EvaluationFailure(calc, ImpossibleMatrixText()));
+        throw EMonteCarlo(EvaluationFailure(calc, InconsistentCorrelationText()));
     Factor = *factor;
 }
 

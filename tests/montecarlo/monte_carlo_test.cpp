@@ -140,10 +140,26 @@ TEST(MonteCarlo, ImpossibleCorrelationMatrixIsRefused)
     calc.ModelFormula = "X1+X2+X3";
     for (const char* name : {"X1", "X2", "X3"})
         AddTypeB(calc, name, 0, 1, DistNormal);
-    calc.Correlation = {{1, 0.9, 0.9}, {0.9, 1, -0.9}, {0.9, -0.9, 1}};
-    EXPECT_THROW(Propagate(calc, 1000), EMonteCarlo);
-    calc.Correlation = {{1, 1.2, 0}, {1.2, 1, 0}, {0, 0, 1}};
-    EXPECT_THROW(Propagate(calc, 1000), EMonteCarlo);
+    // Refused in the words of the GUM calculation: an impossible set, and a coefficient out of range.
+    for (const TMatDouble& r : {TMatDouble{{1, 0.9, 0.9}, {0.9, 1, -0.9}, {0.9, -0.9, 1}},
+                                TMatDouble{{1, 1.2, 0}, {1.2, 1, 0}, {0, 0, 1}}}) {
+        calc.Correlation = r;
+        std::string gum;
+        try {
+            CalcEvaluation(calc);
+        }
+        catch (const ECalculation& refused) {
+            gum = refused.what();
+        }
+        ASSERT_FALSE(gum.empty());
+        try {
+            Propagate(calc, 1000);
+            ADD_FAILURE() << "not refused";
+        }
+        catch (const EMonteCarlo& refused) {
+            EXPECT_EQ(refused.what(), gum);
+        }
+    }
 }
 
 // A nested evaluation is drawn and evaluated in every trial: Y = N^2 with N = A + B, both N(0, 1), is
