@@ -127,9 +127,8 @@ TModelProgram::TModelProgram(const TNode& root, const TSymbols& symbols, char de
         visits.pop_back();
         const TNode& node = *visit.Node;
         if (!node.Left) {
-            const auto symbol = std::find(symbols.begin(), symbols.end(), node.Text);
-            if (symbol != symbols.end())
-                Steps.push_back(TStep{TOp::Input, static_cast<int32_t>(symbol - symbols.begin())});
+            if (node.Symbol >= 0 && static_cast<size_t>(node.Symbol) < symbols.size())
+                Steps.push_back(TStep{TOp::Input, node.Symbol});
             else
                 Steps.push_back(TStep{TOp::Constant, 0, ConvertNumberText(node.Text, decimalSeparator)});
             Depth = std::max(Depth, ++depth);

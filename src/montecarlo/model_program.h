@@ -10,8 +10,9 @@
 
 class TModelProgram {
 public:
-    // Symbols are resolved as the evaluator resolves them (the first equal name); number texts are
-    // converted here with decimalSeparator, so a bad one raises EConvertError as the evaluator would.
+    // root is parsed with symbols: its leaves name their inputs by index, as the evaluator reads them;
+    // number texts are converted here with decimalSeparator, so a bad one raises EConvertError as the
+    // evaluator would.
     TModelProgram(const TNode& root, const TSymbols& symbols, char decimalSeparator);
 
     // out[i] = the model at the values inputs[k][i]; failed[i] is set (never cleared) for a trial
