@@ -8,6 +8,30 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+namespace {
+
+// Column widths follow the contents as measured on this many rows (those in view first): a grid of
+// a thousand inputs would otherwise measure a million cells for every cell that changes.
+constexpr int kRowsMeasured = 100;
+
+// While many cells change, the widths stay as they are; they follow the contents again, once, at
+// the end. Measuring every column on every new cell made filling a grid cubic in the inputs.
+class TManyCells {
+public:
+    explicit TManyCells(QTableWidget& grid) : Header(*grid.horizontalHeader())
+    {
+        Header.setSectionResizeMode(QHeaderView::Interactive);
+    }
+    ~TManyCells() { Header.setSectionResizeMode(QHeaderView::ResizeToContents); }
+    TManyCells(const TManyCells&) = delete;
+    TManyCells& operator=(const TManyCells&) = delete;
+
+private:
+    QHeaderView& Header;
+};
+
+} // namespace
+
 QTableWidget* CreateCorrelationGrid(QWidget* parent)
 {
     auto* grid = new QTableWidget(parent);
@@ -18,6 +42,7 @@ QTableWidget* CreateCorrelationGrid(QWidget* parent)
     grid->verticalHeader()->setSectionsMovable(false);
     grid->horizontalHeader()->setMinimumSectionSize(60);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     return grid;
 }
 
@@ -30,6 +55,7 @@ void ClearCorrelationGrid(QTableWidget& grid)
 
 void FillCorrelationGrid(QTableWidget& grid, const TOrmetaCalc& calc)
 {
+    const TManyCells many(grid);
     ClearCorrelationGrid(grid);
     const std::vector<InputView> inputs = InputsInOrder(calc);
     const int n = static_cast<int>(inputs.size());
@@ -80,6 +106,7 @@ void SetCoefficientPair(QTableWidget& grid, int p, int q, const QString& text)
 
 void InsertCorrelationInput(QTableWidget& grid, int q, const QString& name)
 {
+    const TManyCells many(grid);
     grid.insertRow(q);
     grid.insertColumn(q);
     grid.setHorizontalHeaderItem(q, new QTableWidgetItem(name));
@@ -107,6 +134,7 @@ QHash<QString, QString> CorrelationTextsOf(const QTableWidget& grid, int q)
 
 void RestoreCorrelationTexts(QTableWidget& grid, int q, const QString& ownName, const QHash<QString, QString>& texts)
 {
+    const TManyCells many(grid);
     for (int p = 0; p < grid.columnCount(); ++p) {
         const QString key = p == q ? ownName : HeaderName(grid, p);
         const auto kept = texts.constFind(key);
