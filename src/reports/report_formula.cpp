@@ -31,7 +31,7 @@ struct PlacedBox {
     QPointF Origin; // left end of its baseline
 };
 
-std::shared_ptr<const TReportDrawing> DrawingOf(std::vector<PlacedBox> boxes, QSizeF size)
+std::shared_ptr<TReportDrawing> DrawingOf(std::vector<PlacedBox> boxes, QSizeF size)
 {
     auto drawing = std::make_shared<TReportDrawing>();
     drawing->Size = size;
@@ -114,6 +114,7 @@ std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::ve
     }
 
     std::vector<PlacedBox> boxes;
+    std::vector<double> breaks; // halfway between lines: a long formula goes on over further sheets
     double y = kMargin;
     double width = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -125,10 +126,14 @@ std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::ve
         width = std::max(width, indent + box->Width);
         boxes.push_back({box, QPointF(kMargin + indent, y + ascent)});
         y += ascent + descent;
-        if (i + 1 < lines.size())
+        if (i + 1 < lines.size()) {
+            breaks.push_back(y + kLineSpacing * (ascent + descent) / 2);
             y += kLineSpacing * (ascent + descent);
+        }
     }
-    return DrawingOf(std::move(boxes), QSizeF(width + 2 * kMargin, y + kMargin));
+    auto drawing = DrawingOf(std::move(boxes), QSizeF(width + 2 * kMargin, y + kMargin));
+    drawing->Breaks = std::move(breaks);
+    return drawing;
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // size too small to read.
 #include "report_test_support.h"
 #include "reports/engine/report.h"
+#include "reports/engine/page_painter.h"
 #include "reports/engine/report_export.h"
 #include "reports/engine/rtf_writer.h"
 #include "reports/report_formula.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -70,6 +72,44 @@ TEST(ReportFormula, ALongFormulaWrapsInsteadOfShrinking)
     EXPECT_NEAR(printed.width(), wrapped->Size.width() * 25.4 / 96, 1e-6); // not scaled down
     EXPECT_NEAR(printed.height(), wrapped->Size.height() * 25.4 / 96, 1e-6);
     EXPECT_GT(sheets[0].Images[0].FrameRect.height(), 44);
+}
+
+// A formula of a thousand terms is longer than a sheet: it goes on over further sheets, cut only
+// between its lines, and the pieces put together paint the whole of it.
+TEST(ReportFormula, AFormulaLongerThanASheetGoesOnOverFurtherSheets)
+{
+    QString sum = u"x1"_s;
+    for (int i = 2; i <= 1000; ++i)
+        sum += u"+1.5*x%1"_s.arg(i);
+    const auto drawing = ReportFormulaDrawing(u"Y"_s, sum, "В");
+    ASSERT_FALSE(drawing->Breaks.empty());
+    const auto sheets = FormulaSheet(drawing);
+    ASSERT_GE(sheets.size(), 3u);
+
+    const QSize pixels(static_cast<int>(std::ceil(drawing->Size.width())),
+                       static_cast<int>(std::ceil(drawing->Size.height())));
+    QImage whole(pixels, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QImage stacked = whole;
+    {
+        QPainter painter(&whole);
+        PaintDrawing(painter, *drawing, QRectF(QPointF(), drawing->Size));
+    }
+    QPainter painter(&stacked);
+    double top = 0;
+    for (const auto& sheet : sheets) {
+        ASSERT_EQ(sheet.Images.size(), 1u);
+        const TPreparedImage& piece = sheet.Images[0];
+        EXPECT_LE(piece.Rect.bottom(), 279.4 - 10 + 1e-6); // within the printable part of the Letter sheet
+        painter.save();
+        painter.translate(0, top);
+        PaintDrawing(painter, *piece.Drawing, QRectF(QPointF(), piece.Drawing->Size));
+        painter.restore();
+        top += piece.Drawing->Size.height();
+    }
+    painter.end();
+    EXPECT_NEAR(top, drawing->Size.height(), 1e-6);
+    EXPECT_TRUE(stacked == whole);
 }
 
 TEST(ReportFormula, PdfKeepsItAsVectorsAndRtfGetsPrintResolution)

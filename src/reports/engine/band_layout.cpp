@@ -2,7 +2,10 @@
 
 #include "reports/engine/text_layout.h"
 
+#include <QPainter>
+
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -168,6 +171,65 @@ bool Straddles(const QRectF& rect, double cut)
     return rect.top() < cut - kEpsilon && rect.bottom() > cut + kEpsilon;
 }
 
+// Where a break of the image's drawing lies on the block (mm), in drawing order.
+std::vector<double> ImageBreaks(const TPreparedImage& image)
+{
+    std::vector<double> breaks;
+    if (!image.Drawing || image.Drawing->Size.isEmpty() || image.Rect.isEmpty())
+        return breaks;
+    const double scale = image.Rect.height() / image.Drawing->Size.height();
+    for (double at : image.Drawing->Breaks)
+        breaks.push_back(image.Rect.top() + at * scale);
+    return breaks;
+}
+
+// The lowest place not below cut where the image may end a sheet: a break of its drawing, else its top.
+double ImageCut(const TPreparedImage& image, double cut)
+{
+    double best = image.FrameRect.top();
+    for (double at : ImageBreaks(image))
+        if (at <= cut + kEpsilon)
+            best = std::max(best, at);
+    return best;
+}
+
+// The part of drawing from top to bottom (its own units), with the breaks that fall inside it.
+std::shared_ptr<const TReportDrawing> DrawingSlice(const std::shared_ptr<const TReportDrawing>& drawing, double top,
+                                                  double bottom)
+{
+    auto slice = std::make_shared<TReportDrawing>();
+    slice->Size = QSizeF(drawing->Size.width(), bottom - top);
+    slice->Paint = [drawing, top, size = slice->Size](QPainter& painter) {
+        painter.save();
+        painter.setClipRect(QRectF(QPointF(), size), Qt::IntersectClip);
+        painter.translate(0, -top);
+        drawing->Paint(painter);
+        painter.restore();
+    };
+    for (double at : drawing->Breaks)
+        if (at > top && at < bottom)
+            slice->Breaks.push_back(at - top);
+    return slice;
+}
+
+// An image cut at one of its breaks (block mm): the part above stays, the part below goes on.
+std::pair<TPreparedImage, TPreparedImage> SplitImage(const TPreparedImage& image, double cut)
+{
+    const double scale = image.Rect.height() / image.Drawing->Size.height();
+    const double at = (cut - image.Rect.top()) / scale;
+    TPreparedImage upper = image;
+    upper.Drawing = DrawingSlice(image.Drawing, 0, at);
+    upper.Rect.setBottom(cut);
+    upper.FrameRect.setBottom(cut);
+    upper.Frame &= static_cast<uint8_t>(~FrameBottom);
+    TPreparedImage lower = image;
+    lower.Drawing = DrawingSlice(image.Drawing, at, image.Drawing->Size.height());
+    lower.Rect.setTop(cut);
+    lower.FrameRect.setTop(cut);
+    lower.Frame &= static_cast<uint8_t>(~FrameTop);
+    return {upper, lower};
+}
+
 // The cut moved up so that no line of text and no picture is cut; 0 when nothing fits above it.
 double CleanCut(const TLaidBlock& block, double cut)
 {
@@ -178,7 +240,7 @@ double CleanCut(const TLaidBlock& block, double cut)
                 clean = std::min(clean, LineBoundary(text, clean));
         for (const auto& image : block.Images)
             if (Straddles(image.FrameRect, clean))
-                clean = std::min(clean, image.FrameRect.top());
+                clean = std::min(clean, ImageCut(image, clean));
         if (clean >= cut - kEpsilon)
             return clean;
         cut = clean;
@@ -332,6 +394,17 @@ std::pair<TLaidBlock, TLaidBlock> SplitBlock(const TLaidBlock& block, double cut
         }
     }
     for (const auto& image : block.Images) {
+        const std::vector<double> breaks = ImageBreaks(image);
+        const bool atBreak = std::any_of(breaks.begin(), breaks.end(),
+                                         [clean](double at) { return std::abs(at - clean) <= kEpsilon; });
+        if (Straddles(image.FrameRect, clean) && atBreak) {
+            auto [upper, lower] = SplitImage(image, clean);
+            head.Images.push_back(std::move(upper));
+            lower.Rect.translate(0, -clean);
+            lower.FrameRect.translate(0, -clean);
+            tail.Images.push_back(std::move(lower));
+            continue;
+        }
         if (image.FrameRect.bottom() <= clean + kEpsilon || (forced && image.FrameRect.top() < clean)) {
             head.Images.push_back(image);
             continue;

@@ -87,6 +87,7 @@ class QPainter;
 struct TReportDrawing {
     QSizeF Size;
     std::function<void(QPainter&)> Paint;
+    std::vector<double> Breaks; // heights, top down, at which a sheet may end it (between lines)
 };
 
 class TReportPicture : public TReportObject {
