@@ -124,7 +124,9 @@ void WholeReportWithWholeGrid(benchmark::State& state)
 
 BENCHMARK(ParetoBefore)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParetoNow)->Arg(100)->Arg(200)->Arg(400)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(WholeReport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Repeated: one run of the report of 1,000 inputs is a single iteration, and the ratio of the two
+// sizes is what matters.
+BENCHMARK(WholeReport)->Arg(100)->Arg(1000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeReportWithWholeGrid)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "reports/report_binding.h"
 
+#include "model/list_operations.h"
 #include "reports/feeds/report_texts.h"
 #include "ui/common/text_convert.h"
 
@@ -123,7 +124,7 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources)
                 [c, state, context](size_t r) { return TypeBCardFields(*c->TypeB[state->TypeB[r]], context); });
     BindRecords(report, "frUserDataset6", [c] { return c->Nested.size(); },
                 [c, context](size_t r) { return NestedCardFields(*c->Nested[r], context); });
-    BindRecords(report, "frUserDataset2", [c] { return InputsInOrder(*c).size(); },
+    BindRecords(report, "frUserDataset2", [c] { return static_cast<size_t>(CountInputs(*c)); },
                 [c, context](size_t r) { return BudgetRowFields(*c, static_cast<int>(r), context); });
 
     report.SetBeforePrint([c, state, correlation = sources.Correlation.Grid,

@@ -1,6 +1,8 @@
 #include "reports/feeds/report_feeds.h"
 
 #include "engine/budget_table.h"
+#include "model/input_order.h"
+#include "model/list_operations.h"
 #include "text/editing_number.h"
 #include "text/language.h"
 #include "text/number_format.h"
@@ -212,10 +214,10 @@ TFieldTexts MeasurementRowFields(const TOrmetaTypeG& input, int recNo)
 
 TFieldTexts BudgetRowFields(const TOrmetaCalc& calc, int recNo, const TFeedContext& context)
 {
-    const auto inputs = InputsInOrder(calc);
-    if (recNo < 0 || recNo >= static_cast<int>(inputs.size()))
+    // One input, not the whole list: the budget of a thousand inputs asks a thousand times.
+    if (recNo < 0 || recNo >= CountInputs(calc))
         return {};
-    const InputView& input = inputs[static_cast<size_t>(recNo)];
+    const InputView input = InputAt(calc, recNo);
     return {{"Memo60", input.Name()},
             {"Memo61", WithUnit(FormatNumber(input.Value()), input.Unit())},
             {"Memo62", WithUnit(FormatNumber(input.StdUncertainty()), input.Unit())},
