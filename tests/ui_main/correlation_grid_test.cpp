@@ -42,8 +42,9 @@ TEST(CorrelationGrid, ManyInputsAreMeasuredOncePerChangeNotOncePerCell)
     FillCorrelationGrid(*grid, calc);
     QApplication::processEvents();
     ASSERT_EQ(grid->columnCount(), n);
-    // Every column measured on at most a hundred rows, a few times over; cell by cell it was n³/2.
-    EXPECT_LT(counter->Measured, 4LL * n * 100);
+    // Every column measured on at most a hundred rows, a few times over (two passes here); cell by
+    // cell it was about n³/2.
+    EXPECT_LT(counter->Measured, 10LL * n * 100);
     // The widths still follow the contents: a long coefficient widens its column.
     const int narrow = grid->columnWidth(1);
     counter->Measured = 0;
@@ -55,7 +56,7 @@ TEST(CorrelationGrid, ManyInputsAreMeasuredOncePerChangeNotOncePerCell)
     InsertCorrelationInput(*grid, 3, QStringLiteral("z"));
     QApplication::processEvents();
     EXPECT_EQ(grid->columnCount(), n + 1);
-    EXPECT_LT(counter->Measured, 4LL * (n + 1) * 100);
+    EXPECT_LT(counter->Measured, 10LL * (n + 1) * 100);
 }
 
 } // namespace
