@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -72,11 +73,9 @@ double Logarithm(double x, bool decimal)
     return CheckedResult(decimal ? std::log10(x) : std::log(x));
 }
 
-// The built-in functions, in the order of FunctionNames.
-enum TFunction : uint8_t { Cos, Sin, Tg, Ln, Exp, Log, Acos, Asin, Atg, Sqrt, Ctg, Actg };
-
-double ApplyFunction(uint8_t function, double x)
+double ApplyFunction(TFunction function, double x)
 {
+    using enum TFunction;
     switch (function) {
     case Cos:
         return CheckedResult(std::cos(x));
@@ -109,11 +108,10 @@ double ApplyFunction(uint8_t function, double x)
     throw std::invalid_argument("EvaluateTree: unknown function");
 }
 
-uint8_t FunctionIndex(const std::string& name)
+TFunction FunctionIndex(const std::string& name)
 {
-    for (size_t i = 0; i < FunctionNames.size(); ++i)
-        if (FunctionNames[i] == name)
-            return static_cast<uint8_t>(i);
+    if (const std::optional<TFunction> function = FunctionOfName(name))
+        return *function;
     throw std::invalid_argument("EvaluateTree: unknown function \"" + name + "\"");
 }
 

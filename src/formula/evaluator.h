@@ -33,7 +33,7 @@ private:
     enum class TOp : uint8_t { Number, Variable, Plus, Negate, Function, Add, Subtract, Multiply, Divide, Power };
     struct TStep {
         TOp Op = TOp::Number;
-        uint8_t Function = 0; // index in FunctionNames
+        TFunction Function = TFunction::Cos;
         int32_t Left = -1;    // operands, as step indices
         int32_t Right = -1;
         int32_t Parent = -1;

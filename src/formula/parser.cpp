@@ -20,6 +20,14 @@
 const std::vector<std::string> FunctionNames = {"cos",  "sin",  "tg",  "ln",   "exp", "log",
                                                 "acos", "asin", "atg", "sqrt", "ctg", "actg"};
 
+std::optional<TFunction> FunctionOfName(const std::string& name)
+{
+    for (size_t i = 0; i < FunctionNames.size(); ++i)
+        if (FunctionNames[i] == name)
+            return static_cast<TFunction>(i);
+    return std::nullopt;
+}
+
 namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;

@@ -41,5 +41,11 @@ struct TParseResult {
 // Built-in functions, in the order they are tried.
 extern const std::vector<std::string> FunctionNames;
 
+// The built-in functions, in the order of FunctionNames.
+enum class TFunction : uint8_t { Cos, Sin, Tg, Ln, Exp, Log, Acos, Asin, Atg, Sqrt, Ctg, Actg };
+
+// The built-in function of that name; none for any other text.
+std::optional<TFunction> FunctionOfName(const std::string& name);
+
 // Never throws for any text; a failure is returned in Error.
 TParseResult ParseFormula(const std::string& text, const TSymbols& symbols);

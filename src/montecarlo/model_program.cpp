@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -32,38 +33,37 @@ double Logarithm(double x, bool decimal)
     return x == 0.0 ? HUGE_VAL : decimal ? std::log10(x) : std::log(x);
 }
 
-// The evaluator's function number `function` (in the order of FunctionNames) over a column; NaN or
-// infinity where the evaluator raises.
-void ApplyFunction(int32_t function, double* x, size_t size)
+// The evaluator's function over a column; NaN or infinity where the evaluator raises.
+void ApplyFunction(TFunction function, double* x, size_t size)
 {
+    using enum TFunction;
     switch (function) {
-    case 0:
+    case Cos:
         return Apply(x, size, [](double v) { return std::cos(v); });
-    case 1:
+    case Sin:
         return Apply(x, size, [](double v) { return std::sin(v); });
-    case 2:
+    case Tg:
         return Apply(x, size, [](double v) { return std::tan(v); });
-    case 3:
+    case Ln:
         return Apply(x, size, [](double v) { return Logarithm(v, false); });
-    case 4:
+    case Exp:
         return Apply(x, size, [](double v) { return std::exp(v); });
-    case 5:
+    case Log:
         return Apply(x, size, [](double v) { return Logarithm(v, true); });
-    case 6:
+    case Acos:
         return Apply(x, size, [](double v) { return std::acos(v); });
-    case 7:
+    case Asin:
         return Apply(x, size, [](double v) { return std::asin(v); });
-    case 8:
+    case Atg:
         return Apply(x, size, [](double v) { return std::atan(v); });
-    case 9:
+    case Sqrt:
         return Apply(x, size, [](double v) { return std::sqrt(v); });
-    case 10:
+    case Ctg:
         return Apply(x, size, [](double v) { return 1.0 / std::tan(v); });
-    case 11:
+    case Actg:
         return Apply(x, size, [](double v) { return std::fabs(v) <= 1e-16 ? std::numbers::pi / 2 : std::atan(1.0 / v); });
-    default:
-        throw std::invalid_argument("TModelProgram: unknown function");
     }
+    throw std::invalid_argument("TModelProgram: unknown function");
 }
 
 double PowerOrNaN(double base, double exponent)
@@ -97,18 +97,16 @@ void FlagNonFinite(const double* x, size_t size, uint8_t* failed)
 }
 
 // exp(-inf) = 0, atg(inf) = pi/2, actg(inf) = 0: finite results of a non-finite argument.
-bool FunctionHides(int32_t function)
+bool FunctionHides(TFunction function)
 {
-    const std::string& name = FunctionNames[function];
-    return name == "exp" || name == "atg" || name == "actg";
+    return function == TFunction::Exp || function == TFunction::Atg || function == TFunction::Actg;
 }
 
-int32_t FunctionNumber(const std::string& name)
+TFunction FunctionNumber(const std::string& name)
 {
-    const auto found = std::find(FunctionNames.begin(), FunctionNames.end(), name);
-    if (found == FunctionNames.end())
-        throw std::invalid_argument("TModelProgram: unknown function \"" + name + "\"");
-    return static_cast<int32_t>(found - FunctionNames.begin());
+    if (const std::optional<TFunction> function = FunctionOfName(name))
+        return *function;
+    throw std::invalid_argument("TModelProgram: unknown function \"" + name + "\"");
 }
 
 } // namespace
@@ -143,8 +141,8 @@ TModelProgram::TModelProgram(const TNode& root, const TSymbols& symbols, char de
             if (node.Text == "--")
                 Steps.push_back(TStep{TOp::Negate});
             else if (node.Text != "++") {
-                const int32_t function = FunctionNumber(node.Text);
-                Steps.push_back(TStep{TOp::Function, function, 0, FunctionHides(function)});
+                const TFunction function = FunctionNumber(node.Text);
+                Steps.push_back(TStep{TOp::Function, 0, 0, FunctionHides(function), function});
             }
         }
         else {
@@ -200,7 +198,7 @@ void TModelProgram::Run(const std::vector<const double*>& inputs, int32_t count,
                 x[i] = -x[i];
             break;
         case TOp::Function:
-            ApplyFunction(step.Index, x, size);
+            ApplyFunction(step.Function, x, size);
             break;
         case TOp::WholePower:
             if (step.Index == 2) // the common square, x*x as the repeated product gives it

@@ -24,11 +24,12 @@ private:
     enum class TOp : uint8_t { Input, Constant, Negate, Function, Add, Subtract, Multiply, Divide, Power, WholePower };
     struct TStep {
         TOp Op;
-        int32_t Index = 0;   // input number, function number, or the whole exponent of WholePower
+        int32_t Index = 0;   // input number, or the whole exponent of WholePower
         double Constant = 0; // Constant
         // The step can turn a non-finite operand into a finite value (x/inf, exp(-inf), x^0, ...), so
         // the operand is checked before it; every other step carries a non-finite value through.
         bool Hides = false;
+        TFunction Function = TFunction::Cos; // Function
     };
     std::vector<TStep> Steps;
     int32_t Depth = 0;
