@@ -2,6 +2,7 @@
 
 #include "engine/calculation.h"
 #include "engine/engine_messages.h"
+#include "model/correlation_fit.h"
 #include "model/input_order.h"
 #include "model/list_operations.h"
 #include "text/editing_number.h"
@@ -17,22 +18,6 @@ namespace {
 // below −1e-9 does not.
 constexpr double Tolerance = 1e-9;
 
-// The rows to check: inputs that take part in a coefficient. The others are independent of everything
-// and cannot make the matrix inconsistent.
-std::vector<size_t> CorrelatedInputs(const TMatDouble& r, size_t inputs)
-{
-    std::vector<bool> involved(inputs, false);
-    for (size_t i = 0; i < inputs && i < r.size(); ++i)
-        for (size_t j = i + 1; j < inputs && j < r[i].size(); ++j)
-            if (r[i][j] != 0)
-                involved[i] = involved[j] = true;
-    std::vector<size_t> rows;
-    for (size_t i = 0; i < inputs; ++i)
-        if (involved[i])
-            rows.push_back(i);
-    return rows;
-}
-
 } // namespace
 
 double CorrelationOf(const TMatDouble& r, size_t i, size_t j)
@@ -44,6 +29,7 @@ double CorrelationOf(const TMatDouble& r, size_t i, size_t j)
 
 bool IsPositiveSemidefinite(const TMatDouble& r, size_t inputs)
 {
+    // Inputs in no coefficient are independent of everything and cannot make the matrix inconsistent.
     const std::vector<size_t> rows = CorrelatedInputs(r, inputs);
     const size_t k = rows.size();
     // Cholesky factor L of the matrix + Tolerance·I, row by row; a pivot that is not positive fails.

@@ -2,24 +2,24 @@
 
 #include "model/list_operations.h"
 
-namespace {
-
-// A coefficient the engine reads: above the diagonal, within the inputs.
-bool HasCoefficient(const TMatDouble& r, size_t n)
+std::vector<size_t> CorrelatedInputs(const TMatDouble& r, size_t inputs)
 {
-    for (size_t i = 0; i < n && i < r.size(); ++i)
-        for (size_t j = i + 1; j < n && j < r[i].size(); ++j)
+    std::vector<bool> involved(inputs, false);
+    for (size_t i = 0; i < inputs && i < r.size(); ++i)
+        for (size_t j = i + 1; j < inputs && j < r[i].size(); ++j)
             if (r[i][j] != 0)
-                return true;
-    return false;
+                involved[i] = involved[j] = true;
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < inputs; ++i)
+        if (involved[i])
+            rows.push_back(i);
+    return rows;
 }
-
-} // namespace
 
 void FitCorrelationToInputs(TOrmetaCalc& calc)
 {
     const size_t n = static_cast<size_t>(CountInputs(calc));
-    if (!HasCoefficient(calc.Correlation, n)) {
+    if (CorrelatedInputs(calc.Correlation, n).empty()) {
         calc.Correlation.clear();
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/calculation.h"
 #include "engine/correlation_check.h"
 #include "engine/engine_messages.h"
+#include "model/correlation_fit.h"
 #include "model/input_order.h"
 #include "text/language.h"
 
@@ -21,8 +22,8 @@ std::string CorrelatedNestedText(const std::string& name)
                "the Monte Carlo method does not reproduce the correlation of the calculated quantity «" + name + "».");
 }
 
-} // namespace
-
+// The lower triangle L with L L^T = r (n x n, row by row), allowing singular matrices; nullopt when
+// r is not positive semidefinite.
 std::optional<std::vector<double>> CholeskyFactor(const std::vector<double>& r, int32_t n)
 {
     std::vector<double> l(static_cast<size_t>(n) * n, 0.0);
@@ -47,6 +48,8 @@ std::optional<std::vector<double>> CholeskyFactor(const std::vector<double>& r, 
     return l;
 }
 
+} // namespace
+
 TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator)
 {
     const std::vector<InputView> inputs = InputsInOrder(calc);
@@ -69,18 +72,13 @@ TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSepa
     catch (const ECalculation& refused) {
         throw EMonteCarlo(refused.what());
     }
-    for (size_t i = 0; i < inputs.size(); ++i)
-        for (size_t j = i + 1; j < inputs.size(); ++j)
-            if (CorrelationOf(calc.Correlation, i, j) != 0.0)
-                Sources[i].Correlated = Sources[j].Correlated = true;
-    std::vector<size_t> members;
-    for (size_t i = 0; i < inputs.size(); ++i)
-        if (Sources[i].Correlated) {
-            if (Sources[i].Nested)
-                throw EMonteCarlo(EvaluationFailure(calc, CorrelatedNestedText(inputs[i].Name())));
-            members.push_back(i);
-            Correlated.push_back(static_cast<int32_t>(i));
-        }
+    const std::vector<size_t> members = CorrelatedInputs(calc.Correlation, inputs.size());
+    for (const size_t i : members) {
+        if (Sources[i].Nested)
+            throw EMonteCarlo(EvaluationFailure(calc, CorrelatedNestedText(inputs[i].Name())));
+        Sources[i].Correlated = true;
+        Correlated.push_back(static_cast<int32_t>(i));
+    }
     const int32_t n = static_cast<int32_t>(members.size());
     std::vector<double> r(static_cast<size_t>(n) * n, 0.0);
     for (int32_t a = 0; a < n; ++a)

@@ -39,7 +39,3 @@ private:
     std::vector<double> Factor; // lower Cholesky factor of the correlated inputs' matrix, row by row
     std::optional<TModelProgram> Program;
 };
-
-// The lower triangle L with L L^T = r (n x n, row by row), allowing singular matrices; nullopt when
-// r is not positive semidefinite.
-std::optional<std::vector<double>> CholeskyFactor(const std::vector<double>& r, int32_t n);
