@@ -12,7 +12,7 @@
 namespace {
 
 // Draws trials [first, first + count) of the run into y (NaN for a failed trial), block by block, each
-// block from its own stream, on the given number of threads.
+// block from its own stream, on at most the given number of threads.
 void DrawTrials(const TSampledEvaluation& model, uint64_t seed, int64_t first, int64_t count, double* y,
                 int32_t threads, TMonteCarloControl& control)
 {
@@ -33,8 +33,10 @@ void DrawTrials(const TSampledEvaluation& model, uint64_t seed, int64_t first, i
             control.TrialsDone += size;
         }
     };
+    // A thread beyond one per block would only start and find nothing left.
+    const int64_t workers = std::min<int64_t>(threads, blocks);
     std::vector<std::jthread> pool;
-    for (int32_t t = 1; t < threads; ++t)
+    for (int64_t t = 1; t < workers; ++t)
         pool.emplace_back(work);
     work();
     pool.clear();
