@@ -127,8 +127,8 @@ double MarginalFromNormal(const TMarginal& m, double z)
 {
     const double c = m.Location;
     const double s = m.Scale;
-    // The lower tail probability, or for z > 0 the upper one, keeps precision far out in either tail.
-    const double lower = StandardNormalProbability(z);
+    // The lower tail probability, or for z > 0 the upper one, keeps precision far out in either tail;
+    // each margin takes the one it needs, the normal one none.
     switch (m.Kind) {
     case TMarginalKind::Normal:
         return c + s * z;
@@ -136,17 +136,19 @@ double MarginalFromNormal(const TMarginal& m, double z)
         const boost::math::students_t_distribution<double> t(m.Shape);
         if (z > 0)
             return c + s * boost::math::quantile(boost::math::complement(t, StandardNormalProbability(-z)));
-        return c + s * boost::math::quantile(t, lower);
+        return c + s * boost::math::quantile(t, StandardNormalProbability(z));
     }
     case TMarginalKind::Uniform:
-        return c + s * (2.0 * lower - 1.0);
-    case TMarginalKind::Triangular:
+        return c + s * (2.0 * StandardNormalProbability(z) - 1.0);
+    case TMarginalKind::Triangular: {
+        const double lower = StandardNormalProbability(z);
         return c + (lower < 0.5 ? s * (std::sqrt(2.0 * lower) - 1.0)
                                 : s * (1.0 - std::sqrt(2.0 * StandardNormalProbability(-z))));
+    }
     case TMarginalKind::Arcsine:
-        return c - s * std::cos(std::numbers::pi * lower);
+        return c - s * std::cos(std::numbers::pi * StandardNormalProbability(z));
     case TMarginalKind::Trapezoid:
-        return c + TrapezoidQuantile(s, m.Shape, lower);
+        return c + TrapezoidQuantile(s, m.Shape, StandardNormalProbability(z));
     }
     return c;
 }
