@@ -111,9 +111,9 @@ void Validate(TMonteCarloResult& result)
     result.Validation.Tolerance = NumericalTolerance(result.Sample.StdUncertainty, result.Validation.Digits);
     if (!result.Gum)
         return;
-    const double expanded = result.Gum->CoverageFactor * result.Gum->StdUncertainty;
-    const double dLow = std::abs(result.Gum->Value - expanded - result.Sample.Symmetric.Low);
-    const double dHigh = std::abs(result.Gum->Value + expanded - result.Sample.Symmetric.High);
+    const TInterval gum = GumInterval(*result.Gum);
+    const double dLow = std::abs(gum.Low - result.Sample.Symmetric.Low);
+    const double dHigh = std::abs(gum.High - result.Sample.Symmetric.High);
     result.Validation.DLow = dLow;
     result.Validation.DHigh = dHigh;
     result.Validation.Validated = dLow <= result.Validation.Tolerance && dHigh <= result.Validation.Tolerance;
@@ -126,6 +126,12 @@ std::optional<TGumResult> GumResultOf(const TOrmetaCalc& calc)
     if (!(calc.CombinedUncertainty > 0) || !std::isfinite(calc.CombinedUncertainty))
         return std::nullopt;
     return TGumResult{calc.Value, calc.CombinedUncertainty, calc.CoverageFactor, calc.EffectiveDof, calc.CoverageMethod};
+}
+
+TInterval GumInterval(const TGumResult& gum)
+{
+    const double expanded = gum.CoverageFactor * gum.StdUncertainty;
+    return {gum.Value - expanded, gum.Value + expanded};
 }
 
 double NumericalTolerance(double u, int32_t digits)

@@ -50,6 +50,9 @@ struct TGumResult {
     uint8_t Method = MethodNormal;
 };
 
+// [y - U, y + U], the GUM coverage interval compared with the Monte Carlo one.
+TInterval GumInterval(const TGumResult& gum);
+
 // JCGM 101 8.2 with the tolerance of 7.9.2.
 struct TValidation {
     int32_t Digits = 2;

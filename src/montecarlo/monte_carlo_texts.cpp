@@ -85,10 +85,9 @@ std::vector<std::vector<std::string>> ComparisonRows(const TMonteCarloResult& re
         return rows;
     }
     const TGumResult& gum = *result.Gum;
-    const double expanded = gum.CoverageFactor * gum.StdUncertainty;
     rows[1][1] = WithUnit(FormatNumber(gum.Value), unit);
     rows[2][1] = WithUnit(FormatNumber(gum.StdUncertainty), unit);
-    rows[3][1] = WithUnit(IntervalText({gum.Value - expanded, gum.Value + expanded}), unit);
+    rows[3][1] = WithUnit(IntervalText(GumInterval(gum)), unit);
     rows[5][1] = FormatNumber(gum.CoverageFactor);
     return rows;
 }
@@ -113,9 +112,8 @@ std::vector<std::pair<std::string, std::string>> MonteCarloLines(const TMonteCar
          WithUnit(IntervalText(result.Sample.Shortest), unit)},
     };
     if (result.Gum) {
-        const double expanded = result.Gum->CoverageFactor * result.Gum->StdUncertainty;
         lines.push_back({Msg("Інтервал GUM", "Интервал GUM", "GUM interval"),
-                         WithUnit(IntervalText({result.Gum->Value - expanded, result.Gum->Value + expanded}), unit)});
+                         WithUnit(IntervalText(GumInterval(*result.Gum)), unit)});
     }
     if (result.Validation.DLow && result.Validation.DHigh)
         lines.push_back({"d_low, d_high", WithUnit(FormatNumber(*result.Validation.DLow) + "; " +

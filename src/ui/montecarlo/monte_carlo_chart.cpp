@@ -71,8 +71,7 @@ void FillMonteCarloChart(QChart& chart, const TMonteCarloResult& result)
 
     std::optional<TInterval> gumInterval;
     if (result.Gum) {
-        const double expanded = result.Gum->CoverageFactor * result.Gum->StdUncertainty;
-        gumInterval = TInterval{result.Gum->Value - expanded, result.Gum->Value + expanded};
+        gumInterval = GumInterval(*result.Gum);
         low = std::min(low, gumInterval->Low);
         high = std::max(high, gumInterval->High);
         auto* density = new QLineSeries(&chart);
