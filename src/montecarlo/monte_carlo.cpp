@@ -68,14 +68,7 @@ std::string FailedTrialsText(int64_t failed, int64_t trials)
 double DeviationOfMean(const std::vector<double>& values)
 {
     const double h = static_cast<double>(values.size());
-    double sum = 0;
-    for (double v : values)
-        sum += v;
-    const double mean = sum / h;
-    double squares = 0;
-    for (double v : values)
-        squares += (v - mean) * (v - mean);
-    return std::sqrt(squares / (h * (h - 1)));
+    return std::sqrt(MeanAndSquares(values).Squares / (h * (h - 1)));
 }
 
 // Running mean and sum of squared deviations of all trials so far (Chan et al.), batch by batch.

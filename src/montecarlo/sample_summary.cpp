@@ -28,18 +28,25 @@ THistogram BuildHistogram(const std::vector<double>& y, double min, double max, 
 
 } // namespace
 
+TMeanAndSquares MeanAndSquares(const std::vector<double>& values)
+{
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    const double mean = sum / static_cast<double>(values.size());
+    double squares = 0;
+    for (double v : values)
+        squares += (v - mean) * (v - mean);
+    return {mean, squares};
+}
+
 TSampleSummary SummarizeSample(std::vector<double>& y, double p, bool histogram)
 {
     TSampleSummary summary;
     const int64_t m = static_cast<int64_t>(y.size());
-    double sum = 0;
-    for (double v : y)
-        sum += v;
-    summary.Mean = sum / static_cast<double>(m);
-    double squares = 0;
-    for (double v : y)
-        squares += (v - summary.Mean) * (v - summary.Mean);
-    summary.StdUncertainty = m > 1 ? std::sqrt(squares / static_cast<double>(m - 1)) : 0.0;
+    const TMeanAndSquares moments = MeanAndSquares(y);
+    summary.Mean = moments.Mean;
+    summary.StdUncertainty = m > 1 ? std::sqrt(moments.Squares / static_cast<double>(m - 1)) : 0.0;
 
     // JCGM 101 7.7.2: q = pM when it is whole, otherwise the nearest whole number; the interval
     // [y(r), y(r+q)] with 1-based r.

@@ -22,6 +22,14 @@ struct TSampleSummary {
     THistogram Histogram;
 };
 
+// The mean of values (at least one) and the sum of their squared deviations from it, each summed in
+// the values' order.
+struct TMeanAndSquares {
+    double Mean = 0;
+    double Squares = 0;
+};
+TMeanAndSquares MeanAndSquares(const std::vector<double>& values);
+
 // Bins of the histogram; it spans the symmetric interval and half its width beyond either end, within
 // the sample's range, so that a long tail does not squeeze the picture (values beyond are not counted).
 constexpr int32_t HistogramBins = 50;
