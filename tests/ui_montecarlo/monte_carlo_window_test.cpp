@@ -2,6 +2,7 @@
 // Start and Cancel clicked; the result shown, a cancelled run leaving the shown result as it was.
 #include "ui_main/window_fixture.h"
 
+#include "ui/common/decimal_separator.h"
 #include "ui/main/TMainForm.h"
 #include "ui/montecarlo/TMonteCarloForm.h"
 
@@ -71,6 +72,21 @@ TEST_F(MonteCarloWindowTest, FixedRunShowsTheComparisonAndTheValidation)
     EXPECT_TRUE(window.LabelValidation->text().startsWith(u"Результат GUM "_s)) << window.LabelValidation->text().toStdString();
     EXPECT_TRUE(window.LabelTrials->text().contains(u"20000"_s));
     EXPECT_GE(window.ChartView->chart()->series().size(), 5);
+}
+
+// The run reads the model's numbers with the separator the GUM calculation read them with, whatever
+// separator the numbers are shown with.
+TEST_F(MonteCarloWindowTest, ModelNumbersReadAsTheGumCalculationReadThem)
+{
+    const char separator = FormulaDecimalSeparator();
+    SetRegionalSeparators({separator == ',' ? "." : ",", " "});
+    TMonteCarloForm& window = OpenOn(SmallModel(std::string("a*1") + separator + "5+b"));
+    TypeTrials(window, u"2000"_s);
+    QTest::mouseClick(window.ButtonStart, Qt::LeftButton);
+    ASSERT_TRUE(WaitForEnd(window));
+    ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    ASSERT_TRUE(window.Result());
+    EXPECT_NEAR(window.Result()->Sample.Mean, 20, 0.05); // 1.5 * 10 + 5
 }
 
 TEST_F(MonteCarloWindowTest, BadTrialCountIsRefused)

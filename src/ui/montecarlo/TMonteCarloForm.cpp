@@ -4,6 +4,7 @@
 #include "montecarlo/background_run.h"
 #include "montecarlo/monte_carlo_texts.h"
 #include "text/number_format.h"
+#include "ui/common/decimal_separator.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/montecarlo/monte_carlo_chart.h"
@@ -196,7 +197,8 @@ void TMonteCarloForm::StartClick()
     }
     options.Seed = *seed;
     options.Digits = ComboDigits->currentIndex() + 1;
-    options.DecimalSeparator = RegionalSeparators().Decimal == "," ? ',' : '.';
+    // The numbers in the model are read as the GUM calculation compared with read them.
+    options.DecimalSeparator = FormulaDecimalSeparator();
     RunTrials = options.Trials;
     Run = std::make_unique<TBackgroundRun>(CloneCalc(*Calc), GumResultOf(*Calc), options);
     SetRunning(true);
