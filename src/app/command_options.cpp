@@ -3,6 +3,7 @@
 #include "ormeta_version.h"
 #include "text/language.h"
 #include "text/number_format.h"
+#include "text/whole_number.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,24 +47,16 @@ double LevelValue(const std::string& text)
                          "The level of confidence must be between 0 and 1!"));
     return level;
 }
-// A whole number in [low, high] written in decimal digits.
+// A whole number in [low, high] written in decimal digits, at most 20 of them.
 uint64_t WholeValue(const std::string& option, const std::string& text, uint64_t low, uint64_t high)
 {
-    uint64_t value = 0;
-    bool valid = !text.empty() && text.size() <= 20;
-    for (char c : text) {
-        if (!valid || c < '0' || c > '9' || value > (UINT64_MAX - (c - '0')) / 10) {
-            valid = false;
-            break;
-        }
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (!valid || value < low || value > high)
+    const std::optional<uint64_t> value = text.size() <= 20 ? WholeNumberIn(text, low, high) : std::nullopt;
+    if (!value)
         throw EUsage(Msg(
             option + ": потрібне ціле число від " + std::to_string(low) + " до " + std::to_string(high) + ".",
             option + ": нужно целое число от " + std::to_string(low) + " до " + std::to_string(high) + ".",
             option + ": a whole number from " + std::to_string(low) + " to " + std::to_string(high) + " is needed."));
-    return value;
+    return *value;
 }
 
 TMonteCarloOptions& MonteCarloOf(TCalcOptions& options)

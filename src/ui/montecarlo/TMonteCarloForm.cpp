@@ -4,6 +4,7 @@
 #include "montecarlo/background_run.h"
 #include "montecarlo/monte_carlo_texts.h"
 #include "text/number_format.h"
+#include "text/whole_number.h"
 #include "ui/common/decimal_separator.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
@@ -37,18 +38,10 @@ Widget* Named(Widget* widget, const char* name)
     return widget;
 }
 
-// A whole number in [low, high] typed in decimal digits; nullopt otherwise.
+// A whole number in [low, high] typed in decimal digits, spaces around it allowed; nullopt otherwise.
 std::optional<uint64_t> WholeNumber(const QString& text, uint64_t low, uint64_t high)
 {
-    const QString trimmed = text.trimmed();
-    for (const QChar c : trimmed)
-        if (!c.isDigit() || c.unicode() > '9')
-            return std::nullopt;
-    bool ok = false;
-    const qulonglong value = trimmed.toULongLong(&ok);
-    if (!ok || value < low || value > high)
-        return std::nullopt;
-    return value;
+    return WholeNumberIn(ToStd(text.trimmed()), low, high);
 }
 
 } // namespace
