@@ -140,10 +140,8 @@ TMonteCarloForm::~TMonteCarloForm() = default;
 
 void TMonteCarloForm::ShowEvaluation(const TOrmetaCalc& calc)
 {
-    StopRun();
-    Calc = CloneCalc(calc);
+    TakeEvaluation(calc);
     Source = &calc;
-    ClearResult();
     setWindowTitle(tr("Метод Монте-Карло") + QStringLiteral(": ") + ToQt(calc.OutputName));
     show();
     raise();
@@ -159,6 +157,11 @@ void TMonteCarloForm::Recalculated(const TOrmetaCalc& calc)
 {
     if (Source != &calc)
         return;
+    TakeEvaluation(calc);
+}
+
+void TMonteCarloForm::TakeEvaluation(const TOrmetaCalc& calc)
+{
     StopRun();
     Calc = CloneCalc(calc);
     ClearResult();
@@ -258,9 +261,7 @@ void TMonteCarloForm::StopRun()
 void TMonteCarloForm::ClearResult()
 {
     Shown.reset();
-    ChartView->chart()->removeAllSeries();
-    for (QAbstractAxis* axis : ChartView->chart()->axes())
-        ChartView->chart()->removeAxis(axis);
+    ClearMonteCarloChart(*ChartView->chart());
     TableCompare->clearContents();
     LabelTrials->clear();
     LabelValidation->clear();

@@ -60,6 +60,8 @@ protected:
     void reject() override;
 
 private:
+    // Stops a run, takes a copy of calc and clears the result shown.
+    void TakeEvaluation(const TOrmetaCalc& calc);
     void StartClick();
     void CancelClick();
     void Poll();

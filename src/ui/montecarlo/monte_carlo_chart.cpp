@@ -41,12 +41,17 @@ void AddInterval(QChart& chart, const TInterval& interval, double height, const 
 
 } // namespace
 
-// The captions follow the language flag, like the report texts drawn beside the picture.
-void FillMonteCarloChart(QChart& chart, const TMonteCarloResult& result)
+void ClearMonteCarloChart(QChart& chart)
 {
     chart.removeAllSeries();
     for (QAbstractAxis* axis : chart.axes())
         chart.removeAxis(axis);
+}
+
+// The captions follow the language flag, like the report texts drawn beside the picture.
+void FillMonteCarloChart(QChart& chart, const TMonteCarloResult& result)
+{
+    ClearMonteCarloChart(chart);
 
     const THistogram& histogram = result.Sample.Histogram;
     const double valid = static_cast<double>(result.Trials - result.FailedTrials);

@@ -8,6 +8,8 @@
 
 class QChart;
 
+// Removes every series and axis of chart.
+void ClearMonteCarloChart(QChart& chart);
 // Replaces the series and axes of chart by those of result.
 void FillMonteCarloChart(QChart& chart, const TMonteCarloResult& result);
 // The same chart drawn on a white image of the given size.
