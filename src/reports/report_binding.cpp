@@ -35,13 +35,9 @@ void FillCrossTab(TReportCrossTab& table, const TTextGrid& grid)
             table.SetCell(static_cast<int>(row), static_cast<int>(column), grid[row][column]);
 }
 
-// The place lines of the page headers of both templates (a template holds those of its pages).
-constexpr const char* kPlaceLines[] = {"Memo291", "Memo14", "Memo89", "Memo119", "Memo541",
-                                       "Memo611", "Memo391", "Memo701"};
-
 void WriteLaboratory(TReport& report, const TLaboratoryDetails& laboratory)
 {
-    for (const char* name : kPlaceLines)
+    for (const char* name : kPlaceLineFields)
         if (TReportText* place = report.FindText(QLatin1StringView(name)))
             place->SetText(ToQt(PlaceLineText(laboratory, ToStd(place->Text))));
     const std::string lines = LaboratoryDetailLines(laboratory);
