@@ -34,6 +34,12 @@ double LineWidthUnits(const QString& text, const QFont& font)
     return line.naturalTextWidth();
 }
 
+// Height of one line, mm.
+double LineHeightMm(const QFont& font)
+{
+    return QFontMetricsF(font).height() * (1.0 / kLayoutUnitsPerMm);
+}
+
 // Pieces of a word too wide for a line of width units, each as long as fits (at least one character).
 std::vector<std::pair<int, int>> CutWord(const QString& paragraph, int start, int length, const QFont& font,
                                          double width)
@@ -57,7 +63,7 @@ void BreakParagraph(const QString& paragraph, int offset, const QFont& font, dou
                     std::vector<TTextLine>& lines, double& top)
 {
     const double unitsToMm = 1.0 / kLayoutUnitsPerMm;
-    const double height = QFontMetricsF(font).height() * unitsToMm;
+    const double height = LineHeightMm(font);
     auto addMeasuredLine = [&](int start, int length, double units) {
         lines.push_back({offset + start, length, top, height, units * unitsToMm});
         top += height;
@@ -154,6 +160,11 @@ std::vector<TTextLine> BreakTextLines(const QString& text, const TReportFont& fo
         start = i + 1;
     }
     return lines;
+}
+
+double LineHeight(const TReportFont& font)
+{
+    return LineHeightMm(LayoutFont(font));
 }
 
 bool FitsBetweenWords(const QString& text, const TReportFont& font, double width, double height)
