@@ -2,29 +2,19 @@
 
 #include "model/list_operations.h"
 #include "reports/feeds/report_texts.h"
+#include "reports/template_object.h"
 #include "ui/common/text_convert.h"
 
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-TReportText& Field(TReport& report, const std::string& name)
-{
-    TReportText* field = report.FindText(ToQt(name));
-    if (field == nullptr)
-        throw std::runtime_error(ToStd(
-            Tr3("Шаблон звіту не має поля %1.", "В шаблоне отчета нет поля %1.", "The report template has no field %1.")
-                .arg(ToQt(name))));
-    return *field;
-}
-
 void WriteFields(TReport& report, const TFieldTexts& fields)
 {
     for (const auto& [name, text] : fields)
-        Field(report, name).SetText(ToQt(text));
+        TemplateObject(report, &TReport::FindText, ToQt(name)).SetText(ToQt(text));
 }
 
 void FillCrossTab(TReportCrossTab& table, const TTextGrid& grid)
