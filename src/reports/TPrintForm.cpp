@@ -13,8 +13,26 @@
 
 namespace {
 
-constexpr int kDetailsTop = 96; // under the four check boxes
 constexpr int kDetailRow = 27;
+
+// The edit box of each laboratory detail, in the window's order.
+struct TDetailEdit {
+    QLineEdit* TPrintForm::*Edit;
+    const char* Name;
+    const char* Caption;
+    std::string TLaboratoryDetails::*Detail;
+};
+constexpr TDetailEdit kDetailEdits[] = {
+    {&TPrintForm::eLabName, "eLabName", QT_TRANSLATE_NOOP("TPrintForm", "Лабораторія:"), &TLaboratoryDetails::Name},
+    {&TPrintForm::eLabAddress, "eLabAddress", QT_TRANSLATE_NOOP("TPrintForm", "Адреса:"), &TLaboratoryDetails::Address},
+    {&TPrintForm::eReportNumber, "eReportNumber", QT_TRANSLATE_NOOP("TPrintForm", "Номер звіту:"),
+     &TLaboratoryDetails::ReportNumber},
+    {&TPrintForm::eCustomer, "eCustomer", QT_TRANSLATE_NOOP("TPrintForm", "Замовник:"), &TLaboratoryDetails::Customer},
+    {&TPrintForm::eItem, "eItem", QT_TRANSLATE_NOOP("TPrintForm", "Об'єкт вимірювання:"), &TLaboratoryDetails::Item},
+    {&TPrintForm::eOperator, "eOperator", QT_TRANSLATE_NOOP("TPrintForm", "Виконавець:"),
+     &TLaboratoryDetails::Operator},
+    {&TPrintForm::eApprover, "eApprover", QT_TRANSLATE_NOOP("TPrintForm", "Затвердив:"), &TLaboratoryDetails::Approver},
+};
 
 } // namespace
 
@@ -45,26 +63,16 @@ TPrintForm::TPrintForm(QWidget* parent)
 
     auto* details = new QGroupBox(tr("Дані лабораторії для звіту"), this);
     auto* form = new QFormLayout(details);
-    const struct {
-        QLineEdit** Edit;
-        const char* Name;
-        QString Caption;
-    } fields[] = {
-        {&eLabName, "eLabName", tr("Лабораторія:")},           {&eLabAddress, "eLabAddress", tr("Адреса:")},
-        {&eReportNumber, "eReportNumber", tr("Номер звіту:")}, {&eCustomer, "eCustomer", tr("Замовник:")},
-        {&eItem, "eItem", tr("Об'єкт вимірювання:")},          {&eOperator, "eOperator", tr("Виконавець:")},
-        {&eApprover, "eApprover", tr("Затвердив:")},
-    };
-    for (const auto& field : fields) {
+    for (const auto& field : kDetailEdits) {
         auto* edit = new QLineEdit(details);
         edit->setObjectName(QLatin1StringView(field.Name));
-        *field.Edit = edit;
-        form->addRow(field.Caption, edit);
+        this->*field.Edit = edit;
+        form->addRow(tr(field.Caption), edit);
     }
-    const int detailsHeight = 30 + kDetailRow * static_cast<int>(std::size(fields));
-    details->setGeometry(8, kDetailsTop, 374, detailsHeight);
+    const int detailsHeight = 30 + kDetailRow * static_cast<int>(std::size(kDetailEdits));
+    details->setGeometry(8, top, 374, detailsHeight); // under the check boxes
 
-    const int buttonsTop = kDetailsTop + detailsHeight + 12;
+    const int buttonsTop = top + detailsHeight + 12;
     sSpeedButton1->setObjectName(QStringLiteral("sSpeedButton1"));
     sSpeedButton1->setText(tr("ОК"));
     sSpeedButton1->setGeometry(96, buttonsTop, 81, 25);
@@ -86,13 +94,8 @@ bool TPrintForm::Ask(bool monteCarloResult)
     if (!monteCarloResult)
         cMonteCarlo->setChecked(false);
     const TLaboratoryDetails stored = ReadLaboratoryDetails();
-    const std::pair<QLineEdit*, const std::string*> shown[] = {
-        {eLabName, &stored.Name},      {eLabAddress, &stored.Address}, {eReportNumber, &stored.ReportNumber},
-        {eCustomer, &stored.Customer}, {eItem, &stored.Item},          {eOperator, &stored.Operator},
-        {eApprover, &stored.Approver},
-    };
-    for (const auto& [edit, text] : shown)
-        edit->setText(ToQt(*text));
+    for (const auto& field : kDetailEdits)
+        (this->*field.Edit)->setText(ToQt(stored.*field.Detail));
     CentreOver(this, parentWidget());
     if (exec() != QDialog::Accepted)
         return false;
@@ -106,7 +109,8 @@ bool TPrintForm::Ask(bool monteCarloResult)
 
 TLaboratoryDetails TPrintForm::Details() const
 {
-    auto text = [](const QLineEdit* edit) { return ToStd(edit->text().trimmed()); };
-    return {text(eLabName), text(eLabAddress), text(eReportNumber), text(eCustomer),
-            text(eItem),    text(eOperator),   text(eApprover)};
+    TLaboratoryDetails details;
+    for (const auto& field : kDetailEdits)
+        details.*field.Detail = ToStd((this->*field.Edit)->text().trimmed());
+    return details;
 }

@@ -2,29 +2,19 @@
 
 #include "model/list_operations.h"
 #include "reports/feeds/report_texts.h"
+#include "reports/template_object.h"
 #include "ui/common/text_convert.h"
 
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-TReportText& Field(TReport& report, const std::string& name)
-{
-    TReportText* field = report.FindText(ToQt(name));
-    if (field == nullptr)
-        throw std::runtime_error(ToStd(
-            Tr3("Шаблон звіту не має поля %1.", "В шаблоне отчета нет поля %1.", "The report template has no field %1.")
-                .arg(ToQt(name))));
-    return *field;
-}
-
 void WriteFields(TReport& report, const TFieldTexts& fields)
 {
     for (const auto& [name, text] : fields)
-        Field(report, name).SetText(ToQt(text));
+        TemplateObject(report, &TReport::FindText, ToQt(name)).SetText(ToQt(text));
 }
 
 void FillCrossTab(TReportCrossTab& table, const TTextGrid& grid)
@@ -35,13 +25,9 @@ void FillCrossTab(TReportCrossTab& table, const TTextGrid& grid)
             table.SetCell(static_cast<int>(row), static_cast<int>(column), grid[row][column]);
 }
 
-// The place lines of the page headers of both templates (a template holds those of its pages).
-constexpr const char* kPlaceLines[] = {"Memo291", "Memo14", "Memo89", "Memo119", "Memo541",
-                                       "Memo611", "Memo391", "Memo701"};
-
 void WriteLaboratory(TReport& report, const TLaboratoryDetails& laboratory)
 {
-    for (const char* name : kPlaceLines)
+    for (const char* name : kPlaceLineFields)
         if (TReportText* place = report.FindText(QLatin1StringView(name)))
             place->SetText(ToQt(PlaceLineText(laboratory, ToStd(place->Text))));
     const std::string lines = LaboratoryDetailLines(laboratory);

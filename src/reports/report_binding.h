@@ -4,9 +4,9 @@
 //
 // The report command, per evaluation reported:
 //   report.LoadFromFile(folder + "data_report1.fr3");
+//   TranslateReportTexts(report);                     // before binding, which writes over some fixed texts
 //   BindEvaluationReport(report, sources);            // sources live until Prepare returns
 //   SetReportPages(report, calc, cSources, cPareto);
-//   TranslateReportTexts(report);
 //   report.Prepare(appending);
 #include "reports/engine/report.h"
 #include "reports/feeds/correlation_page.h"
@@ -41,5 +41,6 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources);
 // printSources, and the Pareto page unless printPareto.
 void SetReportPages(TReport& report, const TOrmetaCalc& calc, bool printSources, bool printPareto);
 
-// Replaces the template's Ukrainian fixed texts by those of the current language.
+// Replaces the template's Ukrainian fixed texts by those of the current language; a text written
+// before would be lost.
 void TranslateReportTexts(TReport& report);

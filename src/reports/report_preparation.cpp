@@ -35,9 +35,10 @@ bool PrepareFromTemplate(TReport& report, const QString& folder, const char* fil
                          bool append, const std::function<void(TReport&)>& adjust)
 {
     return PrepareReportTemplate(report, folder, file, append, [&](TReport& r) {
+        // Translated first: the texts bound over the template's (the laboratory in the page headers) win.
+        TranslateReportTexts(r);
         BindEvaluationReport(r, sources);
         adjust(r);
-        TranslateReportTexts(r);
     });
 }
 

@@ -149,9 +149,9 @@ TEST(ReportTemplates, LayOutTheWholeReportWithANestedPartAppended)
         MessageRecorder recorder;
         TReport report;
         ASSERT_TRUE(report.LoadFromFile(TemplatePath("data_report1.fr3")));
+        TranslateReportTexts(report);
         BindEvaluationReport(report, sources);
         SetReportPages(report, *calc, true, true);
-        TranslateReportTexts(report);
         ASSERT_TRUE(report.Prepare()) << recorder.Messages.join(u'\n').toStdString();
         const size_t ownSheets = report.PreparedPages().size();
         EXPECT_GE(ownSheets, 8u); // each template page starts a sheet
@@ -301,5 +301,41 @@ TEST(ReportTemplates, LaboratoryDetailsStandInTheHeadersAndTheTitleBlock)
         const QString texts = AllTexts(sheets).join(u'\n');
         EXPECT_EQ(texts.contains(u"Лабораторія: Лабораторія №3\nНомер звіту: 5/2026"_s), set);
         EXPECT_FALSE(texts.contains(u"Замовник"_s)); // a detail not set has no label
+    }
+}
+
+// The place line of every page header, in the main part and the nested one, names the laboratory in every
+// language; without a name the template's own line stands, translated.
+TEST(ReportTemplates, EnglishHeadersNameTheLaboratory)
+{
+    const auto calc = SampleEvaluation();
+    const struct {
+        const char* Name;
+        const char* Address;
+        QString Place;
+    } cases[] = {
+        {"Laboratory No. 3", "1 Main St", u"Laboratory No. 3, 1 Main St"_s},
+        {"Laboratory No. 3", "", u"Laboratory No. 3"_s},
+        {"", "1 Main St", u"Measurement laboratory, 1 Main St"_s},
+        {"", "", u"Measurement laboratory"_s},
+    };
+    const QString folder = QStringLiteral(ORMETA_BINARY_DIR "/src");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Place.toStdString());
+        TReportSources sources = Sources(*calc);
+        sources.Laboratory.Name = c.Name;
+        sources.Laboratory.Address = c.Address;
+        TReportSources nested = sources;
+        nested.Calc = calc->Nested[0].get();
+        SetCurrentLanguage(TLanguage::English);
+        MessageRecorder recorder;
+        TReport report;
+        const bool prepared = PrepareEvaluationReport(report, folder, sources, TReportParts{true, true, true}) &&
+                              AppendNestedReport(report, folder, nested, 0);
+        SetCurrentLanguage(TLanguage::Ukrainian);
+        ASSERT_TRUE(prepared) << recorder.Messages.join(u'\n').toStdString();
+        const auto& sheets = report.PreparedPages();
+        for (size_t s = 1; s < sheets.size(); ++s)
+            EXPECT_TRUE(SheetTexts(sheets[s]).contains(c.Place)) << s;
     }
 }

@@ -53,9 +53,11 @@ void SizeText(const TReportText& field, Placed& placed, const TBuildContext& con
     }
     // A field is never lower than one line of its text: a label in a large font keeps its descenders.
     // A field without height is a rule drawn by its frame; its text never shows.
+    // Counted from the font, without laying out: a leading line break counts the empty line it ends too.
     if (!measured.isEmpty() && placed.Height > 0) {
-        const auto first = BreakTextLines(measured.left(1), placed.Font, 0, false);
-        placed.Height = std::max(placed.Height, LinesHeight(first) + field.Gap);
+        const double line = LineHeight(placed.Font);
+        const bool leadingBreak = measured[0] == u'\n' || measured[0] == u'\r';
+        placed.Height = std::max(placed.Height, (leadingBreak ? line + line : line) + field.Gap);
     }
     if (field.Grows && !measured.isEmpty()) {
         const auto lines = BreakTextLines(measured, placed.Font, placed.Width - 2 * field.Gap, field.WordWrap);

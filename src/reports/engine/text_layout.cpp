@@ -34,6 +34,12 @@ double LineWidthUnits(const QString& text, const QFont& font)
     return line.naturalTextWidth();
 }
 
+// Height of one line, mm.
+double LineHeightMm(const QFont& font)
+{
+    return QFontMetricsF(font).height() * (1.0 / kLayoutUnitsPerMm);
+}
+
 // Pieces of a word too wide for a line of width units, each as long as fits (at least one character).
 std::vector<std::pair<int, int>> CutWord(const QString& paragraph, int start, int length, const QFont& font,
                                          double width)
@@ -57,16 +63,20 @@ void BreakParagraph(const QString& paragraph, int offset, const QFont& font, dou
                     std::vector<TTextLine>& lines, double& top)
 {
     const double unitsToMm = 1.0 / kLayoutUnitsPerMm;
-    const double height = QFontMetricsF(font).height() * unitsToMm;
-    auto addLine = [&](int start, int length) {
-        const QString text = paragraph.mid(start, length);
-        lines.push_back({offset + start, length, top, height, LineWidthUnits(text, font) * unitsToMm});
+    const double height = LineHeightMm(font);
+    auto addMeasuredLine = [&](int start, int length, double units) {
+        lines.push_back({offset + start, length, top, height, units * unitsToMm});
         top += height;
+    };
+    auto addLine = [&](int start, int length) {
+        addMeasuredLine(start, length, LineWidthUnits(paragraph.mid(start, length), font));
     };
     // A hundredth of a millimetre of slack: a field widened to its text must not wrap by a rounding.
     const double room = std::max(width, 0.0) * kLayoutUnitsPerMm + 1;
-    if (paragraph.isEmpty() || !wrap || LineWidthUnits(paragraph, font) <= room) {
-        addLine(0, static_cast<int>(paragraph.size()));
+    // Most paragraphs fit on one line: the one measurement decides that and gives the line's width.
+    const double wholeUnits = LineWidthUnits(paragraph, font);
+    if (paragraph.isEmpty() || !wrap || wholeUnits <= room) {
+        addMeasuredLine(0, static_cast<int>(paragraph.size()), wholeUnits);
         return;
     }
     // Widths are estimated from the font's advances and measured exactly only near the line's end, so
@@ -150,6 +160,11 @@ std::vector<TTextLine> BreakTextLines(const QString& text, const TReportFont& fo
         start = i + 1;
     }
     return lines;
+}
+
+double LineHeight(const TReportFont& font)
+{
+    return LineHeightMm(LayoutFont(font));
 }
 
 bool FitsBetweenWords(const QString& text, const TReportFont& font, double width, double height)

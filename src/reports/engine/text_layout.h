@@ -27,6 +27,8 @@ struct TTextLine {
 
 // Breaks text into lines no wider than width mm (when wrap); line breaks in the text are kept.
 std::vector<TTextLine> BreakTextLines(const QString& text, const TReportFont& font, double width, bool wrap);
+// Height of each line BreakTextLines gives, mm.
+double LineHeight(const TReportFont& font);
 // Whether text fits into width × height mm with its lines broken between words only.
 bool FitsBetweenWords(const QString& text, const TReportFont& font, double width, double height);
 // Height of the lines together, mm.

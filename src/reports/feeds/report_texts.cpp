@@ -82,7 +82,7 @@ const std::vector<std::pair<std::string, std::string>>& EnglishReportTexts()
         {{"Memo4"}, "Measurement uncertainty evaluation report"},
         {{"Memo12"}, "Report prepared by______________________________"},
         {{"Memo28", "Memo183", "Memo94", "Memo198", "Memo53", "Memo600", "Memo20", "Memo700"}, "Uncertainty evaluation report"},
-        {{"Memo291", "Memo14", "Memo89", "Memo119", "Memo541", "Memo611", "Memo391", "Memo701"}, "Measurement laboratory"},
+        {std::vector<const char*>(kPlaceLineFields.begin(), kPlaceLineFields.end()), "Measurement laboratory"},
         {{"Memo11", "Memo351", "Memo16", "Memo91", "Memo121", "Memo56", "Memo631", "Memo49", "Memo702"},
          "Page [Page#] of [TotalPages#]"},
         {{"Memo10", "Memo341", "Memo157", "Memo90", "Memo220", "Memo55", "Memo621", "Memo48", "Memo704"}, "Signature:"},
