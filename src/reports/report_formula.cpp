@@ -2,6 +2,7 @@
 
 #include "ui/common/text_convert.h"
 #include "ui/formula/formula_layout.h"
+#include "ui/formula/formula_tree.h"
 
 #include <QPainter>
 
@@ -59,22 +60,6 @@ std::shared_ptr<TFormulaBox> OneLine(const QString& name, const QString& formula
     chain.push_back(Typeset(formula, style));
     chain.push_back(LayoutText(tail, style));
     return LayoutRow(std::move(chain));
-}
-
-bool IsOperandEnd(QChar c)
-{
-    return c.isLetterOrNumber() || c == u')' || c == u']' || c == u'_' || c == u'.';
-}
-
-// "1e" or "2.5E" just before a sign: the sign belongs to the exponent.
-bool EndsInExponentMark(const QString& text, int end)
-{
-    if (end < 1 || (text[end] != u'e' && text[end] != u'E'))
-        return false;
-    int start = end;
-    while (start > 0 && (text[start - 1].isDigit() || text[start - 1] == u'.'))
-        --start;
-    return start < end && (start == 0 || !text[start - 1].isLetter());
 }
 
 // Lines of pieces no wider than the frame: the first after the name, the others under the formula.
@@ -140,23 +125,33 @@ std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::ve
 
 std::vector<QString> TopLevelTerms(const QString& formula)
 {
+    // Token by token as the typesetter reads the text, so that a line never ends inside a number or a
+    // bracket that the picture shows whole.
     std::vector<QString> terms;
     int depth = 0;
     int start = 0;
-    for (int i = 0; i < formula.size(); ++i) {
+    bool afterOperand = false; // the last token is a number, a name or a closing bracket
+    for (int i = 0, end = 0; i < formula.size(); i = end) {
+        end = FormulaTokenEnd(formula, i);
         const QChar c = formula[i];
-        if (c == u'(' || c == u'[')
+        if (IsOpeningBracket(c)) {
             ++depth;
-        else if (c == u')' || c == u']')
+            afterOperand = false;
+        }
+        else if (IsClosingBracket(c)) {
             depth = std::max(0, depth - 1);
-        else if (depth == 0 && (c == u'+' || c == u'-')) {
-            int before = i - 1;
-            while (before >= 0 && formula[before].isSpace())
-                --before;
-            if (before >= 0 && IsOperandEnd(formula[before]) && !EndsInExponentMark(formula, before)) {
+            afterOperand = true;
+        }
+        else if (IsFormulaOperator(c)) {
+            // After another operator or an opening bracket a sign is its operand's own.
+            if (depth == 0 && afterOperand && (c == u'+' || c == u'-')) {
                 terms.push_back(formula.mid(start, i - start));
                 start = i;
             }
+            afterOperand = false;
+        }
+        else if (!QStringView(formula).sliced(i, end - i).trimmed().isEmpty()) {
+            afterOperand = true; // blanks alone leave the last token in force
         }
     }
     terms.push_back(formula.mid(start));
