@@ -7,7 +7,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -21,11 +20,6 @@ constexpr int kSmallestSize = 8; // points: below this a printed formula is hard
 constexpr int kWrappedSize = 10;
 constexpr double kMargin = 5;
 constexpr double kLineSpacing = 0.4; // of a line's height, between wrapped lines
-
-TFormulaStyle StyleAt(int points)
-{
-    return {FormulaFont(static_cast<int>(std::lround(points * 96.0 / 72.0))), Qt::black};
-}
 
 struct PlacedBox {
     std::shared_ptr<TFormulaBox> Box;
@@ -53,10 +47,8 @@ TFormulaBoxPtr Typeset(const QString& formula, const TFormulaStyle& style)
 // name = formula tail on one line.
 std::shared_ptr<TFormulaBox> OneLine(const QString& name, const QString& formula, const QString& tail, int points)
 {
-    const TFormulaStyle style = StyleAt(points);
-    std::vector<TFormulaBoxPtr> chain;
-    chain.push_back(LayoutName(name, style));
-    chain.push_back(LayoutText(u" = "_s, style));
+    const TFormulaStyle style = FormulaStyleAtPoints(points);
+    std::vector<TFormulaBoxPtr> chain = LayoutNameEquals(name, style);
     chain.push_back(Typeset(formula, style));
     chain.push_back(LayoutText(tail, style));
     return LayoutRow(std::move(chain));
@@ -66,11 +58,8 @@ std::shared_ptr<TFormulaBox> OneLine(const QString& name, const QString& formula
 std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::vector<QString>& terms,
                                               const QString& tail)
 {
-    const TFormulaStyle style = StyleAt(kWrappedSize);
-    std::vector<TFormulaBoxPtr> lead;
-    lead.push_back(LayoutName(name, style));
-    lead.push_back(LayoutText(u" = "_s, style));
-    std::shared_ptr<TFormulaBox> head = LayoutRow(std::move(lead));
+    const TFormulaStyle style = FormulaStyleAtPoints(kWrappedSize);
+    std::shared_ptr<TFormulaBox> head = LayoutRow(LayoutNameEquals(name, style));
     const double indent = head->Width;
 
     std::vector<std::vector<QString>> lines(1);
