@@ -54,6 +54,16 @@ std::shared_ptr<TFormulaBox> OneLine(const QString& name, const QString& formula
     return LayoutRow(std::move(chain));
 }
 
+QSizeF SizeOf(const TFormulaBox& line)
+{
+    return {line.Width + 2 * kMargin, line.Height() + 2 * kMargin};
+}
+
+std::shared_ptr<const TReportDrawing> OneLineDrawing(const std::shared_ptr<TFormulaBox>& line)
+{
+    return DrawingOf({{line, QPointF(kMargin, kMargin + line->Ascent)}}, SizeOf(*line));
+}
+
 // Lines of pieces no wider than the frame: the first after the name, the others under the formula.
 std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::vector<QString>& terms,
                                               const QString& tail)
@@ -62,11 +72,7 @@ std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::ve
     std::shared_ptr<TFormulaBox> head = LayoutRow(LayoutNameEquals(name, style));
     const double indent = head->Width;
 
-    std::vector<std::vector<QString>> lines(1);
-    auto lineBox = [&](const std::vector<QString>& pieces, bool last) {
-        QString text;
-        for (const auto& piece : pieces)
-            text += piece;
+    auto lineBox = [&](QString text, bool last) {
         text = text.trimmed();
         std::vector<TFormulaBoxPtr> chain;
         if (text.startsWith(u'+') || text.startsWith(u'-')) {
@@ -78,13 +84,21 @@ std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::ve
             chain.push_back(LayoutText(tail, style));
         return std::shared_ptr<TFormulaBox>(LayoutRow(std::move(chain)));
     };
+    struct TLine {
+        QString Text;
+        std::shared_ptr<TFormulaBox> Fitted; // typeset without the tail once it took a second term
+    };
+    std::vector<TLine> lines;
     for (const auto& term : terms) {
-        auto candidate = lines.back();
-        candidate.push_back(term);
-        if (lines.back().empty() || indent + lineBox(candidate, false)->Width + 2 * kMargin <= kFrameWidth)
-            lines.back() = std::move(candidate);
-        else
-            lines.push_back({term});
+        if (!lines.empty()) {
+            auto candidate = lineBox(lines.back().Text + term, false);
+            if (indent + candidate->Width + 2 * kMargin <= kFrameWidth) {
+                lines.back().Text += term;
+                lines.back().Fitted = std::move(candidate);
+                continue;
+            }
+        }
+        lines.push_back({term, nullptr});
     }
 
     std::vector<PlacedBox> boxes;
@@ -92,7 +106,8 @@ std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::ve
     double y = kMargin;
     double width = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto box = lineBox(lines[i], i + 1 == lines.size());
+        const bool last = i + 1 == lines.size();
+        const auto box = last || !lines[i].Fitted ? lineBox(lines[i].Text, last) : lines[i].Fitted;
         const double ascent = std::max(box->Ascent, i == 0 ? head->Ascent : 0.0);
         const double descent = std::max(box->Descent, i == 0 ? head->Descent : 0.0);
         if (i == 0)
@@ -152,17 +167,17 @@ std::shared_ptr<const TReportDrawing> ReportFormulaDrawing(const QString& name, 
 {
     const QString unitText = ToQt(unit);
     const QString tail = unitText.trimmed().isEmpty() ? u" "_s : u",  "_s + unitText;
+    std::shared_ptr<TFormulaBox> line;
     for (int points = kLargestSize; points >= kSmallestSize; --points) {
-        std::shared_ptr<TFormulaBox> line = OneLine(name, formula, tail, points);
-        const QSizeF size(line->Width + 2 * kMargin, line->Height() + 2 * kMargin);
+        line = OneLine(name, formula, tail, points);
+        const QSizeF size = SizeOf(*line);
         if (size.width() <= kFrameWidth && size.height() <= kFrameHeight)
-            return DrawingOf({{line, QPointF(kMargin, kMargin + line->Ascent)}}, size);
+            return OneLineDrawing(line);
     }
     const std::vector<QString> terms = TopLevelTerms(formula);
     if (terms.size() > 1)
         return Wrapped(name, terms, tail);
-    // A single term too wide even at the smallest size: the frame scales the picture down to its width.
-    std::shared_ptr<TFormulaBox> line = OneLine(name, formula, tail, kSmallestSize);
-    return DrawingOf({{line, QPointF(kMargin, kMargin + line->Ascent)}},
-                     QSizeF(line->Width + 2 * kMargin, line->Height() + 2 * kMargin));
+    // A single term too wide even at the smallest size, the last one tried: the frame scales the
+    // picture down to its width.
+    return OneLineDrawing(line);
 }
