@@ -2,11 +2,11 @@
 
 #include "ui/common/text_convert.h"
 #include "ui/formula/formula_layout.h"
+#include "ui/formula/formula_tree.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -20,11 +20,6 @@ constexpr int kSmallestSize = 8; // points: below this a printed formula is hard
 constexpr int kWrappedSize = 10;
 constexpr double kMargin = 5;
 constexpr double kLineSpacing = 0.4; // of a line's height, between wrapped lines
-
-TFormulaStyle StyleAt(int points)
-{
-    return {FormulaFont(static_cast<int>(std::lround(points * 96.0 / 72.0))), Qt::black};
-}
 
 struct PlacedBox {
     std::shared_ptr<TFormulaBox> Box;
@@ -52,47 +47,32 @@ TFormulaBoxPtr Typeset(const QString& formula, const TFormulaStyle& style)
 // name = formula tail on one line.
 std::shared_ptr<TFormulaBox> OneLine(const QString& name, const QString& formula, const QString& tail, int points)
 {
-    const TFormulaStyle style = StyleAt(points);
-    std::vector<TFormulaBoxPtr> chain;
-    chain.push_back(LayoutName(name, style));
-    chain.push_back(LayoutText(u" = "_s, style));
+    const TFormulaStyle style = FormulaStyleAtPoints(points);
+    std::vector<TFormulaBoxPtr> chain = LayoutNameEquals(name, style);
     chain.push_back(Typeset(formula, style));
     chain.push_back(LayoutText(tail, style));
     return LayoutRow(std::move(chain));
 }
 
-bool IsOperandEnd(QChar c)
+QSizeF SizeOf(const TFormulaBox& line)
 {
-    return c.isLetterOrNumber() || c == u')' || c == u']' || c == u'_' || c == u'.';
+    return {line.Width + 2 * kMargin, line.Height() + 2 * kMargin};
 }
 
-// "1e" or "2.5E" just before a sign: the sign belongs to the exponent.
-bool EndsInExponentMark(const QString& text, int end)
+std::shared_ptr<const TReportDrawing> OneLineDrawing(const std::shared_ptr<TFormulaBox>& line)
 {
-    if (end < 1 || (text[end] != u'e' && text[end] != u'E'))
-        return false;
-    int start = end;
-    while (start > 0 && (text[start - 1].isDigit() || text[start - 1] == u'.'))
-        --start;
-    return start < end && (start == 0 || !text[start - 1].isLetter());
+    return DrawingOf({{line, QPointF(kMargin, kMargin + line->Ascent)}}, SizeOf(*line));
 }
 
 // Lines of pieces no wider than the frame: the first after the name, the others under the formula.
 std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::vector<QString>& terms,
                                               const QString& tail)
 {
-    const TFormulaStyle style = StyleAt(kWrappedSize);
-    std::vector<TFormulaBoxPtr> lead;
-    lead.push_back(LayoutName(name, style));
-    lead.push_back(LayoutText(u" = "_s, style));
-    std::shared_ptr<TFormulaBox> head = LayoutRow(std::move(lead));
+    const TFormulaStyle style = FormulaStyleAtPoints(kWrappedSize);
+    std::shared_ptr<TFormulaBox> head = LayoutRow(LayoutNameEquals(name, style));
     const double indent = head->Width;
 
-    std::vector<std::vector<QString>> lines(1);
-    auto lineBox = [&](const std::vector<QString>& pieces, bool last) {
-        QString text;
-        for (const auto& piece : pieces)
-            text += piece;
+    auto lineBox = [&](QString text, bool last) {
         text = text.trimmed();
         std::vector<TFormulaBoxPtr> chain;
         if (text.startsWith(u'+') || text.startsWith(u'-')) {
@@ -104,13 +84,21 @@ std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::ve
             chain.push_back(LayoutText(tail, style));
         return std::shared_ptr<TFormulaBox>(LayoutRow(std::move(chain)));
     };
+    struct TLine {
+        QString Text;
+        std::shared_ptr<TFormulaBox> Fitted; // typeset without the tail once it took a second term
+    };
+    std::vector<TLine> lines;
     for (const auto& term : terms) {
-        auto candidate = lines.back();
-        candidate.push_back(term);
-        if (lines.back().empty() || indent + lineBox(candidate, false)->Width + 2 * kMargin <= kFrameWidth)
-            lines.back() = std::move(candidate);
-        else
-            lines.push_back({term});
+        if (!lines.empty()) {
+            auto candidate = lineBox(lines.back().Text + term, false);
+            if (indent + candidate->Width + 2 * kMargin <= kFrameWidth) {
+                lines.back().Text += term;
+                lines.back().Fitted = std::move(candidate);
+                continue;
+            }
+        }
+        lines.push_back({term, nullptr});
     }
 
     std::vector<PlacedBox> boxes;
@@ -118,7 +106,8 @@ std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::ve
     double y = kMargin;
     double width = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto box = lineBox(lines[i], i + 1 == lines.size());
+        const bool last = i + 1 == lines.size();
+        const auto box = last || !lines[i].Fitted ? lineBox(lines[i].Text, last) : lines[i].Fitted;
         const double ascent = std::max(box->Ascent, i == 0 ? head->Ascent : 0.0);
         const double descent = std::max(box->Descent, i == 0 ? head->Descent : 0.0);
         if (i == 0)
@@ -140,23 +129,33 @@ std::shared_ptr<const TReportDrawing> Wrapped(const QString& name, const std::ve
 
 std::vector<QString> TopLevelTerms(const QString& formula)
 {
+    // Token by token as the typesetter reads the text, so that a line never ends inside a number or a
+    // bracket that the picture shows whole.
     std::vector<QString> terms;
     int depth = 0;
     int start = 0;
-    for (int i = 0; i < formula.size(); ++i) {
+    bool afterOperand = false; // the last token is a number, a name or a closing bracket
+    for (int i = 0, end = 0; i < formula.size(); i = end) {
+        end = FormulaTokenEnd(formula, i);
         const QChar c = formula[i];
-        if (c == u'(' || c == u'[')
+        if (IsOpeningBracket(c)) {
             ++depth;
-        else if (c == u')' || c == u']')
+            afterOperand = false;
+        }
+        else if (IsClosingBracket(c)) {
             depth = std::max(0, depth - 1);
-        else if (depth == 0 && (c == u'+' || c == u'-')) {
-            int before = i - 1;
-            while (before >= 0 && formula[before].isSpace())
-                --before;
-            if (before >= 0 && IsOperandEnd(formula[before]) && !EndsInExponentMark(formula, before)) {
+            afterOperand = true;
+        }
+        else if (IsFormulaOperator(c)) {
+            // After another operator or an opening bracket a sign is its operand's own.
+            if (depth == 0 && afterOperand && (c == u'+' || c == u'-')) {
                 terms.push_back(formula.mid(start, i - start));
                 start = i;
             }
+            afterOperand = false;
+        }
+        else if (!QStringView(formula).sliced(i, end - i).trimmed().isEmpty()) {
+            afterOperand = true; // blanks alone leave the last token in force
         }
     }
     terms.push_back(formula.mid(start));
@@ -168,17 +167,17 @@ std::shared_ptr<const TReportDrawing> ReportFormulaDrawing(const QString& name, 
 {
     const QString unitText = ToQt(unit);
     const QString tail = unitText.trimmed().isEmpty() ? u" "_s : u",  "_s + unitText;
+    std::shared_ptr<TFormulaBox> line;
     for (int points = kLargestSize; points >= kSmallestSize; --points) {
-        std::shared_ptr<TFormulaBox> line = OneLine(name, formula, tail, points);
-        const QSizeF size(line->Width + 2 * kMargin, line->Height() + 2 * kMargin);
+        line = OneLine(name, formula, tail, points);
+        const QSizeF size = SizeOf(*line);
         if (size.width() <= kFrameWidth && size.height() <= kFrameHeight)
-            return DrawingOf({{line, QPointF(kMargin, kMargin + line->Ascent)}}, size);
+            return OneLineDrawing(line);
     }
     const std::vector<QString> terms = TopLevelTerms(formula);
     if (terms.size() > 1)
         return Wrapped(name, terms, tail);
-    // A single term too wide even at the smallest size: the frame scales the picture down to its width.
-    std::shared_ptr<TFormulaBox> line = OneLine(name, formula, tail, kSmallestSize);
-    return DrawingOf({{line, QPointF(kMargin, kMargin + line->Ascent)}},
-                     QSizeF(line->Width + 2 * kMargin, line->Height() + 2 * kMargin));
+    // A single term too wide even at the smallest size, the last one tried: the frame scales the
+    // picture down to its width.
+    return OneLineDrawing(line);
 }

@@ -15,5 +15,6 @@ std::shared_ptr<const TReportDrawing> ReportFormulaDrawing(const QString& name, 
                                                            const std::string& unit);
 
 // The formula text cut before each plus or minus sign that stands outside brackets and is not a sign
-// of its operand or of an exponent ("1e-5"); the pieces joined give the text back.
+// of its operand or of an exponent ("1e-5", "2е-3"), read as the typesetter reads it; the pieces
+// joined give the text back.
 std::vector<QString> TopLevelTerms(const QString& formula);

@@ -7,51 +7,28 @@
 #include "text/editing_number.h"
 #include "text/number_format.h"
 #include "ui/common/text_convert.h"
+#include "ui/main/correlation_grid.h"
 
 #include <QTableWidget>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString CellText(const QTableWidget& grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text() : QString();
-}
-
-} // namespace
 
 TCorrelationPage CorrelationPageOf(const QTableWidget& grid)
 {
     TCorrelationSource source;
     source.Count = grid.columnCount();
-    source.Name = [&grid](int i) {
-        const QTableWidgetItem* header = grid.horizontalHeaderItem(i);
-        return header ? header->text() : QString();
-    };
-    source.Cell = [&grid](int i, int j) { return CellText(grid, j, i); };
+    source.Name = [&grid](int i) { return CorrelationHeaderName(grid, i); };
+    source.Cell = [&grid](int i, int j) { return CorrelationCellText(grid, i, j); };
     return CorrelationPageOf(source);
 }
 
 TCorrelationPage CorrelationPageOf(const TOrmetaCalc& calc)
 {
     const std::vector<InputView> inputs = InputsInOrder(calc);
-    // A coefficient the matrix lacks (an evaluation kept without coefficients, a damaged file) is 0.
-    const QString zero = ToQt(FormatForEditing(0.0));
     TCorrelationSource source;
     source.Count = static_cast<int>(inputs.size());
     source.Name = [&inputs](int i) { return ToQt(inputs[static_cast<size_t>(i)].Name()); };
-    source.Cell = [&calc, &zero](int i, int j) {
-        const TMatDouble& r = calc.Correlation;
-        const bool stored =
-            static_cast<size_t>(i) < r.size() && static_cast<size_t>(j) < r[static_cast<size_t>(i)].size();
-        const double value = stored ? r[static_cast<size_t>(i)][static_cast<size_t>(j)] : 0.0;
-        // Most cells of a large matrix are 0: one text serves them all (but -0 keeps its sign).
-        return value == 0 && !std::signbit(value) ? zero : ToQt(FormatForEditing(value));
-    };
+    source.Cell = [&calc](int i, int j) { return CorrelationCoefficientText(calc, i, j); };
     return CorrelationPageOf(source);
 }
 

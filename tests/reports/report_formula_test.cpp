@@ -44,6 +44,11 @@ TEST(ReportFormula, TermsAreCutBeforeTopLevelSignsOnly)
         {"k1e-y", {u"k1e"_s, u"-y"_s}}, // a name ending in e is no exponent
         {"a*-b", {u"a*-b"_s}},
         {"sqrt(a+b)/c", {u"sqrt(a+b)/c"_s}},
+        {"{a-b}-c", {u"{a-b}"_s, u"-c"_s}}, // braces are brackets of the formula too
+        {"[a]+{b}+c", {u"[a]"_s, u"+{b}"_s, u"+c"_s}},
+        {"x*2е-3+y", {u"x*2е-3"_s, u"+y"_s}}, // Cyrillic exponent letters, as the calculation reads them
+        {"1.5Е+2-y", {u"1.5Е+2"_s, u"-y"_s}},
+        {"k1е-y", {u"k1е"_s, u"-y"_s}},
         {"", {QString()}},
     };
     for (const auto& c : cases) {

@@ -365,6 +365,11 @@ QFont FormulaFont(int pixelSize)
     return font;
 }
 
+TFormulaStyle FormulaStyleAtPoints(int points)
+{
+    return {FormulaFont(static_cast<int>(std::lround(points * 96.0 / 72.0))), Qt::black};
+}
+
 TFormulaBoxPtr LayoutText(const QString& text, const TFormulaStyle& style)
 {
     return std::make_unique<TTextBox>(text, style, false);
@@ -378,6 +383,14 @@ TFormulaBoxPtr LayoutRow(std::vector<TFormulaBoxPtr> boxes)
 TFormulaBoxPtr LayoutName(const QString& name, const TFormulaStyle& style)
 {
     return LayoutScripted(name, nullptr, style);
+}
+
+std::vector<TFormulaBoxPtr> LayoutNameEquals(const QString& name, const TFormulaStyle& style)
+{
+    std::vector<TFormulaBoxPtr> boxes;
+    boxes.push_back(LayoutName(name, style));
+    boxes.push_back(LayoutText(u" = "_s, style));
+    return boxes;
 }
 
 TFormulaBoxPtr LayoutExpression(const TFormulaExpr& e, const TFormulaStyle& style)

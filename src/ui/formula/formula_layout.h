@@ -32,6 +32,8 @@ struct TFormulaStyle {
 
 // The serif font of formulas at a pixel size.
 QFont FormulaFont(int pixelSize);
+// Black in that font at a size in points on a 96 dpi screen.
+TFormulaStyle FormulaStyleAtPoints(int points);
 
 // How far an exponent is raised and an index lowered beside a base, both measured from the baseline.
 // The exponent's lowest point stays above the baseline and clear of the index's top, however deep the
@@ -50,3 +52,5 @@ TFormulaBoxPtr LayoutName(const QString& name, const TFormulaStyle& style);
 TFormulaBoxPtr LayoutText(const QString& text, const TFormulaStyle& style);
 // Boxes side by side on one baseline.
 TFormulaBoxPtr LayoutRow(std::vector<TFormulaBoxPtr> boxes);
+// "name = ": the output name and an equals sign, the first boxes of a model's line.
+std::vector<TFormulaBoxPtr> LayoutNameEquals(const QString& name, const TFormulaStyle& style);

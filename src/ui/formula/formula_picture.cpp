@@ -6,17 +6,9 @@
 
 #include <cmath>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr int Margin = 5;
-
-// Font sizes are points on a 96 dpi screen.
-int PixelsForPoints(int size)
-{
-    return static_cast<int>(std::lround(size * 96.0 / 72.0));
-}
 
 QImage Render(const TFormulaBox& chain)
 {
@@ -30,20 +22,12 @@ QImage Render(const TFormulaBox& chain)
     return image;
 }
 
-std::vector<TFormulaBoxPtr> NameAndFormula(const QString& name, const QString& formula, int size, QColor nameColor)
-{
-    const TFormulaStyle style{FormulaFont(PixelsForPoints(size)), Qt::black};
-    const TFormulaStyle nameStyle{style.Font, nameColor};
-    std::vector<TFormulaBoxPtr> chain;
-    chain.push_back(LayoutName(name, nameStyle));
-    chain.push_back(LayoutText(u" = "_s, nameStyle));
-    chain.push_back(LayoutExpression(ParseFormulaForTypesetting(formula), style));
-    return chain;
-}
-
 } // namespace
 
 QImage PaintFormula(const QString& name, const QString& formula, int size)
 {
-    return Render(*LayoutRow(NameAndFormula(name, formula, size, Qt::blue)));
+    const TFormulaStyle style = FormulaStyleAtPoints(size);
+    std::vector<TFormulaBoxPtr> chain = LayoutNameEquals(name, {style.Font, Qt::blue});
+    chain.push_back(LayoutExpression(ParseFormulaForTypesetting(formula), style));
+    return Render(*LayoutRow(std::move(chain)));
 }

@@ -16,21 +16,9 @@ struct TToken {
     int Match = -1; // an opening bracket: the index of its closing one
 };
 
-bool IsOperator(QChar c)
-{
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^';
-}
 bool IsAdditive(QChar c)
 {
     return c == u'+' || c == u'-';
-}
-bool IsOpening(QChar c)
-{
-    return c == u'(' || c == u'[' || c == u'{';
-}
-bool IsClosing(QChar c)
-{
-    return c == u')' || c == u']' || c == u'}';
 }
 bool IsDigit(QChar c)
 {
@@ -71,6 +59,38 @@ int NumberEnd(const QString& s, int i)
     return i;
 }
 
+} // namespace
+
+bool IsFormulaOperator(QChar c)
+{
+    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^';
+}
+bool IsOpeningBracket(QChar c)
+{
+    return c == u'(' || c == u'[' || c == u'{';
+}
+bool IsClosingBracket(QChar c)
+{
+    return c == u')' || c == u']' || c == u'}';
+}
+
+int FormulaTokenEnd(const QString& s, int i)
+{
+    const QChar c = s[i];
+    if (IsFormulaOperator(c) || IsOpeningBracket(c) || IsClosingBracket(c))
+        return i + 1;
+    if (IsDigit(c))
+        return NumberEnd(s, i);
+    // Anything up to the next operator or bracket is one name; blanks are name characters.
+    const int length = static_cast<int>(s.size());
+    int end = i;
+    while (end < length && !IsFormulaOperator(s[end]) && !IsOpeningBracket(s[end]) && !IsClosingBracket(s[end]))
+        ++end;
+    return end;
+}
+
+namespace {
+
 std::vector<TToken> Tokenize(const QString& s)
 {
     std::vector<TToken> tokens;
@@ -78,28 +98,22 @@ std::vector<TToken> Tokenize(const QString& s)
     int i = 0;
     while (i < length) {
         const QChar c = s[i];
-        if (IsOperator(c) || IsOpening(c) || IsClosing(c)) {
-            const TTokenKind kind =
-                IsOperator(c) ? TTokenKind::Operator : (IsOpening(c) ? TTokenKind::Open : TTokenKind::Close);
+        const int end = FormulaTokenEnd(s, i);
+        if (IsFormulaOperator(c) || IsOpeningBracket(c) || IsClosingBracket(c)) {
+            const TTokenKind kind = IsFormulaOperator(c) ? TTokenKind::Operator
+                                                         : (IsOpeningBracket(c) ? TTokenKind::Open : TTokenKind::Close);
             tokens.push_back({kind, QString(c)});
-            ++i;
-            continue;
         }
-        if (IsDigit(c)) {
-            const int end = NumberEnd(s, i);
+        else if (IsDigit(c)) {
             tokens.push_back({TTokenKind::Number, s.mid(i, end - i)});
-            i = end;
-            continue;
         }
-        // Anything up to the next operator or bracket is one name; blanks are name characters.
-        int end = i;
-        while (end < length && !IsOperator(s[end]) && !IsOpening(s[end]) && !IsClosing(s[end]))
-            ++end;
-        const QString raw = s.mid(i, end - i);
-        const QString name = raw.trimmed();
-        if (!name.isEmpty()) {
-            const bool call = end < length && IsOpening(s[end]) && IsFunctionName(raw);
-            tokens.push_back({call ? TTokenKind::Function : TTokenKind::Name, name});
+        else {
+            const QString raw = s.mid(i, end - i);
+            const QString name = raw.trimmed();
+            if (!name.isEmpty()) {
+                const bool call = end < length && IsOpeningBracket(s[end]) && IsFunctionName(raw);
+                tokens.push_back({call ? TTokenKind::Function : TTokenKind::Name, name});
+            }
         }
         i = end;
     }

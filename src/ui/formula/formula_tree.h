@@ -26,3 +26,12 @@ struct TFormulaExpr {
 };
 
 TFormulaExpr ParseFormulaForTypesetting(const QString& text);
+
+// The tokens as the calculation reads them: an operator or a bracket is one character; a number runs
+// over its digits, a separator, more digits and an exponent with its sign (a Latin or Cyrillic E:
+// "1e-5", "2е-3"); anything else, blanks included, is a name up to the next operator or bracket.
+// The end of the token that starts at i.
+int FormulaTokenEnd(const QString& text, int i);
+bool IsFormulaOperator(QChar c); // + - * / ^
+bool IsOpeningBracket(QChar c);  // ( [ {
+bool IsClosingBracket(QChar c);  // ) ] }

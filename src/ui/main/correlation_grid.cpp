@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace {
 
 // Column widths follow the contents as measured on this many rows (those in view first): a grid of
@@ -66,15 +68,34 @@ void FillCorrelationGrid(QTableWidget& grid, const TOrmetaCalc& calc)
         names << ToQt(input.Name());
     grid.setHorizontalHeaderLabels(names);
     grid.setVerticalHeaderLabels(names);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            grid.setItem(j, i, new QTableWidgetItem(CorrelationCoefficientText(calc, i, j)));
+}
+
+QString CorrelationCoefficientText(const TOrmetaCalc& calc, int i, int j)
+{
     // A coefficient the matrix lacks (an evaluation kept without coefficients, a damaged file) is 0.
-    const QString zero = ToQt(FormatForEditing(0.0));
-    for (int i = 0; i < n; ++i) {
-        const TArrDouble* row = i < static_cast<int>(calc.Correlation.size()) ? &calc.Correlation[i] : nullptr;
-        for (int j = 0; j < n; ++j) {
-            const bool stored = row && j < static_cast<int>(row->size());
-            grid.setItem(j, i, new QTableWidgetItem(stored ? ToQt(FormatForEditing((*row)[j])) : zero));
-        }
-    }
+    const TMatDouble& r = calc.Correlation;
+    const auto row = static_cast<size_t>(i);
+    const auto column = static_cast<size_t>(j);
+    const double value = row < r.size() && column < r[row].size() ? r[row][column] : 0.0;
+    // Most cells of a large matrix are 0: one text serves them all ("0" has no decimal separator to
+    // follow the region), but -0 keeps its sign.
+    static const QString zero = ToQt(FormatForEditing(0.0));
+    return value == 0 && !std::signbit(value) ? zero : ToQt(FormatForEditing(value));
+}
+
+QString CorrelationHeaderName(const QTableWidget& grid, int k)
+{
+    const QTableWidgetItem* header = grid.horizontalHeaderItem(k);
+    return header ? header->text() : QString();
+}
+
+QString CorrelationCellText(const QTableWidget& grid, int i, int j)
+{
+    const QTableWidgetItem* cell = grid.item(j, i);
+    return cell ? cell->text() : QString();
 }
 
 TMatDouble ReadCorrelationGrid(const QTableWidget& grid, int n)
@@ -91,12 +112,6 @@ TMatDouble ReadCorrelationGrid(const QTableWidget& grid, int n)
 }
 
 namespace {
-QString HeaderName(const QTableWidget& grid, int k)
-{
-    const QTableWidgetItem* header = grid.horizontalHeaderItem(k);
-    return header ? header->text() : QString();
-}
-
 void SetCoefficientPair(QTableWidget& grid, int p, int q, const QString& text)
 {
     grid.setItem(q, p, new QTableWidgetItem(text));
@@ -125,10 +140,8 @@ void RemoveCorrelationInput(QTableWidget& grid, int q)
 QHash<QString, QString> CorrelationTextsOf(const QTableWidget& grid, int q)
 {
     QHash<QString, QString> texts;
-    for (int p = 0; p < grid.columnCount(); ++p) {
-        const QTableWidgetItem* cell = grid.item(p, q);
-        texts.insert(HeaderName(grid, p), cell ? cell->text() : QString());
-    }
+    for (int p = 0; p < grid.columnCount(); ++p)
+        texts.insert(CorrelationHeaderName(grid, p), CorrelationCellText(grid, q, p));
     return texts;
 }
 
@@ -136,7 +149,7 @@ void RestoreCorrelationTexts(QTableWidget& grid, int q, const QString& ownName, 
 {
     const TManyCells many(grid);
     for (int p = 0; p < grid.columnCount(); ++p) {
-        const QString key = p == q ? ownName : HeaderName(grid, p);
+        const QString key = p == q ? ownName : CorrelationHeaderName(grid, p);
         const auto kept = texts.constFind(key);
         if (kept != texts.constEnd())
             SetCoefficientPair(grid, p, q, *kept);

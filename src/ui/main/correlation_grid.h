@@ -13,6 +13,11 @@ class QWidget;
 QTableWidget* CreateCorrelationGrid(QWidget* parent);
 // One row and one column per input, named, with the coefficients written for editing.
 void FillCorrelationGrid(QTableWidget& grid, const TOrmetaCalc& calc);
+// The text of coefficient [i][j] of an evaluation as the grid shows it; one the matrix lacks is 0.
+QString CorrelationCoefficientText(const TOrmetaCalc& calc, int i, int j);
+// The name of input k in the grid, and the text of coefficient [i][j] (empty where there is no cell).
+QString CorrelationHeaderName(const QTableWidget& grid, int k);
+QString CorrelationCellText(const QTableWidget& grid, int i, int j);
 // n x n from the cells; a cell that is not a number raises EConvertError.
 TMatDouble ReadCorrelationGrid(const QTableWidget& grid, int n);
 void ClearCorrelationGrid(QTableWidget& grid);
