@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -293,29 +294,28 @@ uint8_t TBudgetTab::CoverageMethod() const
     return CoverageMethodFromText(ComboBox7->currentText());
 }
 
-bool TBudgetTab::LevelValid() const
+std::optional<QString> TBudgetTab::LevelRefusal() const
 {
     try {
-        const double level = ConfidenceLevel();
-        return LevelInRange(level);
+        if (LevelInRange(ConfidenceLevel()))
+            return std::nullopt;
+        return Tr3("Значення рівня довіри повинне бути від 0 до 1!", "Значения уровня доверия должно быть от 0 до 1!",
+                   "The level of confidence must be between 0 and 1!");
     }
-    catch (const std::exception&) {
-        return false;
+    catch (const std::exception& error) {
+        return ToQt(error.what());
     }
+}
+
+bool TBudgetTab::LevelValid() const
+{
+    return !LevelRefusal();
 }
 
 void TBudgetTab::LabeledEdit8Exit()
 {
-    try {
-        const double level = ConfidenceLevel();
-        if (LevelInRange(level))
-            return;
-        ShowMessage(this, Tr3("Значення рівня довіри повинне бути від 0 до 1!",
-                              "Значения уровня доверия должно быть от 0 до 1!",
-                              "The level of confidence must be between 0 and 1!"));
+    if (const auto refusal = LevelRefusal()) {
+        ShowMessage(this, *refusal);
+        LabeledEdit8->setFocus();
     }
-    catch (const std::exception& error) {
-        ShowMessage(this, ToQt(error.what()));
-    }
-    LabeledEdit8->setFocus();
 }
