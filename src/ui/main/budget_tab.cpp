@@ -68,7 +68,11 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     LabeledEdit8->setToolTip(tr("Рівень довіри (ймовірність охоплення), число від 0 до 1"));
     ComboBox7 = new QComboBox(this);
     ComboBox7->setObjectName(u"ComboBox7"_s);
-    ComboBox7->addItems({tr("Нормальний"), tr("Рівномірний"), tr("Розподіл Стюдента"), tr("Не заданий(автоматичний)")});
+    // Each item carries its method code, which no translation of its text changes.
+    ComboBox7->addItem(tr("Нормальний"), int{MethodNormal});
+    ComboBox7->addItem(tr("Рівномірний"), int{MethodUniform});
+    ComboBox7->addItem(tr("Розподіл Стюдента"), int{MethodStudent});
+    ComboBox7->addItem(tr("Не заданий(автоматичний)"), int{MethodAutomatic});
     ComboBox7->setToolTip(tr("Розподіл вихідної величини, за яким обчислюється коефіцієнт охоплення"));
     auto* methodLabel = new QLabel(tr("Розподіл вихідної величини:"), this);
     methodLabel->setBuddy(ComboBox7);
@@ -291,7 +295,8 @@ double TBudgetTab::ConfidenceLevel() const
 
 uint8_t TBudgetTab::CoverageMethod() const
 {
-    return CoverageMethodFromText(ComboBox7->currentText());
+    // No item chosen has no data, which reads as 0: the automatic method.
+    return static_cast<uint8_t>(ComboBox7->currentData().toInt());
 }
 
 std::optional<QString> TBudgetTab::LevelRefusal() const
