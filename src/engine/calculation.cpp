@@ -49,18 +49,19 @@ void ComputeSensitivities(TOrmetaCalc& calc, TFormulaProgram& program, const TVa
 }
 
 // Every square (c·u)² and the sum of the squares and pair terms must be finite: an overflow would
-// come out as an infinite u_c.
+// come out as an infinite u_c. A square that is not finite makes the sum not finite too, so the squares
+// are looked at only to name the first input that overflowed.
 double CheckedCombinedVariance(const TOrmetaCalc& calc)
 {
+    const double v = CombinedVariance(calc);
+    if (std::isfinite(v))
+        return v;
     for (const InputView& input : InputsInOrder(calc)) {
         const double y = input.Sensitivity() * input.StdUncertainty();
         if (!std::isfinite(y * y))
             throw ECalculation(EvaluationFailure(calc, ContributionOverflowText(input.Name())));
     }
-    const double v = CombinedVariance(calc);
-    if (!std::isfinite(v))
-        throw ECalculation(EvaluationFailure(calc, VarianceOverflowText()));
-    return v;
+    throw ECalculation(EvaluationFailure(calc, VarianceOverflowText()));
 }
 
 // A failure inside a nested evaluation names it, so that the user knows which model to open; one that

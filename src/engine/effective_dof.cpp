@@ -13,7 +13,7 @@ namespace {
 // above u_c, cancelled by a negative correlation) makes the sum infinite and nu 0, which rounds to 1.
 class TWelchSatterthwaite {
 public:
-    explicit TWelchSatterthwaite(double combined) : Scale(combined > 0 ? combined : 1) {}
+    explicit TWelchSatterthwaite(double combined) : Combined(combined), Scale(combined > 0 ? combined : 1) {}
 
     void Add(double contribution, double dof) { Sum = Sum + FourthPower(contribution) / dof; }
     // A sample of count observations with no degrees of freedom given.
@@ -21,11 +21,11 @@ public:
     {
         if (count - 1 == 0)
             throw EZeroDivide();
-        Sum = Sum + FourthPower(contribution) / (count - 1);
+        Add(contribution, count - 1);
     }
     bool Empty() const { return Sum == 0; }
     // With u_c = 0 (contributions cancelled by correlations) the numerator is 0, as (u_c)⁴ would be.
-    double Dof(double combined) const { return FourthPower(combined) / Sum; }
+    double Dof() const { return FourthPower(Combined) / Sum; }
 
 private:
     double FourthPower(double y) const
@@ -33,6 +33,7 @@ private:
         const double r = y / Scale;
         return r * r * (r * r);
     }
+    double Combined;
     double Scale;
     double Sum = 0;
 };
@@ -60,7 +61,7 @@ int64_t EffectiveDegreesOfFreedom(const TOrmetaCalc& calc)
             w.Add(n->Sensitivity * n->CombinedUncertainty, n->EffectiveDof);
     if (w.Empty())
         return DofLimit;
-    return RoundDof(w.Dof(calc.CombinedUncertainty));
+    return RoundDof(w.Dof());
 }
 
 int64_t RoundDof(double nu)

@@ -3,32 +3,13 @@
 #include "text/editing_number.h"
 #include "text/number_format.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
-
-// The 15 significant digits of |value| and the power of ten of the first.
-struct TDecimalDigits {
-    std::string Digits;
-    int Exponent = 0;
-};
-
-TDecimalDigits DigitsOf(double value)
-{
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                                      kSignificantDigits - 1);
-    const std::string text(buffer, result.ptr);
-    const size_t e = text.find('e');
-    TDecimalDigits digits;
-    digits.Digits = text.substr(0, 1) + text.substr(2, e - 2);
-    digits.Exponent = std::stoi(text.substr(e + 1));
-    return digits;
-}
 
 // Adds one to a string of decimal digits.
 void Increment(std::string& number)
@@ -43,21 +24,13 @@ void Increment(std::string& number)
     number.insert(number.begin(), '1');
 }
 
-std::string WithSeparator(std::string text)
-{
-    const size_t point = text.find('.');
-    if (point != std::string::npos)
-        text.replace(point, 1, RegionalSeparators().Decimal);
-    return text;
-}
-
 } // namespace
 
 std::string RoundedDecimalText(double value, int decimals)
 {
     std::string units = "0"; // the rounded value in units of 10^-decimals
     if (value != 0) {
-        const TDecimalDigits digits = DigitsOf(value);
+        const TRounded digits = RoundToSignificant(std::fabs(value), kSignificantDigits);
         const int kept = digits.Exponent + 1 + decimals; // digits before the rounding place
         if (kept > 0) {
             units = digits.Digits.substr(0, static_cast<size_t>(std::min(kept, kSignificantDigits)));
@@ -80,8 +53,7 @@ std::string RoundedDecimalText(double value, int decimals)
         text = units.substr(0, units.size() - static_cast<size_t>(decimals)) + '.' +
                units.substr(units.size() - static_cast<size_t>(decimals));
     }
-    const bool zero = units.find_first_not_of('0') == std::string::npos;
-    return value < 0 && !zero ? '-' + text : text;
+    return Signed(value < 0, text, AllZeros(units));
 }
 
 std::string ResultStatement(const TOrmetaCalc& calc)
@@ -90,18 +62,18 @@ std::string ResultStatement(const TOrmetaCalc& calc)
     std::string uncertainty = "0";
     std::string value = FormatForEditing(calc.Value);
     if (expanded > 0 && std::isfinite(expanded) && std::isfinite(calc.Value)) {
-        const TDecimalDigits digits = DigitsOf(expanded);
+        const TRounded digits = RoundToSignificant(expanded, kSignificantDigits);
         int exponent = digits.Exponent;
         // Two digits that round up to 100 make the uncertainty one place longer: 0.0996 gives 0.10.
         if (digits.Digits.compare(0, 2, "99") == 0 && digits.Digits[2] >= '5')
             ++exponent;
         const int decimals = 1 - exponent;
-        uncertainty = WithSeparator(RoundedDecimalText(expanded, decimals));
-        value = WithSeparator(RoundedDecimalText(calc.Value, decimals));
+        uncertainty = WithRegionalDecimal(RoundedDecimalText(expanded, decimals));
+        value = WithRegionalDecimal(RoundedDecimalText(calc.Value, decimals));
     }
     std::string statement = calc.OutputName + " = (" + value + " ± " + uncertainty + ")";
     if (!calc.OutputUnit.empty())
         statement += " " + calc.OutputUnit;
-    return statement + ", k = " + WithSeparator(RoundedDecimalText(calc.CoverageFactor, 2)) +
+    return statement + ", k = " + WithRegionalDecimal(RoundedDecimalText(calc.CoverageFactor, 2)) +
            ", p = " + FormatForEditing(calc.ConfidenceLevel);
 }

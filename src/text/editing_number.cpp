@@ -8,7 +8,11 @@ std::string FormatForEditing(double value)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
+    return WithRegionalDecimal(std::string(buffer, result.ptr));
+}
+
+std::string WithRegionalDecimal(std::string text)
+{
     const auto point = text.find('.');
     if (point != std::string::npos)
         text.replace(point, 1, RegionalSeparators().Decimal);

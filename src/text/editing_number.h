@@ -4,3 +4,6 @@
 #include <string>
 
 std::string FormatForEditing(double value);
+
+// A number written with a point, the point replaced by the regional decimal separator.
+std::string WithRegionalDecimal(std::string text);

@@ -25,16 +25,20 @@ constexpr std::array<std::pair<const char*, TDetailMember>, 7> kKeys = {{
 
 TLaboratoryDetails ReadLaboratoryDetails()
 {
-    TLaboratoryDetails details;
+    std::vector<std::string> keys;
     for (const auto& [key, member] : kKeys)
-        details.*member = ReadSettingString(kSection, key, "");
+        keys.emplace_back(key);
+    std::vector<std::string> values = ReadSettingStrings(kSection, keys);
+    TLaboratoryDetails details;
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        details.*kKeys[i].second = std::move(values[i]);
     return details;
 }
 
 bool WriteLaboratoryDetails(const TLaboratoryDetails& details)
 {
-    bool written = true;
+    std::vector<std::pair<std::string, std::string>> pairs;
     for (const auto& [key, member] : kKeys)
-        written = WriteSettingString(kSection, key, details.*member) && written;
-    return written;
+        pairs.emplace_back(key, details.*member);
+    return WriteSettingStrings(kSection, pairs);
 }

@@ -10,16 +10,6 @@
 #include "text/language.h"
 #include "text/settings.h"
 
-namespace {
-
-TRegionalSeparators Separators;
-
-// A magnitude rounded to a number of significant digits: Digits[0].Digits[1..] × 10^Exponent.
-struct TRounded {
-    std::string Digits;
-    int Exponent = 0;
-};
-
 TRounded RoundToSignificant(double magnitude, int significant)
 {
     char buffer[64];
@@ -37,6 +27,20 @@ TRounded RoundToSignificant(double magnitude, int significant)
     std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), rounded.Exponent);
     return rounded;
 }
+
+std::string Signed(bool negative, const std::string& text, bool isZero)
+{
+    return negative && !isZero ? "-" + text : text;
+}
+
+bool AllZeros(std::string_view digits)
+{
+    return digits.find_first_not_of('0') == std::string_view::npos;
+}
+
+namespace {
+
+TRegionalSeparators Separators;
 
 std::string WithoutTrailingZeros(std::string digits)
 {
@@ -101,17 +105,6 @@ std::string Grouped(const std::string& integer, const std::string& thousands)
         text += integer[i];
     }
     return text;
-}
-
-// A value that rounds to zero shows no sign: the sign would be noise below the shown digits.
-std::string Signed(bool negative, const std::string& text, bool isZero)
-{
-    return negative && !isZero ? "-" + text : text;
-}
-
-bool AllZeros(std::string_view digits)
-{
-    return digits.find_first_not_of('0') == std::string_view::npos;
 }
 
 std::string ExponentialForm(double value, int precision, int digits, const std::string& decimal)

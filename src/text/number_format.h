@@ -1,6 +1,7 @@
 #pragma once
 // Numbers shown to the user and numbers typed by the user.
 #include <string>
+#include <string_view>
 
 // The display settings of the "OutFormat" section.
 struct TNumberFormat {
@@ -21,6 +22,16 @@ const TRegionalSeparators& RegionalSeparators();
 std::string FormatNumber(double value);
 // Formats by the given settings and separators.
 std::string FormatNumber(double value, const TNumberFormat& format, const TRegionalSeparators& separators);
+
+// A magnitude rounded to a number of significant digits: Digits[0].Digits[1..] × 10^Exponent.
+struct TRounded {
+    std::string Digits;
+    int Exponent = 0;
+};
+TRounded RoundToSignificant(double magnitude, int significant);
+// A value that rounds to zero shows no sign: the sign would be noise below the shown digits.
+std::string Signed(bool negative, const std::string& text, bool isZero);
+bool AllZeros(std::string_view digits);
 
 // Point or comma as the decimal separator; EConvertError with the message of the language flag.
 double ParseNumber(const std::string& text);

@@ -14,21 +14,22 @@ std::string Key(int index)
 
 bool WriteRecentFiles(const std::vector<std::string>& files)
 {
-    bool written = true;
+    std::vector<std::pair<std::string, std::string>> pairs;
     for (int i = 0; i < kRecentFileCount; ++i)
-        written = WriteSettingString(kSection, Key(i), i < static_cast<int>(files.size()) ? files[i] : "") && written;
-    return written;
+        pairs.emplace_back(Key(i), i < static_cast<int>(files.size()) ? files[i] : "");
+    return WriteSettingStrings(kSection, pairs);
 }
 } // namespace
 
 std::vector<std::string> ReadRecentFiles()
 {
+    std::vector<std::string> keys;
+    for (int i = 0; i < kRecentFileCount; ++i)
+        keys.push_back(Key(i));
     std::vector<std::string> files;
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        std::string path = ReadSettingString(kSection, Key(i), "");
+    for (std::string& path : ReadSettingStrings(kSection, keys))
         if (!path.empty() && std::find(files.begin(), files.end(), path) == files.end())
             files.push_back(std::move(path));
-    }
     return files;
 }
 

@@ -23,15 +23,6 @@ int IntegerOr(const std::optional<std::string>& text, int defaultValue)
     return error == std::errc() && end == last ? value : defaultValue;
 }
 
-bool WriteValue(const std::string& section, const std::string& key, const std::string& value)
-{
-    // The configuration folder of a user who never changed a setting does not exist yet.
-    std::error_code ignored; // a folder that cannot be made fails the save below, which reports it
-    std::filesystem::create_directories(std::filesystem::path(SettingsPath).parent_path(), ignored);
-    auto file = TIniFile::Load(SettingsPath);
-    return file.SetValue(section, key, value) && file.Save(SettingsPath);
-}
-
 } // namespace
 
 std::string SettingsPathForExecutable(const std::string& executablePath)
@@ -75,14 +66,41 @@ std::string ReadSettingString(const std::string& section, const std::string& key
     return TIniFile::Load(SettingsPath).Value(section, key).value_or(defaultValue);
 }
 
+std::vector<std::string> ReadSettingStrings(const std::string& section, const std::vector<std::string>& keys)
+{
+    const auto file = TIniFile::Load(SettingsPath);
+    std::vector<std::string> values;
+    values.reserve(keys.size());
+    for (const auto& key : keys)
+        values.push_back(file.Value(section, key).value_or(""));
+    return values;
+}
+
 bool WriteSettingInt(const std::string& section, const std::string& key, int value)
 {
-    return WriteValue(section, key, std::to_string(value));
+    return WriteSettingStrings(section, {{key, std::to_string(value)}});
 }
 
 bool WriteSettingString(const std::string& section, const std::string& key, const std::string& value)
 {
-    return WriteValue(section, key, value);
+    return WriteSettingStrings(section, {{key, value}});
+}
+
+bool WriteSettingStrings(const std::string& section, const std::vector<std::pair<std::string, std::string>>& pairs)
+{
+    // The configuration folder of a user who never changed a setting does not exist yet.
+    std::error_code ignored; // a folder that cannot be made fails the save below, which reports it
+    std::filesystem::create_directories(std::filesystem::path(SettingsPath).parent_path(), ignored);
+    auto file = TIniFile::Load(SettingsPath);
+    bool allSet = true;
+    bool anySet = false;
+    for (const auto& [key, value] : pairs) {
+        const bool set = file.SetValue(section, key, value);
+        allSet = allSet && set;
+        anySet = anySet || set;
+    }
+    // A file none of whose keys could be set is left as it is, not even rewritten.
+    return anySet ? file.Save(SettingsPath) && allSet : allSet;
 }
 
 TNumberFormat ReadNumberFormat()

@@ -2,6 +2,8 @@
 // The settings file: an INI file beside the executable (or, for an installed program, in the user's
 // configuration folder), opened and closed at every access.
 #include <string>
+#include <utility>
+#include <vector>
 
 // The INI path: the executable's path with its extension replaced by ".INI".
 std::string SettingsPathForExecutable(const std::string& executablePath);
@@ -18,9 +20,14 @@ const std::string& SettingsFilePath();
 // Reads and writes of one key; a missing or unreadable file yields the default.
 int ReadSettingInt(const std::string& section, const std::string& key, int defaultValue);
 std::string ReadSettingString(const std::string& section, const std::string& key, const std::string& defaultValue);
+// Several keys of one section from one reading of the file; a missing key yields "".
+std::vector<std::string> ReadSettingStrings(const std::string& section, const std::vector<std::string>& keys);
 // Returns false when the file could not be written; the file's folder is made when missing.
 bool WriteSettingInt(const std::string& section, const std::string& key, int value);
 bool WriteSettingString(const std::string& section, const std::string& key, const std::string& value);
+// Several keys of one section in one rewrite of the file. A key or value that would break the file is
+// left out and makes the result false; the others are still written.
+bool WriteSettingStrings(const std::string& section, const std::vector<std::pair<std::string, std::string>>& pairs);
 
 // The "OutFormat" section with its defaults.
 struct TNumberFormat;

@@ -115,6 +115,51 @@ TEST_F(SettingsTest, RefusesTextsThatWouldBreakTheFile)
     EXPECT_EQ(FileContent(), "[Language]\nLang=Ukrainian\n");
 }
 
+TEST_F(SettingsTest, SeveralKeysInOneWriteLeaveWhatWritingThemOneByOneLeaves)
+{
+    using TPairs = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* Content; // nullptr: no file
+        TPairs Pairs;
+        bool Written;
+    } cases[] = {
+        {nullptr, {{"File1", "/a.orm"}, {"File2", ""}}, true},
+        {"\xEF\xBB\xBF; note\r\n[recentfiles]\r\nFILE2 = /old.orm\r\n\r\n[Other]\r\nx=1\r\n",
+         {{"File1", "/a.orm"}, {"File2", "/b.orm"}, {"File3", ""}}, true},
+        // A refused value leaves its key out; the others are written.
+        {"[RecentFiles]\nFile1=/old.orm\n", {{"File1", "/a\n.orm"}, {"File2", "/b.orm"}}, false},
+        // Nothing to set: the file is not rewritten, so its byte-order mark stays.
+        {"\xEF\xBB\xBF[RecentFiles]\nFile1=/old.orm\n", {{"File1", "/a\n.orm"}, {"File=2", "/b.orm"}}, false},
+        {"\xEF\xBB\xBF[RecentFiles]\nFile1=/old.orm\n", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Content ? c.Content : "no file");
+        const auto start = [&] {
+            std::filesystem::remove(SettingsFilePath());
+            if (c.Content)
+                WriteFile(c.Content);
+        };
+        start();
+        bool oneByOne = true;
+        for (const auto& [key, value] : c.Pairs)
+            oneByOne = WriteSettingString("RecentFiles", key, value) && oneByOne;
+        const bool existed = std::filesystem::exists(SettingsFilePath());
+        const std::string expected = FileContent();
+        start();
+        EXPECT_EQ(WriteSettingStrings("RecentFiles", c.Pairs), c.Written);
+        EXPECT_EQ(oneByOne, c.Written);
+        EXPECT_EQ(std::filesystem::exists(SettingsFilePath()), existed);
+        EXPECT_EQ(FileContent(), expected);
+    }
+}
+
+TEST_F(SettingsTest, ReadsSeveralKeysOfASectionAtOnce)
+{
+    WriteFile("[RecentFiles]\nfile2 = /b.orm \nFile1=/a.orm\n[Other]\nFile3=/c.orm\n");
+    EXPECT_EQ(ReadSettingStrings("RecentFiles", {"File1", "File2", "File3"}),
+              (std::vector<std::string>{"/a.orm", "/b.orm", ""}));
+}
+
 TEST_F(SettingsTest, FailedWriteLeavesTheFileWhole)
 {
     WriteFile("[Language]\nLang=Ukrainian\n");

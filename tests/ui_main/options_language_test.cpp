@@ -187,6 +187,10 @@ TEST_P(WindowLanguageTest, WindowTextsComeFromTheTranslation)
         EXPECT_EQ(CoverageMethodFromText(methods.itemText(item)), codes[item]) << item;
     }
     EXPECT_EQ(methods.currentIndex(), 3);
+    for (int item = 0; item < 4; ++item) {
+        form.TabSheet3->ComboBox7->setCurrentIndex(item);
+        EXPECT_EQ(form.TabSheet3->CoverageMethod(), codes[item]) << item;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -67,7 +68,11 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     LabeledEdit8->setToolTip(tr("Рівень довіри (ймовірність охоплення), число від 0 до 1"));
     ComboBox7 = new QComboBox(this);
     ComboBox7->setObjectName(u"ComboBox7"_s);
-    ComboBox7->addItems({tr("Нормальний"), tr("Рівномірний"), tr("Розподіл Стюдента"), tr("Не заданий(автоматичний)")});
+    // Each item carries its method code, which no translation of its text changes.
+    ComboBox7->addItem(tr("Нормальний"), int{MethodNormal});
+    ComboBox7->addItem(tr("Рівномірний"), int{MethodUniform});
+    ComboBox7->addItem(tr("Розподіл Стюдента"), int{MethodStudent});
+    ComboBox7->addItem(tr("Не заданий(автоматичний)"), int{MethodAutomatic});
     ComboBox7->setToolTip(tr("Розподіл вихідної величини, за яким обчислюється коефіцієнт охоплення"));
     auto* methodLabel = new QLabel(tr("Розподіл вихідної величини:"), this);
     methodLabel->setBuddy(ComboBox7);
@@ -290,32 +295,32 @@ double TBudgetTab::ConfidenceLevel() const
 
 uint8_t TBudgetTab::CoverageMethod() const
 {
-    return CoverageMethodFromText(ComboBox7->currentText());
+    // No item chosen has no data, which reads as 0: the automatic method.
+    return static_cast<uint8_t>(ComboBox7->currentData().toInt());
+}
+
+std::optional<QString> TBudgetTab::LevelRefusal() const
+{
+    try {
+        if (LevelInRange(ConfidenceLevel()))
+            return std::nullopt;
+        return Tr3("Значення рівня довіри повинне бути від 0 до 1!", "Значения уровня доверия должно быть от 0 до 1!",
+                   "The level of confidence must be between 0 and 1!");
+    }
+    catch (const std::exception& error) {
+        return ToQt(error.what());
+    }
 }
 
 bool TBudgetTab::LevelValid() const
 {
-    try {
-        const double level = ConfidenceLevel();
-        return LevelInRange(level);
-    }
-    catch (const std::exception&) {
-        return false;
-    }
+    return !LevelRefusal();
 }
 
 void TBudgetTab::LabeledEdit8Exit()
 {
-    try {
-        const double level = ConfidenceLevel();
-        if (LevelInRange(level))
-            return;
-        ShowMessage(this, Tr3("Значення рівня довіри повинне бути від 0 до 1!",
-                              "Значения уровня доверия должно быть от 0 до 1!",
-                              "The level of confidence must be between 0 and 1!"));
+    if (const auto refusal = LevelRefusal()) {
+        ShowMessage(this, *refusal);
+        LabeledEdit8->setFocus();
     }
-    catch (const std::exception& error) {
-        ShowMessage(this, ToQt(error.what()));
-    }
-    LabeledEdit8->setFocus();
 }

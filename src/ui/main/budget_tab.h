@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -60,6 +62,8 @@ class TBudgetTab : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Why the level of confidence is refused, in the current language; nullopt for a valid one.
+    std::optional<QString> LevelRefusal() const;
     void FillTable(const TOrmetaCalc& calc);
     void FitColumns();
     // The title row high enough for its wrapped titles.
