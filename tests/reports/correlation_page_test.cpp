@@ -78,8 +78,9 @@ TEST(CorrelationPage, SmallGridsWholeLargeOnesOnlyTheCorrelatedInputs)
             EXPECT_EQ(HeaderNames(page), c.Printed);
             EXPECT_TRUE(page.Note.contains(c.Note)) << page.Note.toStdString();
         }
-        if (!c.Printed.isEmpty())
+        if (!c.Printed.isEmpty()) {
             EXPECT_EQ(page.Grid[1][0], c.Printed[0]);
+        }
         // The window's grid of the same matrix prints the same page.
         QTableWidget grid;
         FillCorrelationGrid(grid, *calc);

@@ -246,8 +246,9 @@ TEST(ReportTemplates, EveryFixedTextHasItsEnglishText)
             const QString field = xml.attributes().value(u"name"_s).toString();
             const QString text = xml.readElementText();
             // The heading of the nested part is written by the report command in every language.
-            if (HasCyrillic(text) && field != u"Memo174"_s)
+            if (HasCyrillic(text) && field != u"Memo174"_s) {
                 EXPECT_TRUE(english.count(field)) << name << ": " << field.toStdString() << " " << text.toStdString();
+            }
         }
         EXPECT_FALSE(xml.hasError()) << name;
     }
@@ -261,7 +262,7 @@ TEST(ReportTemplates, EnglishReportHoldsNoUkrainianOrRussianWords)
     calc->OutputName = "y";
     TReportSources sources = Sources(*calc);
     sources.Summary = {"Description", "Model", "y",      "12.3456  mg",         "0.0061",         "2", "0.0123",
-                       "0.05%",       "0.1%",  "0.9545", "normal distribution", std::string("17")};
+                       "0.05%",       "0.1%",  "0.9545", "normal distribution", std::string("17"), ""};
     SetCurrentLanguage(TLanguage::English);
     MessageRecorder recorder;
     TReport report;
