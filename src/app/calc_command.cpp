@@ -3,8 +3,10 @@
 #include "app/budget_json.h"
 #include "app/budget_text.h"
 #include "app/monte_carlo_output.h"
+#include "app/warnings_output.h"
 #include "engine/calculation.h"
 #include "engine/engine_messages.h"
+#include "engine/tree_warnings.h"
 #include "files/evaluation_file.h"
 #include "files/file_replace.h"
 #include "model/correlation_fit.h"
@@ -67,17 +69,22 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
             return ExitNotCalculable;
         }
     }
+    TWarnings warnings = TreeWarnings(*calc);
+    if (monteCarlo)
+        warnings.insert(warnings.end(), monteCarlo->Warnings.begin(), monteCarlo->Warnings.end());
     errno = 0;
     if (options.Json) {
         nlohmann::json json = BudgetJson(*calc);
         if (monteCarlo)
             json["monte_carlo"] = MonteCarloJson(*monteCarlo);
+        json["warnings"] = WarningsJson(warnings);
         out << json.dump(2) << '\n';
     }
     else {
         PrintBudgetText(*calc, out);
         if (monteCarlo)
             PrintMonteCarloText(*monteCarlo, calc->OutputUnit, out);
+        PrintWarnings(warnings, err);
     }
     // A full disk or a closed pipe must not pass for a budget written: the stream tells at the end.
     out.flush();

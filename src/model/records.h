@@ -2,6 +2,8 @@
 // The records of one uncertainty evaluation: the evaluation itself and its three kinds of input
 // record. An evaluation owns its inputs and its nested evaluations; pointers held elsewhere (the
 // main window's evaluation list) never own.
+#include "model/warning.h"
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -91,6 +93,7 @@ struct TOrmetaCalc {
     int32_t EffectiveDof = 0; // 0: infinity
     double ConfidenceLevel = 0.95;
     TMatDouble Correlation;
+    TWarnings Warnings; // of this evaluation alone, from reading and calculating it; not stored in files
 };
 
 // Creating an input quantity failed (raised by the input commands, which own its messages).

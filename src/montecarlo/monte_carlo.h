@@ -72,6 +72,7 @@ struct TMonteCarloResult {
     TSampleSummary Sample;
     std::optional<TGumResult> Gum; // absent when the GUM calculation gave no result (u_c = 0)
     TValidation Validation;
+    TWarnings Warnings; // the run's own, such as too few trials for the level of confidence
 };
 
 // The GUM result of an evaluation calculated by CalcEvaluation; nullopt when it has none (u_c = 0).

@@ -1,0 +1,19 @@
+#include "app/warnings_output.h"
+
+#include "text/language.h"
+
+#include <ostream>
+
+nlohmann::json WarningsJson(const TWarnings& warnings)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& warning : warnings)
+        list.push_back({{"code", warning.Code}, {"evaluation", warning.Evaluation}, {"message", warning.Text()}});
+    return list;
+}
+
+void PrintWarnings(const TWarnings& warnings, std::ostream& err)
+{
+    for (const auto& warning : warnings)
+        err << Msg("попередження: ", "предупреждение: ", "warning: ") << warning.Text() << '\n';
+}
