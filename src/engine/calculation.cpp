@@ -7,6 +7,7 @@
 #include "formula/evaluator.h"
 #include "formula/float_errors.h"
 #include "formula/parser.h"
+#include "formula/typed_parser.h"
 #include "model/input_order.h"
 #include "text/language.h"
 
@@ -84,11 +85,14 @@ void CalcNested(TOrmetaCalc& nested, char decimalSeparator)
 
 } // namespace
 
-// Parsed between "0+" and "+0", which makes a trailing operator harmless.
-std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& symbols)
+// By the splitting rules a stored formula is parsed between "0+" and "+0" (which makes a trailing
+// operator harmless), as it always was, so that its numbers stay the same to the last bit.
+std::unique_ptr<TNode> ParseModel(const std::string& formula, TFormulaGrammar grammar, const TSymbols& symbols)
 {
-    const bool wrapped = !IsBlank(formula);
-    TParseResult parsed = ParseFormula(wrapped ? "0+" + formula + "+0" : formula, symbols);
+    const bool wrapped = grammar == TFormulaGrammar::Splitting && !IsBlank(formula);
+    TParseResult parsed = grammar == TFormulaGrammar::Conventional
+                              ? ParseTypedFormula(formula, symbols)
+                              : ParseFormula(wrapped ? "0+" + formula + "+0" : formula, symbols);
     if (parsed.Error) {
         const int32_t position = parsed.Error->Pos - (wrapped ? 2 : 0);
         throw EFormula(
@@ -114,7 +118,7 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
         symbols.push_back(input.Name());
         values.push_back(input.Value());
     }
-    TFormulaProgram program(*ParseModel(calc.ModelFormula, symbols), decimalSeparator);
+    TFormulaProgram program(*ParseModel(calc.ModelFormula, calc.FormulaGrammar, symbols), decimalSeparator);
     calc.Value = program.Evaluate(values);
     ComputeSensitivities(calc, program, values);
     // The coefficients are positive semidefinite as a matrix: a negative variance is only the rounding of

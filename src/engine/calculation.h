@@ -1,5 +1,6 @@
 #pragma once
 // The uncertainty calculation of one evaluation and everything below it.
+#include "formula/formula_grammar.h"
 #include "formula/parser.h"
 #include "model/records.h"
 
@@ -20,6 +21,6 @@ public:
 // how number literals in formulas are read.
 void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator = '.');
 
-// The model formula parsed over the input names as the calculation parses it; EFormula (with the
-// position in the formula as the user typed it) when it does not parse.
-std::unique_ptr<TNode> ParseModel(const std::string& formula, const TSymbols& symbols);
+// The model formula parsed over the input names as the calculation parses it, by the grammar it is
+// read in; EFormula (with the position in the formula as the user typed it) when it does not parse.
+std::unique_ptr<TNode> ParseModel(const std::string& formula, TFormulaGrammar grammar, const TSymbols& symbols);

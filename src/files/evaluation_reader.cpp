@@ -1,6 +1,7 @@
 #include "files/byte_cursor.h"
 #include "files/evaluation_file.h"
 #include "formula/float_errors.h"
+#include "formula/model_formula.h"
 #include "model/constructors.h"
 #include "text/convert_error.h"
 #include "text/language.h"
@@ -242,6 +243,7 @@ void ReadCalc(ByteCursor& cursor, TOrmetaCalc& calc, int depth)
     }
     for (int32_t i = 0; i < counts.TypeG; ++i)
         calc.TypeG.push_back(ReadTypeG(cursor));
+    AdoptStoredFormula(calc);
 }
 
 std::string ReadRest(std::istream& in)

@@ -1,5 +1,6 @@
 #include "files/byte_sink.h"
 #include "files/evaluation_file.h"
+#include "formula/model_formula.h"
 #include "text/language.h"
 
 namespace {
@@ -87,7 +88,7 @@ void WriteCalc(ByteSink& sink, const TOrmetaCalc& calc, int depth)
                                 calc.OutputName});
     sink.Text(calc.OutputName,
               {"позначення результату", "обозначение результата", "symbol of the result", calc.OutputName});
-    sink.Text(calc.ModelFormula, {"формула моделі", "формула модели", "model formula", calc.OutputName});
+    sink.Text(FormulaToSave(calc), {"формула моделі", "формула модели", "model formula", calc.OutputName});
     sink.SizedByte(calc.CoverageMethod);
     sink.SizedDouble(calc.ConfidenceLevel);
     sink.Count(calc.TypeA.size());

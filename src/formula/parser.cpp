@@ -1,7 +1,7 @@
 #include "formula/parser.h"
 
+#include "formula/formula_text.h"
 #include "formula/parser_limits.h"
-#include "text/language.h"
 
 #include <cstddef>
 #include <cstring>
@@ -30,148 +30,6 @@ std::optional<TFunction> FunctionOfName(const std::string& name)
 
 namespace {
 
-constexpr char32_t ReplacementCharacter = 0xFFFD;
-
-// Code points of a UTF-8 text with the byte offset of each (Offsets has one entry more: the end).
-// A byte that does not start a well-formed sequence (stray continuation byte, overlong form,
-// surrogate, code point above U+10FFFF, truncated sequence) is one character U+FFFD.
-struct TDecodedText {
-    std::vector<char32_t> Chars;
-    std::vector<size_t> Offsets;
-};
-
-TDecodedText DecodeUtf8(const std::string& text)
-{
-    TDecodedText decoded;
-    decoded.Chars.reserve(text.size());
-    decoded.Offsets.reserve(text.size() + 1);
-    const size_t size = text.size();
-    size_t i = 0;
-    while (i < size) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        decoded.Offsets.push_back(i);
-        size_t length = 0;
-        char32_t code = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            length = 1;
-            code = lead;
-        }
-        else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code = lead & 0x1F;
-            minimum = 0x80;
-        }
-        else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code = lead & 0x0F;
-            minimum = 0x800;
-        }
-        else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code = lead & 0x07;
-            minimum = 0x10000;
-        }
-        bool valid = length > 0 && i + length <= size;
-        for (size_t j = 1; valid && j < length; ++j) {
-            const auto next = static_cast<unsigned char>(text[i + j]);
-            if ((next & 0xC0) != 0x80)
-                valid = false;
-            else
-                code = (code << 6) | (next & 0x3F);
-        }
-        if (valid && length > 1 && (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
-            valid = false;
-        if (valid) {
-            decoded.Chars.push_back(code);
-            i += length;
-        }
-        else {
-            decoded.Chars.push_back(ReplacementCharacter);
-            i += 1;
-        }
-    }
-    decoded.Offsets.push_back(size);
-    return decoded;
-}
-
-// Character classes of the language.
-bool IsDigit(char32_t c)
-{
-    return c >= U'0' && c <= U'9';
-}
-bool IsAdditive(char32_t c)
-{
-    return c == U'+' || c == U'-';
-}
-bool IsMultiplicative(char32_t c)
-{
-    return c == U'*' || c == U'/' || c == U'^';
-}
-bool IsOperator(char32_t c)
-{
-    return IsAdditive(c) || IsMultiplicative(c);
-}
-bool IsOpening(char32_t c)
-{
-    return c == U'(' || c == U'[' || c == U'{';
-}
-bool IsClosing(char32_t c)
-{
-    return c == U')' || c == U']' || c == U'}';
-}
-bool IsSeparator(char32_t c)
-{
-    return c == U',' || c == U'.';
-}
-// Latin E/e and Cyrillic Е/е (U+0415, U+0435; bytes 0xC5/0xE5 in Windows-1251).
-bool IsExponentLetter(char32_t c)
-{
-    return c == U'E' || c == U'e' || c == U'\u0415' || c == U'\u0435';
-}
-
-enum class TErrorKind {
-    NoOperands,
-    TooFewOpening,
-    TooFewClosing,
-    FractionMissing,
-    MissingOperator,
-    UnknownName,
-    TooDeep
-};
-
-std::string ErrorMessage(TErrorKind kind)
-{
-    switch (kind) {
-    case TErrorKind::NoOperands:
-        return Msg("Немає операндів", "Нет операндов", "No operands");
-    case TErrorKind::TooFewOpening:
-        return Msg("Не достатньо відкриваючих дужок", "Недостаточно открывающих скобок", "Too few opening brackets");
-    case TErrorKind::TooFewClosing:
-        return Msg("Не достатньо закриваючих дужок", "Недостаточно закрывающих скобок", "Too few closing brackets");
-    case TErrorKind::FractionMissing:
-        return Msg("Дробна частина на вказана", "Дробная часть не указана", "The fractional part is missing");
-    case TErrorKind::MissingOperator:
-        return Msg("Не вистачає оператора", "Не хватает оператора", "An operator is missing");
-    case TErrorKind::UnknownName:
-        return Msg("Знайдено не визначений ідентифікатор(змінну)", "Найден неизвестный идентификатор(переменная)",
-                   "Undefined identifier (variable) found");
-    case TErrorKind::TooDeep:
-        // Our bound on the nesting of pieces (parser_limits.h).
-        static_assert(MaxFormulaDepth == 2000, "the message names the limit");
-        return Msg("Формула занадто складна: вкладеність перевищує 2000 рівнів",
-                   "Формула слишком сложна: вложенность превышает 2000 уровней",
-                   "The formula is too complex: nesting exceeds 2000 levels");
-    }
-    return {};
-}
-
-int32_t ClampPosition(size_t position)
-{
-    constexpr auto largest = static_cast<size_t>(std::numeric_limits<int32_t>::max());
-    return static_cast<int32_t>(position < largest ? position : largest);
-}
-
 using TNodePtr = std::unique_ptr<TNode>;
 
 // A piece S[s..t] of the text as a half-open range of indices into the code point array.
@@ -188,7 +46,7 @@ struct TStep {
     std::string Text; // Leaf, Unary, Binary: the node's text
     TPiece First;     // Unary: the operand; Binary: the left operand; Group: the text between the brackets
     TPiece Second;    // Binary: the right operand
-    TErrorKind Error = TErrorKind::NoOperands;
+    TFormulaErrorKind Error = TFormulaErrorKind::NoOperands;
     size_t Position = 0; // Failure: 1-based position in the whole text
 };
 
@@ -227,7 +85,7 @@ TStep GroupStep(TPiece inner)
     return step;
 }
 
-TStep FailureStep(TErrorKind kind, size_t position)
+TStep FailureStep(TFormulaErrorKind kind, size_t position)
 {
     TStep step;
     step.Kind = TStep::Failure;
@@ -268,7 +126,7 @@ class TParser {
             TStep step = task.Depth > MaxFormulaDepth ? TooDeepStep(task.Piece) : Split(task.Piece);
             switch (step.Kind) {
             case TStep::Failure:
-                result.Error = TFormulaError{ErrorMessage(step.Error), ClampPosition(step.Position)};
+                result.Error = TFormulaError{FormulaErrorMessage(step.Error), ClampPosition(step.Position)};
                 return result; // the nodes built so far go with root
             case TStep::Leaf:
                 *task.Slot = MakeNode(std::move(step.Text));
@@ -282,10 +140,9 @@ class TParser {
                 tasks.push_back(TTask{step.First, &(*task.Slot)->Left, task.Depth + 1});
                 break;
             case TStep::Binary: {
-                // The terms of a sum follow one another rather than nest.
-                const bool additive = step.Text == "+" || step.Text == "-";
+                // The terms of a sum, the factors of a product follow one another rather than nest.
                 *task.Slot = MakeNode(std::move(step.Text));
-                tasks.push_back(TTask{step.Second, &(*task.Slot)->Right, additive ? task.Depth : task.Depth + 1});
+                tasks.push_back(TTask{step.Second, &(*task.Slot)->Right, task.Depth});
                 tasks.push_back(TTask{step.First, &(*task.Slot)->Left, task.Depth + 1});
                 break;
             }
@@ -305,7 +162,7 @@ class TParser {
 
     static TStep TooDeepStep(TPiece piece)
     {
-        return FailureStep(TErrorKind::TooDeep, piece.Length() > 0 ? piece.Begin + 1 : piece.Begin);
+        return FailureStep(TFormulaErrorKind::TooDeep, piece.Length() > 0 ? piece.Begin + 1 : piece.Begin);
     }
 
     // S[i] for 1-based i of the piece.
@@ -338,7 +195,7 @@ class TParser {
     {
         const size_t length = piece.Length();
         if (length == 0) // case 1
-            return FailureStep(TErrorKind::NoOperands, Position(piece, 0));
+            return FailureStep(TFormulaErrorKind::NoOperands, Position(piece, 0));
         const char32_t first = At(piece, 1);
         if (IsOpening(first)) // case 2
             return SplitBracket(piece);
@@ -376,7 +233,7 @@ class TParser {
     // The bracket error at L for a walk that ended with a depth other than 0.
     static TStep BracketError(long long depth, TPiece piece)
     {
-        return FailureStep(depth > 0 ? TErrorKind::TooFewClosing : TErrorKind::TooFewOpening,
+        return FailureStep(depth > 0 ? TFormulaErrorKind::TooFewClosing : TFormulaErrorKind::TooFewOpening,
                            Position(piece, piece.Length()));
     }
 
@@ -414,12 +271,12 @@ class TParser {
             }
         }
         if (c == 0)
-            return FailureStep(TErrorKind::TooFewClosing, Position(piece, length));
+            return FailureStep(TFormulaErrorKind::TooFewClosing, Position(piece, length));
         if (c == length)
             return GroupStep(Sub(piece, 2, length - 1));
         const char32_t next = At(piece, c + 1);
         if (!IsOperator(next))
-            return FailureStep(TErrorKind::MissingOperator, Position(piece, c + 1));
+            return FailureStep(TFormulaErrorKind::MissingOperator, Position(piece, c + 1));
         if (IsAdditive(next))
             return BinaryStep(next, Sub(piece, 2, c - 1), Sub(piece, c + 2, length));
         return SplitProduct(piece, c + 1, 2, c - 1);
@@ -444,12 +301,12 @@ class TParser {
         }
         const char32_t last = At(piece, e - 1);
         if (IsSeparator(last) || IsExponentLetter(last))
-            return FailureStep(TErrorKind::FractionMissing, Position(piece, e - 1));
+            return FailureStep(TFormulaErrorKind::FractionMissing, Position(piece, e - 1));
         if (e > length)
             return LeafStep(Bytes(piece));
         const char32_t next = At(piece, e);
         if (!IsOperator(next))
-            return FailureStep(TErrorKind::MissingOperator, Position(piece, e));
+            return FailureStep(TFormulaErrorKind::MissingOperator, Position(piece, e));
         if (IsAdditive(next))
             return BinaryStep(next, Sub(piece, 1, e - 1), Sub(piece, e + 1, length));
         return SplitProduct(piece, e, 1, e - 1);
@@ -496,7 +353,7 @@ class TParser {
         for (size_t k = 1; k <= length; ++k) {
             const char32_t c = At(piece, k);
             if (IsOpening(c) || IsOperator(c))
-                return FailureStep(TErrorKind::UnknownName, Position(piece, k));
+                return FailureStep(TFormulaErrorKind::UnknownName, Position(piece, k));
             const TPiece prefix = Sub(piece, 1, k);
             if (k < length && IsOpening(At(piece, k + 1))) {
                 if (const std::string* function = FindFunction(prefix))
@@ -505,7 +362,7 @@ class TParser {
             if ((k == length || IsOperator(At(piece, k + 1))) && IsSymbol(prefix))
                 return SplitVariable(piece, k);
         }
-        return FailureStep(TErrorKind::UnknownName, Position(piece, length));
+        return FailureStep(TFormulaErrorKind::UnknownName, Position(piece, length));
     }
 
     // The function rule: the name ends at k, the opening bracket is at k+1.
@@ -584,7 +441,7 @@ TParseResult ParseFormula(const std::string& text, const TSymbols& symbols)
         // Only memory exhaustion by a text far beyond any model formula can get here; report it as
         // too complex rather than let it escape.
         TParseResult result;
-        result.Error = TFormulaError{ErrorMessage(TErrorKind::TooDeep), text.empty() ? 0 : 1};
+        result.Error = TFormulaError{FormulaErrorMessage(TFormulaErrorKind::TooDeep), text.empty() ? 0 : 1};
         return result;
     }
 }

@@ -130,6 +130,7 @@ std::unique_ptr<TOrmetaCalc> CloneCalc(const TOrmetaCalc& source)
     copy->Description = source.Description;
     copy->CoverageMethod = source.CoverageMethod;
     copy->ModelFormula = source.ModelFormula;
+    copy->FormulaGrammar = source.FormulaGrammar;
     copy->CoverageFactor = source.CoverageFactor;
     copy->ModelDescription = source.ModelDescription;
     copy->OutputName = source.OutputName;

@@ -2,6 +2,7 @@
 // The records of one uncertainty evaluation: the evaluation itself and its three kinds of input
 // record. An evaluation owns its inputs and its nested evaluations; pointers held elsewhere (the
 // main window's evaluation list) never own.
+#include "formula/formula_grammar.h"
 #include "model/warning.h"
 
 #include <cstdint>
@@ -83,6 +84,8 @@ struct TOrmetaCalc {
     std::string Description;
     uint8_t CoverageMethod = MethodAutomatic;
     std::string ModelFormula;
+    // How ModelFormula is read: by the splitting rules as stored in files, or as the user typed it.
+    TFormulaGrammar FormulaGrammar = TFormulaGrammar::Splitting;
     double CoverageFactor = 0;
     std::string ModelDescription;
     std::string OutputName;

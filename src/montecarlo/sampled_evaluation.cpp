@@ -63,7 +63,7 @@ TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSepa
             source.Marginal = MarginalOf(input);
         Sources.push_back(std::move(source));
     }
-    Program.emplace(*ParseModel(calc.ModelFormula, symbols), symbols, decimalSeparator);
+    Program.emplace(*ParseModel(calc.ModelFormula, calc.FormulaGrammar, symbols), symbols, decimalSeparator);
 
     // The coefficients are refused as the GUM calculation refuses them, with the same words.
     try {

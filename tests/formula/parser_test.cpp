@@ -293,8 +293,8 @@ TEST(ParseFormula, DeepNestingIsRefusedWithoutCrash)
     const std::vector<TDeepCase> cases = {
         // Level d of the bracket recursion parses the piece that starts at character d.
         {Repeat("(", 10000) + "a" + Repeat(")", 10000), MaxFormulaDepth + 1},
-        // A binary node parses its left operand first: the "a" before the operator of level 2000.
-        {Repeat("a^", 3000) + "a", 2 * MaxFormulaDepth - 1},
+        // A binary node parses its left operand one level deeper.
+        {Repeat("-a^(", 3000) + "a" + Repeat(")", 3000), 2 * MaxFormulaDepth - 2},
         // Terms of a sum do not nest, the brackets around them do.
         {Repeat("a+(", 3000) + "a" + Repeat(")", 3000), 3 * MaxFormulaDepth - 2},
         // Level d of the calls parses the argument that starts at character 4(d-1)+1.
@@ -322,6 +322,9 @@ TEST(ParseFormula, NestingBelowTheBoundIsAccepted)
 
     const TParseResult sum = ParseFormula(Repeat("a+", 900) + "a", CommonSymbols);
     ASSERT_NE(sum.Root, nullptr);
+    // Factors follow one another as terms do: a long product read back from a file parses.
+    for (const char* op : {"*", "/", "^"})
+        EXPECT_NE(ParseFormula(Repeat(std::string("a") + op, 5000) + "a", CommonSymbols).Root, nullptr) << op;
 
     // An unbalanced long text ends its first walk at once.
     const TParseResult open = ParseFormula(Repeat("(", 1000000), CommonSymbols);

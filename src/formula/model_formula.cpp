@@ -1,0 +1,68 @@
+#include "formula/model_formula.h"
+
+#include "formula/formula_meaning.h"
+#include "formula/formula_printer.h"
+#include "formula/typed_parser.h"
+#include "model/input_order.h"
+
+TSymbols ModelSymbols(const TOrmetaCalc& calc)
+{
+    TSymbols symbols;
+    for (const InputView& input : InputsInOrder(calc))
+        symbols.push_back(input.Name());
+    return symbols;
+}
+
+std::optional<std::string> RegroupedStoredFormula(const std::string& stored, const TSymbols& symbols)
+{
+    const TParseResult splitting = ParseFormula(stored, symbols);
+    const TParseResult typed = ParseTypedFormula(stored, symbols);
+    if (!splitting.Root || !typed.Root || SameMeaning(*splitting.Root, *typed.Root))
+        return std::nullopt;
+    return PrintFormula(*splitting.Root, TFormulaGrammar::Splitting);
+}
+
+std::string TypedFormulaToKeep(const std::string& typed, const TSymbols& symbols)
+{
+    const TParseResult conventional = ParseTypedFormula(typed, symbols);
+    if (!conventional.Root)
+        return typed;
+    const TParseResult splitting = ParseFormula(typed, symbols);
+    if (splitting.Root && SameMeaning(*splitting.Root, *conventional.Root))
+        return typed;
+    return PrintFormula(*conventional.Root, TFormulaGrammar::Conventional);
+}
+
+void AdoptStoredFormula(TOrmetaCalc& calc)
+{
+    calc.FormulaGrammar = TFormulaGrammar::Splitting;
+    TWarnings grouping;
+    if (std::optional<std::string> regrouped = RegroupedStoredFormula(calc.ModelFormula, ModelSymbols(calc))) {
+        const std::string& stored = calc.ModelFormula;
+        const std::string& shown = *regrouped;
+        grouping.push_back(TWarning{
+            "grouping", calc.OutputName,
+            "Формулу «" + stored + "» збережено за старими правилами групування; вона показана як «" + shown +
+                "» з тим самим значенням.",
+            "Формула «" + stored + "» сохранена по старым правилам группировки; она показана как «" + shown +
+                "» с тем же значением.",
+            "The formula «" + stored + "» was saved with the old grouping rules; it is shown as «" + shown +
+                "», with the same meaning."});
+        calc.ModelFormula = std::move(*regrouped);
+    }
+    ReplaceWarnings(calc.Warnings, "grouping", grouping);
+}
+
+void SetTypedFormula(TOrmetaCalc& calc, const std::string& typed)
+{
+    calc.ModelFormula = TypedFormulaToKeep(typed, ModelSymbols(calc));
+    calc.FormulaGrammar = TFormulaGrammar::Conventional;
+    ReplaceWarnings(calc.Warnings, "grouping", {});
+}
+
+std::string FormulaToSave(const TOrmetaCalc& calc)
+{
+    if (calc.FormulaGrammar == TFormulaGrammar::Conventional)
+        return TypedFormulaToKeep(calc.ModelFormula, ModelSymbols(calc));
+    return calc.ModelFormula;
+}
