@@ -17,6 +17,9 @@ struct TShape {
     bool AllPlus = true;  // every such operator is "+"
     bool HasProduct = false; // a "*", "/" or "^"
     bool AllTimes = true; // every such operator is "*"
+    // A number with a signed exponent («1e-3»): the splitting rules look for "+" and "-" after a
+    // "*", "/" or "^" and after a leading sign without regard to numbers, so there it must be bracketed.
+    bool SignedExponent = false;
 };
 
 const TShape Bracketed{};
@@ -40,7 +43,7 @@ bool SplittingNeedsExact(TPlace place, const TShape& c)
     case TPlace::ProductRight:
     case TPlace::PowerRight:
     case TPlace::SignOperand:
-        return c.HasSum || c.Lead != 0;
+        return c.HasSum || c.Lead != 0 || c.SignedExponent;
     default:
         return false;
     }
@@ -175,6 +178,8 @@ class TPrinter {
         const TNode& node = *item.Node;
         TShape shape;
         if (!node.Left) {
+            const std::string text = node.Symbol >= 0 ? std::string() : NumberWithExponentSign(node.Text);
+            shape.SignedExponent = text.find_first_of("+-") != std::string::npos;
             item.Shape = shape;
             return;
         }
@@ -203,6 +208,7 @@ class TPrinter {
         shape.AllPlus = (!sum || op == "+") && l.AllPlus && r.AllPlus;
         shape.HasProduct = !sum || l.HasProduct || r.HasProduct;
         shape.AllTimes = (sum || op == "*") && l.AllTimes && r.AllTimes;
+        shape.SignedExponent = l.SignedExponent || r.SignedExponent;
         item.Shape = shape;
     }
 

@@ -13,13 +13,29 @@ TSymbols ModelSymbols(const TOrmetaCalc& calc)
     return symbols;
 }
 
+namespace {
+
+// Both grammars read text with the meaning of tree. Only a text nested deeper than the typed grammar
+// allows (thousands of brackets) fails this; it is then kept as it was.
+bool BothRead(const std::string& text, const TNode& tree, const TSymbols& symbols)
+{
+    const TParseResult splitting = ParseFormula(text, symbols);
+    const TParseResult typed = ParseTypedFormula(text, symbols);
+    return splitting.Root && typed.Root && SameMeaning(*splitting.Root, tree) && SameMeaning(*typed.Root, tree);
+}
+
+} // namespace
+
 std::optional<std::string> RegroupedStoredFormula(const std::string& stored, const TSymbols& symbols)
 {
     const TParseResult splitting = ParseFormula(stored, symbols);
     const TParseResult typed = ParseTypedFormula(stored, symbols);
     if (!splitting.Root || !typed.Root || SameMeaning(*splitting.Root, *typed.Root))
         return std::nullopt;
-    return PrintFormula(*splitting.Root, TFormulaGrammar::Splitting);
+    std::string regrouped = PrintFormula(*splitting.Root, TFormulaGrammar::Splitting);
+    if (!BothRead(regrouped, *splitting.Root, symbols))
+        return std::nullopt;
+    return regrouped;
 }
 
 std::string TypedFormulaToKeep(const std::string& typed, const TSymbols& symbols)
@@ -30,7 +46,8 @@ std::string TypedFormulaToKeep(const std::string& typed, const TSymbols& symbols
     const TParseResult splitting = ParseFormula(typed, symbols);
     if (splitting.Root && SameMeaning(*splitting.Root, *conventional.Root))
         return typed;
-    return PrintFormula(*conventional.Root, TFormulaGrammar::Conventional);
+    std::string printed = PrintFormula(*conventional.Root, TFormulaGrammar::Conventional);
+    return BothRead(printed, *conventional.Root, symbols) ? printed : typed;
 }
 
 void AdoptStoredFormula(TOrmetaCalc& calc)
