@@ -85,6 +85,7 @@ nlohmann::json BudgetJson(const TOrmetaCalc& calc)
         {"relative_standard_uncertainty_percent", RelativePercent(calc.CombinedUncertainty, calc.Value)},
         {"relative_expanded_uncertainty_percent", RelativePercent(expanded, calc.Value)},
         {"result_statement", ResultStatement(calc)},
+        {"model", calc.ModelFormula},
     };
     const double total = TotalContribution(calc);
     nlohmann::json inputs = nlohmann::json::array();

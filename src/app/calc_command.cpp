@@ -9,6 +9,7 @@
 #include "engine/tree_warnings.h"
 #include "files/evaluation_file.h"
 #include "files/file_replace.h"
+#include "formula/model_formula.h"
 #include "model/correlation_fit.h"
 #include "montecarlo/monte_carlo.h"
 #include "text/language.h"
@@ -43,6 +44,8 @@ int LoadAndCalculate(const TCalcOptions& options, std::ostream& err, std::unique
         err << options.File << ": " << failure.what() << '\n';
         return ExitFileUnreadable;
     }
+    if (options.Model)
+        SetTypedFormula(*calc, *options.Model);
     try {
         CalculateLoadedEvaluation(*calc, options.Level, options.Method, options.DecimalSeparator);
     }

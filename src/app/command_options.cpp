@@ -131,6 +131,8 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
             MonteCarloOf(options).Seed = WholeValue(arg, ValueAfter(args, i), 0, UINT64_MAX);
         else if (arg == "--digits")
             MonteCarloOf(options).Digits = static_cast<int32_t>(WholeValue(arg, ValueAfter(args, i), 1, 2));
+        else if (arg == "--model")
+            options.Model = ValueAfter(args, i);
         else
             TakeFileArgument(arg, options.File);
     }
@@ -173,6 +175,8 @@ TReportOptions ParseReportOptions(const std::vector<std::string>& args)
             options.Pareto = false;
         else if (arg == "--mc")
             options.MonteCarlo = true;
+        else if (arg == "--model")
+            options.Model = ValueAfter(args, i);
         else if (arg == "--lang")
             ValueAfter(args, i);
         else
@@ -199,19 +203,19 @@ std::string ExitStatusText()
 std::string CalcUsageLines()
 {
     return Msg("  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
-               "              [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
+               "              [--model TEXT] [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
                "                              розрахувати оцінювання з файлу і вивести бюджет невизначеності;\n"
                "                              --mc: також методом Монте-Карло (JCGM 101) з перевіркою результату GUM,\n"
                "                              N випробувань (без --trials адаптивна процедура), S початкове число,\n"
                "                              1 або 2 значущі цифри u для допуску\n",
                "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
-               "              [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
+               "              [--model TEXT] [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
                "                              рассчитать оценивание из файла и вывести бюджет неопределенности;\n"
                "                              --mc: также методом Монте-Карло (JCGM 101) с проверкой результата GUM,\n"
                "                              N испытаний (без --trials адаптивная процедура), S начальное число,\n"
                "                              1 или 2 значащие цифры u для допуска\n",
                "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
-               "              [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
+               "              [--model TEXT] [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
                "                              calculate the evaluation in the file and print its uncertainty budget;\n"
                "                              --mc: also by the Monte Carlo method (JCGM 101) with the validation of\n"
                "                              the GUM result, N trials (without --trials the adaptive procedure),\n"
@@ -221,17 +225,17 @@ std::string CalcUsageLines()
 std::string ReportUsageLines()
 {
     return Msg("  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
-               "              [--mc]\n"
+               "              [--mc] [--model TEXT]\n"
                "                              записати звіт про оцінювання у PDF або RTF (без карток джерел,\n"
                "                              з вкладеними оцінюваннями, без діаграми Парето, зі сторінкою\n"
                "                              методу Монте-Карло)\n",
                "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
-               "              [--mc]\n"
+               "              [--mc] [--model TEXT]\n"
                "                              записать отчет об оценивании в PDF или RTF (без карточек источников,\n"
                "                              с вложенными оцениваниями, без диаграммы Парето, со страницей\n"
                "                              метода Монте-Карло)\n",
                "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
-               "              [--mc]\n"
+               "              [--mc] [--model TEXT]\n"
                "                              write the evaluation report as PDF or RTF (without the source cards,\n"
                "                              with the nested evaluations, without the Pareto chart, with the\n"
                "                              Monte Carlo page)\n");
@@ -266,17 +270,20 @@ std::string CalcUsageText()
                "  --level P       рівень довіри (від 0 до 1, типово 0.9545)\n"
                "  --method M      метод обчислення коефіцієнта охоплення (типово auto)\n"
                "  --lang uk|ru|en мова повідомлень\n"
-               "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n",
+               "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n"
+               "  --model TEXT    формула моделі головного оцінювання замість збереженої, як її вводять у вікні\n",
                "  --json          один объект JSON с числами полной точности\n"
                "  --level P       уровень доверия (от 0 до 1, по умолчанию 0.9545)\n"
                "  --method M      метод вычисления коэффициента охвата (по умолчанию auto)\n"
                "  --lang uk|ru|en язык сообщений\n"
-               "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n",
+               "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n"
+               "  --model TEXT    формула модели главного оценивания вместо сохраненной, как ее вводят в окне\n",
                "  --json          one JSON object with full-precision numbers\n"
                "  --level P       level of confidence (between 0 and 1, 0.9545 by default)\n"
                "  --method M      how the coverage factor is obtained (auto by default)\n"
                "  --lang uk|ru|en language of the messages\n"
-               "  --mc            also the Monte Carlo method; --trials, --seed, --digits set it up\n") +
+               "  --mc            also the Monte Carlo method; --trials, --seed, --digits set it up\n"
+               "  --model TEXT    the main evaluation's model formula instead of the stored one, as typed in the window\n") +
            ExitStatusText();
 }
 
@@ -288,19 +295,22 @@ std::string ReportUsageText()
                "  --nested        додати звіти вкладених оцінювань\n"
                "  --no-pareto     без діаграми Парето\n"
                "  --mc            зі сторінкою методу Монте-Карло\n"
-               "  --lang uk|ru|en мова звіту і повідомлень\n",
+               "  --lang uk|ru|en мова звіту і повідомлень\n"
+               "  --model TEXT    формула моделі головного оцінювання замість збереженої, як її вводять у вікні\n",
                "  -o OUT          файл отчета; формат по расширению (.pdf или .rtf)\n"
                "  --no-sources    без карточек источников неопределенности\n"
                "  --nested        добавить отчеты вложенных оцениваний\n"
                "  --no-pareto     без диаграммы Парето\n"
                "  --mc            со страницей метода Монте-Карло\n"
-               "  --lang uk|ru|en язык отчета и сообщений\n",
+               "  --lang uk|ru|en язык отчета и сообщений\n"
+               "  --model TEXT    формула модели главного оценивания вместо сохраненной, как ее вводят в окне\n",
                "  -o OUT          the report file; the format follows the extension (.pdf or .rtf)\n"
                "  --no-sources    without the cards of the uncertainty sources\n"
                "  --nested        append the reports of the nested evaluations\n"
                "  --no-pareto     without the Pareto chart\n"
                "  --mc            with the Monte Carlo page\n"
-               "  --lang uk|ru|en language of the report and the messages\n") +
+               "  --lang uk|ru|en language of the report and the messages\n"
+               "  --model TEXT    the main evaluation's model formula instead of the stored one, as typed in the window\n") +
            ExitStatusText();
 }
 

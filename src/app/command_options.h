@@ -22,6 +22,7 @@ struct TCalcOptions {
     double Level = 0.9545;         // what the window shows after opening a file
     uint8_t Method = 0;            // automatic choice
     char DecimalSeparator = '.';   // for number literals in formulas: the system's
+    std::optional<std::string> Model; // --model: the main evaluation's formula as typed in its place
     std::optional<TMonteCarloOptions> MonteCarlo; // --mc, --trials, --seed, --digits
 };
 
@@ -39,6 +40,7 @@ struct TReportOptions {
     bool Nested = false;  // one report per nested evaluation appended
     bool Pareto = true;   // the Pareto chart page
     bool MonteCarlo = false; // the Monte Carlo page (adaptive procedure, default seed)
+    std::optional<std::string> Model; // --model, as for calc
 };
 
 // Also applies --lang to the current language. Raises EUsage.

@@ -290,3 +290,54 @@ TEST_F(CalcCommand, TooManyFailedTrialsExitWithOne)
     EXPECT_EQ(run.Status, ExitNotCalculable);
     EXPECT_NE(run.Err.find(" з 10000 випробувань"), std::string::npos) << run.Err;
 }
+
+// A file that holds «a-b+c» by the old grouping keeps its number and says how the formula is shown;
+// the same text typed with --model is read as arithmetic reads it.
+TEST_F(CalcCommand, StoredGroupingKeptAndTypedModelReadConventionally)
+{
+    auto calc = CreateCalc("", "y", "");
+    calc->ModelFormula = "a-b+c";
+    AddTypeA(*calc, *CreateTypeA("", "", "a", 2, {9, 11}, 0, 0));
+    AddTypeA(*calc, *CreateTypeA("", "", "b", 2, {2, 4}, 0, 0));
+    AddTypeA(*calc, *CreateTypeA("", "", "c", 2, {1, 3}, 0, 0));
+    const std::string path = TempFile("grouping.orm");
+    SaveEvaluationToFile(*calc, path);
+
+    const CalcRun stored = Run({path, "--json", "--lang", "en"});
+    ASSERT_EQ(stored.Status, ExitSuccess) << stored.Err;
+    const auto storedJson = nlohmann::json::parse(stored.Out);
+    EXPECT_EQ(storedJson["output"]["value"], 5.0);
+    EXPECT_EQ(storedJson["output"]["model"], "a-(b+c)");
+    ASSERT_EQ(storedJson["warnings"].size(), 1u);
+    EXPECT_EQ(storedJson["warnings"][0]["code"], "grouping");
+    EXPECT_EQ(storedJson["warnings"][0]["evaluation"], "y");
+    EXPECT_NE(storedJson["warnings"][0]["message"].get<std::string>().find("«a-(b+c)»"), std::string::npos);
+
+    const CalcRun text = Run({path, "--lang", "en"});
+    EXPECT_NE(text.Err.find("warning: The formula «a-b+c»"), std::string::npos) << text.Err;
+
+    const CalcRun typed = Run({path, "--json", "--model", "a-b+c"});
+    ASSERT_EQ(typed.Status, ExitSuccess) << typed.Err;
+    const auto typedJson = nlohmann::json::parse(typed.Out);
+    EXPECT_EQ(typedJson["output"]["value"], 9.0);
+    EXPECT_EQ(typedJson["output"]["model"], "(a-b)+c");
+    EXPECT_TRUE(typedJson["warnings"].empty());
+
+    const CalcRun bad = Run({path, "--model", "a*(b+c", "--lang", "en"});
+    EXPECT_EQ(bad.Status, ExitNotCalculable);
+    EXPECT_NE(bad.Err.find("at position 6. Too few closing brackets"), std::string::npos) << bad.Err;
+    const CalcRun unknown = Run({path, "--model", "a*b+q", "--lang", "en"});
+    EXPECT_EQ(unknown.Status, ExitNotCalculable);
+    EXPECT_NE(unknown.Err.find("at position 5. Undefined identifier (variable) found «q»"), std::string::npos)
+        << unknown.Err;
+}
+
+// The examples are read as they were saved: their formulas need no brackets and give no warning.
+TEST_F(CalcCommand, ExamplesCarryTheirFormulaUnchanged)
+{
+    const CalcRun run = Run({Examples + "photometric_iron.orm", "--json"});
+    ASSERT_EQ(run.Status, ExitSuccess) << run.Err;
+    const auto json = nlohmann::json::parse(run.Out);
+    EXPECT_EQ(json["output"]["model"], "Cg*Vk/Va");
+    EXPECT_TRUE(json["warnings"].empty());
+}

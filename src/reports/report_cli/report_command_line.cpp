@@ -87,6 +87,7 @@ int PrepareCommandReport(const TReportOptions& options, const QString& templateF
     TCalcOptions calculation;
     calculation.File = options.File;
     calculation.DecimalSeparator = SystemDecimalSeparator();
+    calculation.Model = options.Model;
     std::unique_ptr<TOrmetaCalc> calc;
     if (const int status = LoadAndCalculate(calculation, err, calc); status != ExitSuccess)
         return status;
