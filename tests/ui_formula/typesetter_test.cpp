@@ -49,12 +49,16 @@ QString Shape(const TFormulaExpr& e)
 TEST(TypesetterStructure, GroupsAsTheCalculationDoes)
 {
     const std::pair<QString, QString> cases[] = {
-        {u"U1/R1*k+dU"_s, u"((U1/(R1*k))+dU)"_s},
-        {u"a-b-c"_s, u"(a-(b-c))"_s},
-        {u"a/b/c"_s, u"(a/(b/c))"_s},
-        {u"a^2*b"_s, u"(a^(2*b))"_s},
-        {u"-a*b+c"_s, u"((-(a*b))+c)"_s},
-        {u"+a-b"_s, u"(+(a-b))"_s},
+        {u"U1/R1*k+dU"_s, u"(((U1/R1)*k)+dU)"_s},
+        {u"a-b-c"_s, u"((a-b)-c)"_s},
+        {u"a/b/c"_s, u"((a/b)/c)"_s},
+        {u"a^2*b"_s, u"((a^2)*b)"_s},
+        {u"2^3^2"_s, u"(2^(3^2))"_s},
+        {u"-a^2"_s, u"(-(a^2))"_s},
+        {u"-a*b+c"_s, u"(((-a)*b)+c)"_s},
+        {u"+a-b"_s, u"((+a)-b)"_s},
+        {u"a*-b"_s, u"(a*(-b))"_s},
+        {u"x*2e5"_s, u"(x*2e5)"_s},
         {u"(a+b)*c+d"_s, u"(({(a+b)}*c)+d)"_s},
         {u"sqrt(x^2+y^2)"_s, u"sqrt[((x^2)+(y^2))]"_s},
         {u"sin(x)*2+y"_s, u"((sin[x]*2)+y)"_s},
@@ -70,7 +74,7 @@ TEST(TypesetterStructure, KeepsWhatItCannotReadAsText)
 {
     const std::pair<QString, QString> cases[] = {
         {u""_s, u"_"_s},       {u"(a+b"_s, u"(<'(' a>+b)"_s}, {u"a*b)+c"_s, u"((a*<b ')'>)+c)"_s},
-        {u"2a"_s, u"<2 a>"_s}, {u"(a)b"_s, u"<{a} b>"_s},     {u"a*-b"_s, u"((a*_)-b)"_s},
+        {u"2a"_s, u"<2 a>"_s}, {u"(a)b"_s, u"<{a} b>"_s},     {u"a*/b"_s, u"(a*<'/' b>)"_s},
         {u"x+"_s, u"(x+_)"_s}, {u"sin x"_s, u"sin x"_s},
     };
     for (const auto& [text, shape] : cases)

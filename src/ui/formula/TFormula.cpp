@@ -1,6 +1,9 @@
 #include "ui/formula/TFormula.h"
 
+#include "formula/typed_parser.h"
+#include "text/language.h"
 #include "ui/common/decimal_separator.h"
+#include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
 #include "ui/formula/formula_picture.h"
 #include "ui/main/labeled_edit.h"
@@ -164,7 +167,7 @@ TFormula::TFormula(QWidget* parent)
     connect(ZoomMinus, &QPushButton::clicked, this, &TFormula::ZoomMinusClick);
     connect(EditFormula, &QLineEdit::textChanged, this, &TFormula::TextChanged);
     connect(VarEdit, &QLineEdit::textChanged, this, &TFormula::TextChanged);
-    connect(bOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bOK, &QPushButton::clicked, this, &TFormula::bOKClick);
     connect(bCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -249,6 +252,27 @@ void TFormula::SetModel(const QString& name, const QString& formula, const QStri
     EditFormula->setText(formula);
     LabeledEdit13->setText(unit);
     EditFormula->setCursorPosition(static_cast<int>(formula.size()));
+}
+
+void TFormula::bOKClick()
+{
+    // The form is checked here, where it can be mended at once; the names are checked when the
+    // evaluation is calculated, since the inputs are often added after the formula.
+    const QString text = EditFormula->text();
+    const QString formula = text.trimmed();
+    if (!formula.isEmpty()) {
+        const TParseResult parsed = ParseTypedFormula(ToStd(formula), {}, TNameCheck::AnyName);
+        if (parsed.Error) {
+            ShowMessage(this, ToQt(Msg("Помилка в формулі на позиції ", "Ошибка в формуле на позиции ",
+                                       "Error in the formula at position ") +
+                                   std::to_string(parsed.Error->Pos) + ". " + parsed.Error->Text));
+            const int leading = static_cast<int>(text.indexOf(formula));
+            EditFormula->setFocus();
+            EditFormula->setSelection(leading + std::max(parsed.Error->Pos - 1, 0), 1);
+            return;
+        }
+    }
+    accept();
 }
 
 QString TFormula::OutputName() const

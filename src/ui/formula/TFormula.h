@@ -1,7 +1,7 @@
 #pragma once
 // The formula editor: output name, formula and unit of the shown evaluation, typed with a keypad
-// and one button per input quantity, with a live typeset picture. It checks nothing; the caller
-// reads the trimmed texts back after OK.
+// and one button per input quantity, with a live typeset picture. OK checks the form of the formula;
+// the caller reads the trimmed texts back after OK.
 #include <QDialog>
 
 #include <functional>
@@ -37,6 +37,8 @@ class TFormula : public QDialog {
     void BackClick();
     void ZoomPlusClick();
     void ZoomMinusClick();
+    // OK: a formula that cannot be read shows why and where, with the character at fault selected.
+    void bOKClick();
 
     QScrollArea* ScrollBox1;
     QLabel* Image;

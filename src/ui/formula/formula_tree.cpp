@@ -40,7 +40,7 @@ bool IsFunctionName(const QString& name)
     return std::find(FunctionNames.begin(), FunctionNames.end(), text) != FunctionNames.end();
 }
 
-// The number as the calculation reads it: digits, a separator and digits, an exponent with its sign.
+// The number as a typed formula has it: digits, a separator and digits, an exponent with or without a sign.
 int NumberEnd(const QString& s, int i)
 {
     const int length = static_cast<int>(s.size());
@@ -51,8 +51,8 @@ int NumberEnd(const QString& s, int i)
         while (i < length && IsDigit(s[i]))
             ++i;
     }
-    if (i + 1 < length && IsExponentLetter(s[i]) && IsAdditive(s[i + 1])) {
-        i += 2;
+    if (i + 1 < length && IsExponentLetter(s[i]) && (IsAdditive(s[i + 1]) || IsDigit(s[i + 1]))) {
+        i += IsAdditive(s[i + 1]) ? 2 : 1;
         while (i < length && IsDigit(s[i]))
             ++i;
     }
@@ -141,23 +141,17 @@ class TParser {
   public:
     explicit TParser(std::vector<TToken> tokens) : Tokens(std::move(tokens)) {}
 
+    // "+" and "-" between operands, grouped from the left.
     TFormulaExpr Sum(int lo, int hi) const
     {
         if (lo >= hi)
             return {};
-        // Nesting beyond any real model is shown as text, so the stack stays bounded.
         if (Depth >= MaxDepth)
             return {TExprKind::Plain, TextOf(lo, hi), {}};
         const TDepthGuard guard(Depth);
-        if (IsOperatorToken(lo, u'+'))
-            return Unary(u'+', Sum(lo + 1, hi));
-        // A leading sign is not a split point.
-        const int from = Tokens[lo].Kind == TTokenKind::Operator ? lo + 1 : lo;
-        const int a = FindOutsideBrackets(from, hi, IsAdditive);
+        const int a = FindLastBetweenOperands(lo, hi, IsAdditive);
         if (a >= 0)
-            return Binary(Tokens[a].Text, Sum(lo, a), Sum(a + 1, hi));
-        if (IsOperatorToken(lo, u'-'))
-            return Unary(u'-', Sum(lo + 1, hi));
+            return Binary(Tokens[a].Text, Sum(lo, a), Product(a + 1, hi));
         return Product(lo, hi);
     }
 
@@ -197,12 +191,47 @@ class TParser {
         return -1;
     }
 
+    // The last wanted operator outside brackets that follows an operand (not a sign before one).
+    int FindLastBetweenOperands(int lo, int hi, const std::function<bool(QChar)>& wanted) const
+    {
+        int found = -1;
+        for (int k = lo; k < hi; ++k) {
+            if (Tokens[k].Kind == TTokenKind::Open) {
+                k = Tokens[k].Match;
+                continue;
+            }
+            const bool afterOperand =
+                k > lo && Tokens[k - 1].Kind != TTokenKind::Operator && Tokens[k - 1].Kind != TTokenKind::Open;
+            if (Tokens[k].Kind == TTokenKind::Operator && wanted(Tokens[k].Text[0]) && afterOperand)
+                found = k;
+        }
+        return found;
+    }
+
+    // "*" and "/" between signed operands, grouped from the left.
     TFormulaExpr Product(int lo, int hi) const
     {
-        const int m = FindOutsideBrackets(lo, hi, [](QChar c) { return !IsAdditive(c); });
-        if (m < 0)
-            return Operand(lo, hi);
-        return Binary(Tokens[m].Text, Operand(lo, m), Sum(m + 1, hi));
+        if (Depth >= MaxDepth)
+            return {TExprKind::Plain, TextOf(lo, hi), {}};
+        const TDepthGuard guard(Depth);
+        const int m = FindLastBetweenOperands(lo, hi, [](QChar c) { return c == u'*' || c == u'/'; });
+        if (m >= 0)
+            return Binary(Tokens[m].Text, Product(lo, m), Signed(m + 1, hi));
+        return Signed(lo, hi);
+    }
+
+    // A sign before an operand binds less tightly than "^": -a^2 is -(a^2).
+    TFormulaExpr Signed(int lo, int hi) const
+    {
+        if (Depth >= MaxDepth)
+            return {TExprKind::Plain, TextOf(lo, hi), {}};
+        const TDepthGuard guard(Depth);
+        if (lo < hi && (IsOperatorToken(lo, u'+') || IsOperatorToken(lo, u'-')))
+            return Unary(Tokens[lo].Text[0], Signed(lo + 1, hi));
+        const int p = FindOutsideBrackets(lo, hi, [](QChar c) { return c == u'^'; });
+        if (p >= 0)
+            return Binary(Tokens[p].Text, Operand(lo, p), Signed(p + 1, hi));
+        return Operand(lo, hi);
     }
 
     // Numbers, names, bracketed groups and calls; several of them side by side are kept as a row.

@@ -1,8 +1,9 @@
 #pragma once
-// The structure of a model formula as the typesetter sees it. It groups the text the way the
-// calculation does (additive operators split first and group to the right, "*", "/" and "^" share
-// one level and group to the right), so the picture shows what will be computed. It never fails:
-// whatever it cannot place is kept as plain text.
+// The structure of a model formula as the typesetter sees it. It groups the text as a typed formula
+// is read ("+" and "-" lowest and from the left, "*" and "/" above them and from the left, a sign
+// above those, "^" highest and from the right), so the picture shows what will be computed; a stored
+// formula is shown with the brackets that make both readings agree. It never fails: whatever it
+// cannot place is kept as plain text.
 #include <QString>
 
 #include <vector>

@@ -3,6 +3,7 @@
 #include "engine/budget_table.h"
 #include "engine/calculation.h"
 #include "engine/engine_messages.h"
+#include "formula/model_formula.h"
 #include "model/constructors.h"
 #include "model/input_order.h"
 #include "model/list_operations.h"
@@ -404,6 +405,8 @@ void TMainForm::SetListEntries(const QStringList& entries)
 
 void TMainForm::ResetTabs()
 {
+    GroupingAnnounced.clear();
+    statusBar()->clearMessage();
     SetResultsReady(false);
     TabSheet1->Clear();
     TabSheet3->ResetForNew();
@@ -418,6 +421,14 @@ void TMainForm::ShowModel(const TOrmetaCalc& calc)
     TabSheet1->Edit4->setText(ToQt(calc.ModelFormula));
     TabSheet1->Edit3->setText(ToQt(calc.OutputName));
     FillCorrelationGrid(*StringGrid2, calc);
+    AnnounceGrouping(calc);
+}
+
+void TMainForm::AnnounceGrouping(const TOrmetaCalc& calc)
+{
+    for (const TWarning& warning : calc.Warnings)
+        if (warning.Code == "grouping" && GroupingAnnounced.insert(&calc).second)
+            statusBar()->showMessage(ToQt(warning.Text()));
 }
 
 void TMainForm::ResetToNewEvaluation()
@@ -457,7 +468,13 @@ void TMainForm::StoreModel(TOrmetaCalc& calc) const
     calc.OutputName = ToStd(TabSheet1->Edit3->text());
     calc.OutputUnit = ToStd(TabSheet1->LabeledEdit13->text());
     calc.Description = ToStd(TabSheet1->Memo1->toPlainText());
-    calc.ModelFormula = ToStd(TabSheet1->Edit4->text());
+    // A formula the user confirmed is read as typed; one shown as it was read keeps the grammar it was read in.
+    const std::string shown = ToStd(TabSheet1->Edit4->text());
+    if (shown != calc.ModelFormula || calc.FormulaGrammar == TFormulaGrammar::Conventional) {
+        SetTypedFormula(calc, shown);
+        if (calc.ModelFormula != shown)
+            TabSheet1->Edit4->setText(ToQt(calc.ModelFormula));
+    }
 }
 
 void TMainForm::StoreCorrelation(TOrmetaCalc& calc) const
@@ -533,7 +550,9 @@ void TMainForm::EditModel(int selectionStart, int selectionLength)
     if (result != QDialog::Accepted)
         return;
     TabSheet1->Edit3->setText(editor.OutputName());
-    TabSheet1->Edit4->setText(editor.Formula());
+    // The field shows the text that will be kept and saved: brackets added where the old grouping rules
+    // would read the typed formula otherwise.
+    TabSheet1->Edit4->setText(ToQt(TypedFormulaToKeep(ToStd(editor.Formula()), ModelSymbols(ShownEvaluation()))));
     TabSheet1->LabeledEdit13->setText(editor.Unit());
     DrawFormula();
     Edit3Exit();

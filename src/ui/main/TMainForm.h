@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -174,6 +175,9 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void ConnectInputCommands();
     QWidget* CreateCorrelationTab();
     void ShowModel(const TOrmetaCalc& calc);
+    // The first time an evaluation whose stored formula had to be shown with brackets is shown, the
+    // status bar says so.
+    void AnnounceGrouping(const TOrmetaCalc& calc);
     void ResetTabs();
     void SetListEntries(const QStringList& entries);
     void CalculateShown();
@@ -184,6 +188,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void ShowLanguageChecks();
 
     std::unique_ptr<TOrmetaCalc> MainEvaluation;
+    std::set<const TOrmetaCalc*> GroupingAnnounced;
     TFormula* Formula = nullptr;
     TParetoForm* ParetoForm = nullptr;
     TMonteCarloForm* MonteCarloForm = nullptr;
