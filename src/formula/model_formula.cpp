@@ -57,14 +57,11 @@ void AdoptStoredFormula(TOrmetaCalc& calc)
     if (std::optional<std::string> regrouped = RegroupedStoredFormula(calc.ModelFormula, ModelSymbols(calc))) {
         const std::string& stored = calc.ModelFormula;
         const std::string& shown = *regrouped;
-        grouping.push_back(TWarning{
-            "grouping", calc.OutputName,
-            "Формулу «" + stored + "» збережено за старими правилами групування; вона показана як «" + shown +
-                "» з тим самим значенням.",
-            "Формула «" + stored + "» сохранена по старым правилам группировки; она показана как «" + shown +
-                "» с тем же значением.",
-            "The formula «" + stored + "» was saved with the old grouping rules; it is shown as «" + shown +
-                "», with the same meaning."});
+        grouping.push_back(TWarning{"grouping", calc.OutputName,
+                                    "Формулу «" + stored + "» за старим групуванням показано як «" + shown + "».",
+                                    "Формула «" + stored + "» по старой группировке показана как «" + shown + "».",
+                                    "The formula «" + stored + "», grouped by the old rules, is shown as «" + shown +
+                                        "»."});
         calc.ModelFormula = std::move(*regrouped);
     }
     ReplaceWarnings(calc.Warnings, "grouping", grouping);

@@ -314,7 +314,9 @@ TEST_F(CalcCommand, StoredGroupingKeptAndTypedModelReadConventionally)
     EXPECT_NE(storedJson["warnings"][0]["message"].get<std::string>().find("«a-(b+c)»"), std::string::npos);
 
     const CalcRun text = Run({path, "--lang", "en"});
-    EXPECT_NE(text.Err.find("warning: The formula «a-b+c»"), std::string::npos) << text.Err;
+    EXPECT_NE(text.Err.find("warning: The formula «a-b+c», grouped by the old rules, is shown as «a-(b+c)»."),
+              std::string::npos)
+        << text.Err;
 
     const CalcRun typed = Run({path, "--json", "--model", "a-b+c"});
     ASSERT_EQ(typed.Status, ExitSuccess) << typed.Err;
