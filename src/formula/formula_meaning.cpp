@@ -1,6 +1,7 @@
 #include "formula/formula_meaning.h"
 
 #include "formula/formula_text.h"
+#include "formula/tree_walk.h"
 
 #include <deque>
 #include <map>
@@ -66,31 +67,20 @@ class TMeaningTable {
         return value.Negated ? Intern({Negative, id}) : id;
     }
 
-    // The value as the terms of a sum.
-    TValue Terms(TValue value)
+    // The value as the terms of a sum (a sign goes onto its term) or as the factors of a product (a sign
+    // stays in front of the product).
+    TValue Opened(TValue value, TValue::TShape shape)
     {
-        if (value.Shape == TValue::OpenSum)
+        if (value.Shape == shape)
             return value;
         const bool negated = value.Negated;
         value.Negated = false;
-        TValue sum;
-        sum.Shape = TValue::OpenSum;
-        sum.Items.emplace_back(negated, Close(std::move(value)));
-        return sum;
-    }
-
-    // The value as the factors of a product; a sign stays in front of the product.
-    TValue Factors(TValue value)
-    {
-        if (value.Shape == TValue::OpenProduct)
-            return value;
-        const bool negated = value.Negated;
-        value.Negated = false;
-        TValue product;
-        product.Shape = TValue::OpenProduct;
-        product.Negated = negated;
-        product.Items.emplace_back(false, Close(std::move(value)));
-        return product;
+        const bool sum = shape == TValue::OpenSum;
+        TValue open;
+        open.Shape = shape;
+        open.Negated = negated && !sum;
+        open.Items.emplace_back(negated && sum, Close(std::move(value)));
+        return open;
     }
 
   private:
@@ -122,7 +112,7 @@ TValue Join(TValue first, TValue second, bool inverted)
 // A sign in front of a sum goes into its Flip, so that only products carry Negated while open.
 TValue SumTerms(TMeaningTable& table, TValue value)
 {
-    TValue sum = table.Terms(std::move(value));
+    TValue sum = table.Opened(std::move(value), TValue::OpenSum);
     sum.Flip = sum.Flip != sum.Negated;
     sum.Negated = false;
     return sum;
@@ -130,56 +120,35 @@ TValue SumTerms(TMeaningTable& table, TValue value)
 
 int64_t MeaningOf(TMeaningTable& table, const TNode& root)
 {
-    // Post-order on an explicit stack: a tree can be as deep as a chain is long.
-    struct TVisit {
-        const TNode* Node;
-        bool OperandsDone;
-    };
-    std::vector<TVisit> visits{TVisit{&root, false}};
-    std::vector<TValue> values;
-    while (!visits.empty()) {
-        const TVisit visit = visits.back();
-        visits.pop_back();
-        const TNode& node = *visit.Node;
+    const std::vector<TWalkedNode> walk = PostOrder(root);
+    std::vector<TValue> values(walk.size());
+    for (size_t i = 0; i < walk.size(); ++i) {
+        const TNode& node = *walk[i].Node;
+        TValue& result = values[i];
         if (!node.Left) {
-            TValue leaf;
-            leaf.Id = table.LeafId(node);
-            values.push_back(std::move(leaf));
+            result.Id = table.LeafId(node);
             continue;
         }
-        if (!visit.OperandsDone) {
-            visits.push_back(TVisit{&node, true});
-            if (node.Right)
-                visits.push_back(TVisit{node.Right.get(), false});
-            visits.push_back(TVisit{node.Left.get(), false});
-            continue;
-        }
+        TValue left = std::move(values[walk[i].Left]);
         if (!node.Right) {
-            TValue& operand = values.back();
+            result = std::move(left);
             if (node.Text == "--")
-                operand.Negated = !operand.Negated;
+                result.Negated = !result.Negated;
             else if (node.Text != "++") {
                 TValue call;
-                call.Id = table.Intern({Function, table.FunctionId(node.Text), table.Close(std::move(operand))});
-                operand = std::move(call);
+                call.Id = table.Intern({Function, table.FunctionId(node.Text), table.Close(std::move(result))});
+                result = std::move(call);
             }
             continue;
         }
-        TValue right = std::move(values.back());
-        values.pop_back();
-        TValue left = std::move(values.back());
-        values.pop_back();
-        TValue result;
-        if (node.Text == "+" || node.Text == "-") {
+        TValue right = std::move(values[walk[i].Right]);
+        if (node.Text == "+" || node.Text == "-")
             result = Join(SumTerms(table, std::move(left)), SumTerms(table, std::move(right)), node.Text == "-");
-        }
-        else if (node.Text == "*" || node.Text == "/") {
-            result = Join(table.Factors(std::move(left)), table.Factors(std::move(right)), node.Text == "/");
-        }
-        else {
+        else if (node.Text == "*" || node.Text == "/")
+            result = Join(table.Opened(std::move(left), TValue::OpenProduct),
+                          table.Opened(std::move(right), TValue::OpenProduct), node.Text == "/");
+        else
             result.Id = table.Intern({Power, table.Close(std::move(left)), table.Close(std::move(right))});
-        }
-        values.push_back(std::move(result));
     }
     return table.Close(std::move(values.back()));
 }

@@ -1,6 +1,7 @@
 #include "formula/formula_printer.h"
 
 #include "formula/formula_text.h"
+#include "formula/tree_walk.h"
 
 #include <string_view>
 #include <vector>
@@ -122,36 +123,13 @@ class TPrinter {
     }
 
   private:
-    // The nodes in post-order, children before parents, without recursion.
     void Collect(const TNode& root)
     {
-        struct TVisit {
-            const TNode* Node;
-            bool OperandsDone;
-        };
-        std::vector<TVisit> visits{TVisit{&root, false}};
-        std::vector<int> done;
-        while (!visits.empty()) {
-            const TVisit visit = visits.back();
-            visits.pop_back();
-            if (visit.Node->Left && !visit.OperandsDone) {
-                visits.push_back(TVisit{visit.Node, true});
-                if (visit.Node->Right)
-                    visits.push_back(TVisit{visit.Node->Right.get(), false});
-                visits.push_back(TVisit{visit.Node->Left.get(), false});
-                continue;
-            }
+        for (const TWalkedNode& walked : PostOrder(root)) {
             TItem item;
-            item.Node = visit.Node;
-            if (visit.Node->Right) {
-                item.Right = done.back();
-                done.pop_back();
-            }
-            if (visit.Node->Left) {
-                item.Left = done.back();
-                done.pop_back();
-            }
-            done.push_back(static_cast<int>(Items.size()));
+            item.Node = walked.Node;
+            item.Left = walked.Left;
+            item.Right = walked.Right;
             Items.push_back(item);
         }
     }

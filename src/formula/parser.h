@@ -1,6 +1,8 @@
 #pragma once
 // The model formula language: parsing a formula over the names of an evaluation's inputs into a
-// binary expression tree. The text is UTF-8; positions count characters (code points).
+// binary expression tree by the splitting rules with which evaluation files hold their formulas (a
+// typed formula is read by ParseTypedFormula, typed_parser.h). The text is UTF-8; positions count
+// characters (code points).
 #include <cstdint>
 #include <memory>
 #include <optional>
