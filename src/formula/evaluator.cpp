@@ -20,50 +20,6 @@
 
 namespace {
 
-bool SameBits(double a, double b)
-{
-    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-}
-
-// base multiplied by itself count times (count >= 1), literally r(k+1) = r(k) * base, so the
-// result is bit-identical to the plain loop. The loop ends early only where its outcome is already
-// fixed: an infinite product is EOverflow (it would stay infinite); a product equal to its
-// predecessor bit for bit (e.g. 0 or 1) stays so; a product equal to the one two steps back (e.g.
-// base -1, or +0/-0 for a negative base) alternates, and the parity of the remaining steps picks
-// the result. The checks run between blocks of plain multiplications, which keeps the long loops
-// (1.0000001^2000000000) at the speed of the bare multiplication chain.
-double RepeatedProduct(double base, int64_t count)
-{
-    constexpr int64_t BlockSize = 256;
-    double current = base; // r(done)
-    int64_t done = 1;
-    while (done < count) {
-        // Two watched steps: r(done+1) and r(done+2).
-        const double first = current * base;
-        if (std::isinf(first))
-            throw EOverflow();
-        if (SameBits(first, current))
-            return first;
-        if (done + 1 == count)
-            return first;
-        const double second = first * base;
-        if (std::isinf(second))
-            throw EOverflow();
-        if (SameBits(second, current)) // r(done+2) == r(done): alternates from here
-            return (count - (done + 2)) % 2 == 0 ? second : first;
-        current = second;
-        done += 2;
-        // A block of plain steps; an infinity met inside stays infinite to its end.
-        const int64_t block = count - done < BlockSize ? count - done : BlockSize;
-        for (int64_t k = 0; k < block; ++k)
-            current *= base;
-        done += block;
-        if (std::isinf(current))
-            throw EOverflow();
-    }
-    return current;
-}
-
 double Logarithm(double x, bool decimal)
 {
     if (x == 0.0)
@@ -308,6 +264,21 @@ double TFormulaProgram::EvaluateMoved(int32_t symbol, double value)
     return Work.back();
 }
 
+double WholePower(double base, uint32_t count)
+{
+    // Left to right over the bits of count: r <- r*r, then r <- r*base for a set bit. Up to count 3 these
+    // are the products of the plain loop, base*base and (base*base)*base. No square is taken beyond the
+    // highest bit, so every intermediate lies between base and the result: it overflows only when the
+    // result does.
+    double result = base;
+    for (int bit = std::bit_width(count) - 2; bit >= 0; --bit) {
+        result = result * result;
+        if ((count >> bit) & 1u)
+            result = result * base;
+    }
+    return result;
+}
+
 double PowerRule(double base, double exponent)
 {
     CheckedResult(base);
@@ -318,7 +289,7 @@ double PowerRule(double base, double exponent)
         return 0.0;
     const double magnitude = std::fabs(exponent);
     if (std::trunc(exponent) == exponent && magnitude <= 2147483647.0) {
-        const double product = RepeatedProduct(base, static_cast<int64_t>(magnitude));
+        const double product = CheckedResult(WholePower(base, static_cast<uint32_t>(magnitude)));
         return exponent < 0.0 ? CheckedDivide(1.0, product) : product;
     }
     // e^(exponent * ln(base)): ln needs a positive base.

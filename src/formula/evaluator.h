@@ -58,9 +58,13 @@ private:
     void CollectMoved(int32_t symbol);
 };
 
+// base raised to a whole count >= 1 by repeated squaring: about 2·log2(count) multiplications. An
+// infinity when the result overflows; nothing is raised.
+double WholePower(double base, uint32_t count);
+
 // base ^ exponent by the language's rules: exponent 0 gives 1; base 0 with a positive exponent 0;
-// a whole exponent up to 2147483647 in magnitude repeated multiplication (reciprocal when negative);
-// otherwise exp(exponent * ln(base)).
+// a whole exponent up to 2147483647 in magnitude WholePower (reciprocal when negative; EOverflow
+// when it overflows); otherwise exp(exponent * ln(base)).
 double PowerRule(double base, double exponent);
 
 // Converts a number text of the formula language with the given decimal separator; EConvertError otherwise.
