@@ -4,6 +4,7 @@
 #include "engine/correlation_check.h"
 #include "engine/coverage.h"
 #include "engine/engine_messages.h"
+#include "engine/second_order.h"
 #include "formula/evaluator.h"
 #include "formula/float_errors.h"
 #include "formula/parser.h"
@@ -142,4 +143,8 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
     const double variance = CheckedCombinedVariance(calc);
     calc.CombinedUncertainty = CheckedSqrt(variance < 0 ? 0.0 : variance);
     ApplyCoverage(calc);
+    // u_c stays first-order, as the GUM's law states it; the terms of next order only say when it is not enough.
+    const TSecondOrder secondOrder = SecondOrderUncertainty(calc, program, values);
+    calc.SecondOrderUncertainty = secondOrder.Uncertainty;
+    ReplaceWarnings(calc.Warnings, "linearisation", LinearisationWarnings(calc, secondOrder));
 }

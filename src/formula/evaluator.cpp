@@ -225,31 +225,35 @@ double TFormulaProgram::Evaluate(const TValues& values)
     return Base.back();
 }
 
-void TFormulaProgram::CollectMoved(int32_t symbol)
+void TFormulaProgram::CollectMoved(std::pair<int32_t, int32_t> symbols)
 {
     ++Generation;
     Moved.clear();
-    const int32_t first = LeafStart[symbol];
-    const int32_t last = LeafStart[symbol + 1];
-    for (int32_t leaf = first; leaf < last; ++leaf)
-        for (int32_t i = Leaves[leaf]; i >= 0 && Marked[i] != Generation; i = Steps[i].Parent) {
-            Marked[i] = Generation;
-            Moved.push_back(i);
-        }
+    for (const int32_t symbol : {symbols.first, symbols.second}) {
+        if (symbol < 0 || static_cast<size_t>(symbol) + 1 >= LeafStart.size())
+            continue; // the formula does not use the input
+        for (int32_t leaf = LeafStart[symbol]; leaf < LeafStart[symbol + 1]; ++leaf)
+            for (int32_t i = Leaves[leaf]; i >= 0 && Marked[i] != Generation; i = Steps[i].Parent) {
+                Marked[i] = Generation;
+                Moved.push_back(i);
+            }
+    }
     // One leaf's path climbs in computing order already; several paths merge.
-    if (last - first > 1)
-        std::sort(Moved.begin(), Moved.end());
-    MovedSymbol = symbol;
+    std::sort(Moved.begin(), Moved.end());
+    MovedSymbols = symbols;
 }
 
 double TFormulaProgram::EvaluateMoved(int32_t symbol, double value)
 {
+    return EvaluateMovedPair(symbol, value, -1, 0);
+}
+
+double TFormulaProgram::EvaluateMovedPair(int32_t first, double firstValue, int32_t second, double secondValue)
+{
     if (!Ready)
         throw std::logic_error("TFormulaProgram: EvaluateMoved before a successful Evaluate");
-    if (symbol < 0 || static_cast<size_t>(symbol) + 1 >= LeafStart.size())
-        return Base.back(); // the formula does not use the input
-    if (symbol != MovedSymbol)
-        CollectMoved(symbol);
+    if (std::pair(first, second) != MovedSymbols)
+        CollectMoved({first, second});
     // Work goes back to the estimates whether or not the evaluation fails.
     struct TRestore {
         TFormulaProgram& Program;
@@ -260,8 +264,55 @@ double TFormulaProgram::EvaluateMoved(int32_t symbol, double value)
         }
     } restore{*this};
     for (const int32_t i : Moved)
-        Work[i] = Compute(Steps[i], Work, value);
+        Work[i] = Compute(Steps[i], Work, Steps[i].Symbol == first ? firstValue : secondValue);
     return Work.back();
+}
+
+std::vector<std::vector<int32_t>> TFormulaProgram::NonlinearGroups() const
+{
+    // Whether each step depends on an input, and whether it is outside the linear operations of them.
+    std::vector<uint8_t> variable(Steps.size(), 0);
+    std::vector<uint8_t> nonlinear(Steps.size(), 0);
+    for (size_t i = 0; i < Steps.size(); ++i) {
+        const TStep& step = Steps[i];
+        const bool left = step.Left >= 0 && variable[step.Left];
+        const bool right = step.Right >= 0 && variable[step.Right];
+        variable[i] = step.Op == TOp::Variable || left || right;
+        switch (step.Op) {
+        case TOp::Multiply:
+            nonlinear[i] = left && right;
+            break;
+        case TOp::Divide:
+            nonlinear[i] = right;
+            break;
+        case TOp::Function:
+        case TOp::Power:
+            nonlinear[i] = variable[i];
+            break;
+        default:
+            break;
+        }
+    }
+    // The outermost non-linear step at or above each step (parents come after their operands).
+    std::vector<int32_t> outermost(Steps.size(), -1);
+    for (size_t i = Steps.size(); i-- > 0;) {
+        const int32_t parent = Steps[i].Parent;
+        const int32_t above = parent >= 0 ? outermost[parent] : -1;
+        outermost[i] = above >= 0 ? above : nonlinear[i] ? static_cast<int32_t>(i) : -1;
+    }
+    std::vector<std::vector<int32_t>> byStep(Steps.size());
+    for (size_t i = 0; i < Steps.size(); ++i)
+        if (Steps[i].Op == TOp::Variable && outermost[i] >= 0)
+            byStep[outermost[i]].push_back(Steps[i].Symbol);
+    std::vector<std::vector<int32_t>> groups;
+    for (auto& symbols : byStep) {
+        if (symbols.empty())
+            continue;
+        std::sort(symbols.begin(), symbols.end());
+        symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
+        groups.push_back(std::move(symbols));
+    }
+    return groups;
 }
 
 double WholePower(double base, uint32_t count)
