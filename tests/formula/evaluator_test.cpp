@@ -207,6 +207,41 @@ TEST(FormulaProgram, MovedInputGivesTheWholeEvaluationBitForBit)
             EXPECT_EQ(program.EvaluateMoved(k, moved), EvaluateTree(*parsed.Root, values)) << k << " " << moved;
         }
     EXPECT_EQ(program.EvaluateMoved(7, 1.0), estimate); // a symbol the formula does not use
+    // Two inputs moved at once, after and between single moves.
+    for (const auto& [j, k] : {std::pair(0, 3), std::pair(3, 1), std::pair(0, 3), std::pair(2, 7)}) {
+        TValues values = Values;
+        values[j] = 0.25;
+        if (k < 4)
+            values[k] = 1.75;
+        EXPECT_EQ(program.EvaluateMovedPair(j, 0.25, k, 1.75), EvaluateTree(*parsed.Root, values)) << j << " " << k;
+        EXPECT_EQ(program.EvaluateMoved(j, Values[j]), estimate);
+    }
+}
+
+// The inputs below each outermost step that is not linear in them; a product or quotient by a
+// constant is linear.
+TEST(FormulaProgram, NonlinearGroups)
+{
+    using TGroups = std::vector<std::vector<int32_t>>;
+    const struct {
+        const char* Formula;
+        TGroups Groups;
+    } cases[] = {
+        {"2*a+b/3-(c-x)*4", {}},
+        {"a*b+c", {{0, 1}}},
+        {"a/b+c/2", {{0, 1}}},
+        {"sin(a)+b", {{0}}},
+        {"2^a+b", {{0}}},
+        {"(a+b)^2", {{0, 1}}},
+        {"a*(b*c)+a*x", {{0, 1, 2}, {0, 3}}},
+        {"3*(a*b+c)*2", {{0, 1}}},
+        {"sqrt(2)*a", {}},
+    };
+    for (const auto& c : cases) {
+        const TParseResult parsed = ParseFormula(c.Formula, Symbols);
+        ASSERT_NE(parsed.Root, nullptr) << c.Formula;
+        EXPECT_EQ(TFormulaProgram(*parsed.Root, '.').NonlinearGroups(), c.Groups) << c.Formula;
+    }
 }
 
 TEST(FormulaProgram, MovedInputFailsAtTheSameNodeAndLeavesTheEstimates)
