@@ -77,6 +77,8 @@ nlohmann::json BudgetJson(const TOrmetaCalc& calc)
         {"unit", calc.OutputUnit},
         {"value", calc.Value},
         {"standard_uncertainty", calc.CombinedUncertainty},
+        {"u_second_order", calc.SecondOrderUncertainty ? nlohmann::json(*calc.SecondOrderUncertainty)
+                                                       : nlohmann::json(nullptr)},
         {"coverage_factor", calc.CoverageFactor},
         {"expanded_uncertainty", expanded},
         {"effective_dof", calc.EffectiveDof != 0 ? nlohmann::json(calc.EffectiveDof) : nlohmann::json(nullptr)},

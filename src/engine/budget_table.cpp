@@ -73,25 +73,6 @@ std::string DistributionName(const InputView& input)
     }
 }
 
-std::optional<int32_t> InputDegreesOfFreedom(const InputView& input)
-{
-    // Degrees of freedom of 0 or less stand for none given, as in the records and the files.
-    auto given = [](int32_t dof) { return dof > 0 ? std::optional<int32_t>(dof) : std::nullopt; };
-    switch (input.Kind) {
-    case InputKind::TypeA:
-        if (input.A->Dof > 0 || input.A->HasPriorSD)
-            return given(input.A->Dof);
-        return input.A->Count - 1;
-    case InputKind::TypeB:
-        return given(input.B->Dof);
-    case InputKind::Nested:
-        return given(input.N->EffectiveDof);
-    case InputKind::TypeG:
-        return given(input.G->Dof);
-    }
-    return std::nullopt;
-}
-
 std::string DegreesOfFreedomText(const InputView& input)
 {
     const auto dof = InputDegreesOfFreedom(input);

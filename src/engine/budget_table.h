@@ -2,6 +2,7 @@
 // The uncertainty budget of a calculated evaluation as the texts the user sees: the table of the
 // budget tab, the result lines, the relative uncertainties. Shared by the window, the command line
 // and the report, in the language of the moment.
+#include "engine/effective_dof.h"
 #include "model/input_order.h"
 
 #include <array>
@@ -21,8 +22,6 @@ TBudgetTable BuildBudgetTable(const TOrmetaCalc& calc);
 
 // "Нормальний", "Рівномірний", … for the input's distribution (a nested evaluation: its coverage method).
 std::string DistributionName(const InputView& input);
-// The degrees of freedom of an input; nullopt for infinity.
-std::optional<int32_t> InputDegreesOfFreedom(const InputView& input);
 // The degrees of freedom of an input as shown, "Безмежність" for infinity.
 std::string DegreesOfFreedomText(const InputView& input);
 std::string InfinityText();

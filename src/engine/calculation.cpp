@@ -4,6 +4,7 @@
 #include "engine/correlation_check.h"
 #include "engine/coverage.h"
 #include "engine/engine_messages.h"
+#include "engine/second_order.h"
 #include "formula/evaluator.h"
 #include "formula/float_errors.h"
 #include "formula/parser.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -21,31 +23,50 @@ constexpr double StepFactor = 0.1;
 // An input known exactly (zero uncertainty) still needs a step: this much of its value, or this
 // much absolutely at 0. Its contribution is 0 whatever its coefficient.
 constexpr double ExactInputStep = 1e-6;
+// A standard uncertainty below this many units in the last place of its value is not carried by the
+// value itself: the value cannot be moved by a fraction of it.
+constexpr double ResolutionUlps = 4;
 
 bool IsBlank(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' '; });
 }
 
+// The spacing of doubles at x: one unit in its last place.
+double Ulp(double x)
+{
+    const double magnitude = std::abs(x);
+    return std::nextafter(magnitude, std::numeric_limits<double>::infinity()) - magnitude;
+}
+
+// At least one unit in the last place, so that x ± h differ from x.
 double DifferenceStep(double value, double uncertainty)
 {
     const double h = StepFactor * std::abs(uncertainty);
     if (h != 0)
-        return h;
+        return std::max(h, Ulp(value));
     return value != 0 ? ExactInputStep * std::abs(value) : ExactInputStep;
 }
 
-// One input at a time is moved off its estimate; the program recomputes only what depends on it.
+// One input at a time is moved off its estimate; the program recomputes only what depends on it. The
+// difference is divided by the step the arithmetic took, (x + h) − (x − h): where x ± h are exact that
+// is 2h bit for bit, and where they round it is still the true distance, so a linear model keeps its
+// exact coefficients at any magnitude of x.
 void ComputeSensitivities(TOrmetaCalc& calc, TFormulaProgram& program, const TValues& values)
 {
     const std::vector<InputView> inputs = InputsInOrder(calc);
     for (size_t k = 0; k < inputs.size(); ++k) {
         const double x = values[k];
-        const double h = DifferenceStep(x, inputs[k].StdUncertainty());
+        const double u = std::abs(inputs[k].StdUncertainty());
+        if (u != 0 && u < ResolutionUlps * Ulp(x))
+            throw ECalculation(EvaluationFailure(calc, UnresolvedUncertaintyText(inputs[k].Name(), x, u)));
+        const double h = DifferenceStep(x, u);
+        const double upper = x + h;
+        const double lower = x - h;
         const auto symbol = static_cast<int32_t>(k);
-        const double up = program.EvaluateMoved(symbol, x + h);
-        const double down = program.EvaluateMoved(symbol, x - h);
-        SetInputSensitivity(calc, symbol, CheckedDivide(up - down, 2 * h));
+        const double up = program.EvaluateMoved(symbol, upper);
+        const double down = program.EvaluateMoved(symbol, lower);
+        SetInputSensitivity(calc, symbol, CheckedDivide(up - down, upper - lower));
     }
 }
 
@@ -126,4 +147,8 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
     const double variance = CheckedCombinedVariance(calc);
     calc.CombinedUncertainty = CheckedSqrt(variance < 0 ? 0.0 : variance);
     ApplyCoverage(calc);
+    // u_c stays first-order, as the GUM's law states it; the terms of next order only say when it is not enough.
+    const TSecondOrder secondOrder = SecondOrderUncertainty(calc, program, values);
+    calc.SecondOrderUncertainty = secondOrder.Uncertainty;
+    ReplaceWarnings(calc.Warnings, "linearisation", LinearisationWarnings(calc, secondOrder));
 }

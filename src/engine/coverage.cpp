@@ -11,13 +11,6 @@ namespace {
 
 // A uniform contribution this many times the sum of all others decides the distribution alone.
 constexpr double DominanceRatio = 3;
-// Fewer observations than this make a small sample.
-constexpr int32_t SmallSampleLimit = 10;
-
-bool IsNormalOrUniform(int code)
-{
-    return code == DistNormal || code == DistUniform;
-}
 
 double Contribution(const TOrmetaInput& input)
 {
@@ -62,49 +55,42 @@ bool UniformDominates(const TOrmetaCalc& calc)
     return DominanceRatio * others < largest;
 }
 
-// Student's t unless more normal or uniform inputs than small samples point to a normal output.
-uint8_t StudentOrNormal(const TOrmetaCalc& calc)
-{
-    int32_t normalOrUniform = 0;
-    for (const auto& b : calc.TypeB)
-        normalOrUniform += IsNormalOrUniform(b->Distribution);
-    for (const auto& n : calc.Nested)
-        normalOrUniform += IsNormalOrUniform(n->CoverageMethod);
-    int32_t smallSamples = 0;
-    for (const auto& a : calc.TypeA)
-        smallSamples += a->Count < SmallSampleLimit;
-    for (const auto& g : calc.TypeG)
-        smallSamples += g->Count < SmallSampleLimit;
-    return normalOrUniform <= smallSamples ? MethodStudent : MethodNormal;
-}
-
-uint8_t ChooseMethod(const TOrmetaCalc& calc)
-{
-    if ((!calc.TypeB.empty() || !calc.Nested.empty()) && UniformDominates(calc))
-        return MethodUniform;
-    return StudentOrNormal(calc);
-}
-
 struct Coverage {
     double Factor;
     int32_t Dof; // 0: infinity
+    uint8_t Method;
 };
+
+Coverage StudentCoverage(double p, int64_t nu)
+{
+    return {CoverageQuantile(nu, p), nu < DofLimit ? static_cast<int32_t>(nu) : 0, MethodStudent};
+}
 
 Coverage CoverageOf(const TOrmetaCalc& calc, uint8_t method)
 {
     const double p = calc.ConfidenceLevel;
     switch (method) {
     case MethodNormal:
-        return {NormalCoverageFactor(p), 0};
+        return {NormalCoverageFactor(p), 0, MethodNormal};
     case MethodUniform:
-        return {p * std::numbers::sqrt3, 0};
-    case MethodStudent: {
-        const int64_t nu = EffectiveDegreesOfFreedom(calc);
-        return {CoverageQuantile(nu, p), nu < DofLimit ? static_cast<int32_t>(nu) : 0};
-    }
+        return {p * std::numbers::sqrt3, 0, MethodUniform};
+    case MethodStudent:
+        return StudentCoverage(p, EffectiveDegreesOfFreedom(calc));
     default:
         throw ECalculation(UnknownMethodText(method));
     }
+}
+
+// A dominant uniform contribution makes the output uniform; otherwise the effective degrees of
+// freedom decide: Student's t with finite ones, the normal distribution with infinite ones.
+Coverage AutomaticCoverage(const TOrmetaCalc& calc)
+{
+    if ((!calc.TypeB.empty() || !calc.Nested.empty()) && UniformDominates(calc))
+        return CoverageOf(calc, MethodUniform);
+    const int64_t nu = EffectiveDegreesOfFreedom(calc);
+    if (nu < DofLimit)
+        return StudentCoverage(calc.ConfidenceLevel, nu);
+    return CoverageOf(calc, MethodNormal);
 }
 
 } // namespace
@@ -118,14 +104,14 @@ void CheckConfidenceLevel(const TOrmetaCalc& calc)
 void ApplyCoverage(TOrmetaCalc& calc)
 {
     CheckConfidenceLevel(calc);
-    const uint8_t method = calc.CoverageMethod == MethodAutomatic ? ChooseMethod(calc) : calc.CoverageMethod;
     Coverage coverage;
     try {
-        coverage = CoverageOf(calc, method);
+        coverage = calc.CoverageMethod == MethodAutomatic ? AutomaticCoverage(calc)
+                                                          : CoverageOf(calc, calc.CoverageMethod);
     } catch (const ECalculation& e) {
         throw ECalculation(EvaluationFailure(calc, e.what()));
     }
     calc.CoverageFactor = coverage.Factor;
     calc.EffectiveDof = coverage.Dof;
-    calc.CoverageMethod = method;
+    calc.CoverageMethod = coverage.Method;
 }

@@ -4,6 +4,8 @@
 #include "text/language.h"
 #include "text/number_format.h"
 
+#include <cmath>
+
 std::string EvaluationFailure(const TOrmetaCalc& calc, const std::string& reason)
 {
     return Msg("Оцінювання «", "Оценивание «", "Evaluation «") + calc.OutputName + "»: " + reason;
@@ -61,6 +63,26 @@ std::string ContributionOverflowText(const std::string& inputName)
 std::string VarianceOverflowText()
 {
     return Msg("сумарна дисперсія завелика для обчислення.", "суммарная дисперсия слишком велика для вычисления.", "the combined variance is too large to calculate.");
+}
+
+std::string UnresolvedUncertaintyText(const std::string& inputName, double x, double u)
+{
+    const auto full = [](double v) { return FormatNumber(v, TNumberFormat{0, 17, 1}, RegionalSeparators()); };
+    // A round value near x: x to two significant digits.
+    const double scale = x != 0 ? std::pow(10.0, std::floor(std::log10(std::abs(x))) - 1) : 1;
+    const std::string offset = inputName + " − " + full(std::round(x / scale) * scale);
+    return Msg("стандартна невизначеність «" + inputName + "» (" + full(u) + ") менша за кілька одиниць останнього "
+                   "розряду її значення " + full(x) + " у машинній арифметиці, тож коефіцієнт чутливості не можна "
+                   "обчислити. Введіть цю величину як відхилення від круглого значення (наприклад, " + offset +
+                   ") з тією самою невизначеністю.",
+               "стандартная неопределенность «" + inputName + "» (" + full(u) + ") меньше нескольких единиц "
+                   "последнего разряда её значения " + full(x) + " в машинной арифметике, поэтому коэффициент "
+                   "чувствительности вычислить нельзя. Введите эту величину как отклонение от круглого значения "
+                   "(например, " + offset + ") с той же неопределенностью.",
+               "the standard uncertainty of «" + inputName + "» (" + full(u) + ") is below a few units in the last "
+                   "place of its value " + full(x) + " in the computer's arithmetic, so no sensitivity coefficient "
+                   "can be computed. Enter the quantity as an offset from a round value (for example " + offset +
+                   ") with the same uncertainty.");
 }
 
 std::string InconsistentCorrelationText()

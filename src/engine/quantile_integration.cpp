@@ -5,6 +5,7 @@
 #include "engine/engine_messages.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -91,13 +92,13 @@ double StudentFactor(double nu)
 // Two doubles, one SSE register; the element-wise operations round exactly as scalar ones do.
 using Pair = double __attribute__((vector_size(16)));
 
-// Odd nu: the exponent -(nu+1)/2 is whole, so the power is the reciprocal of repeated multiplication,
+// Odd nu: the exponent -(nu+1)/2 is whole, so the power is the reciprocal of WholePower (squaring),
 // as the formula language computes it. Groups of points are carried through the multiplications
 // together, in registers.
 struct StudentWholePowerDensity {
     double Nu;
     double Factor;
-    int64_t Multiplicity; // (nu+1)/2
+    uint32_t Multiplicity; // (nu+1)/2
 
     void Fill(const Block& x, Block& f) const
     {
@@ -113,9 +114,15 @@ struct StudentWholePowerDensity {
                 base[p] = 1 + t * t / Nu;
                 power[p] = base[p];
             }
-            for (int64_t k = 1; k < Multiplicity; ++k)
-                for (int p = 0; p < Pairs; ++p)
-                    power[p] = power[p] * base[p];
+            // WholePower's squaring, register by register.
+            for (int bit = std::bit_width(Multiplicity) - 2; bit >= 0; --bit) {
+                const bool set = (Multiplicity >> bit) & 1u;
+                for (int p = 0; p < Pairs; ++p) {
+                    power[p] = power[p] * power[p];
+                    if (set)
+                        power[p] = power[p] * base[p];
+                }
+            }
             for (int p = 0; p < Pairs; ++p) {
                 const Pair value = Factor * (1 / power[p]);
                 std::memcpy(&f[start + p * Width], &value, sizeof value);
@@ -153,7 +160,7 @@ IntegrationEnd IntegrateStudent(int64_t nu, double p)
     const auto reached = [p](double sum) { return sum >= p; };
     const double n = static_cast<double>(nu);
     if (nu % 2 == 1)
-        return IntegrateByBlocks(StudentWholePowerDensity{n, StudentFactor(n), (nu + 1) / 2}, StudentStep, reached,
+        return IntegrateByBlocks(StudentWholePowerDensity{n, StudentFactor(n), static_cast<uint32_t>((nu + 1) / 2)}, StudentStep, reached,
                          StudentBound);
     return IntegrateByPoints(StudentHalfPowerDensity{n, StudentFactor(n), -(n + 1) / 2}, StudentStep, reached,
                              StudentBound);

@@ -20,50 +20,6 @@
 
 namespace {
 
-bool SameBits(double a, double b)
-{
-    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-}
-
-// base multiplied by itself count times (count >= 1), literally r(k+1) = r(k) * base, so the
-// result is bit-identical to the plain loop. The loop ends early only where its outcome is already
-// fixed: an infinite product is EOverflow (it would stay infinite); a product equal to its
-// predecessor bit for bit (e.g. 0 or 1) stays so; a product equal to the one two steps back (e.g.
-// base -1, or +0/-0 for a negative base) alternates, and the parity of the remaining steps picks
-// the result. The checks run between blocks of plain multiplications, which keeps the long loops
-// (1.0000001^2000000000) at the speed of the bare multiplication chain.
-double RepeatedProduct(double base, int64_t count)
-{
-    constexpr int64_t BlockSize = 256;
-    double current = base; // r(done)
-    int64_t done = 1;
-    while (done < count) {
-        // Two watched steps: r(done+1) and r(done+2).
-        const double first = current * base;
-        if (std::isinf(first))
-            throw EOverflow();
-        if (SameBits(first, current))
-            return first;
-        if (done + 1 == count)
-            return first;
-        const double second = first * base;
-        if (std::isinf(second))
-            throw EOverflow();
-        if (SameBits(second, current)) // r(done+2) == r(done): alternates from here
-            return (count - (done + 2)) % 2 == 0 ? second : first;
-        current = second;
-        done += 2;
-        // A block of plain steps; an infinity met inside stays infinite to its end.
-        const int64_t block = count - done < BlockSize ? count - done : BlockSize;
-        for (int64_t k = 0; k < block; ++k)
-            current *= base;
-        done += block;
-        if (std::isinf(current))
-            throw EOverflow();
-    }
-    return current;
-}
-
 double Logarithm(double x, bool decimal)
 {
     if (x == 0.0)
@@ -269,31 +225,35 @@ double TFormulaProgram::Evaluate(const TValues& values)
     return Base.back();
 }
 
-void TFormulaProgram::CollectMoved(int32_t symbol)
+void TFormulaProgram::CollectMoved(std::pair<int32_t, int32_t> symbols)
 {
     ++Generation;
     Moved.clear();
-    const int32_t first = LeafStart[symbol];
-    const int32_t last = LeafStart[symbol + 1];
-    for (int32_t leaf = first; leaf < last; ++leaf)
-        for (int32_t i = Leaves[leaf]; i >= 0 && Marked[i] != Generation; i = Steps[i].Parent) {
-            Marked[i] = Generation;
-            Moved.push_back(i);
-        }
+    for (const int32_t symbol : {symbols.first, symbols.second}) {
+        if (symbol < 0 || static_cast<size_t>(symbol) + 1 >= LeafStart.size())
+            continue; // the formula does not use the input
+        for (int32_t leaf = LeafStart[symbol]; leaf < LeafStart[symbol + 1]; ++leaf)
+            for (int32_t i = Leaves[leaf]; i >= 0 && Marked[i] != Generation; i = Steps[i].Parent) {
+                Marked[i] = Generation;
+                Moved.push_back(i);
+            }
+    }
     // One leaf's path climbs in computing order already; several paths merge.
-    if (last - first > 1)
-        std::sort(Moved.begin(), Moved.end());
-    MovedSymbol = symbol;
+    std::sort(Moved.begin(), Moved.end());
+    MovedSymbols = symbols;
 }
 
 double TFormulaProgram::EvaluateMoved(int32_t symbol, double value)
 {
+    return EvaluateMovedPair(symbol, value, -1, 0);
+}
+
+double TFormulaProgram::EvaluateMovedPair(int32_t first, double firstValue, int32_t second, double secondValue)
+{
     if (!Ready)
         throw std::logic_error("TFormulaProgram: EvaluateMoved before a successful Evaluate");
-    if (symbol < 0 || static_cast<size_t>(symbol) + 1 >= LeafStart.size())
-        return Base.back(); // the formula does not use the input
-    if (symbol != MovedSymbol)
-        CollectMoved(symbol);
+    if (std::pair(first, second) != MovedSymbols)
+        CollectMoved({first, second});
     // Work goes back to the estimates whether or not the evaluation fails.
     struct TRestore {
         TFormulaProgram& Program;
@@ -304,8 +264,70 @@ double TFormulaProgram::EvaluateMoved(int32_t symbol, double value)
         }
     } restore{*this};
     for (const int32_t i : Moved)
-        Work[i] = Compute(Steps[i], Work, value);
+        Work[i] = Compute(Steps[i], Work, Steps[i].Symbol == first ? firstValue : secondValue);
     return Work.back();
+}
+
+std::vector<std::vector<int32_t>> TFormulaProgram::NonlinearGroups() const
+{
+    // Whether each step depends on an input, and whether it is outside the linear operations of them.
+    std::vector<uint8_t> variable(Steps.size(), 0);
+    std::vector<uint8_t> nonlinear(Steps.size(), 0);
+    for (size_t i = 0; i < Steps.size(); ++i) {
+        const TStep& step = Steps[i];
+        const bool left = step.Left >= 0 && variable[step.Left];
+        const bool right = step.Right >= 0 && variable[step.Right];
+        variable[i] = step.Op == TOp::Variable || left || right;
+        switch (step.Op) {
+        case TOp::Multiply:
+            nonlinear[i] = left && right;
+            break;
+        case TOp::Divide:
+            nonlinear[i] = right;
+            break;
+        case TOp::Function:
+        case TOp::Power:
+            nonlinear[i] = variable[i];
+            break;
+        default:
+            break;
+        }
+    }
+    // The outermost non-linear step at or above each step (parents come after their operands).
+    std::vector<int32_t> outermost(Steps.size(), -1);
+    for (size_t i = Steps.size(); i-- > 0;) {
+        const int32_t parent = Steps[i].Parent;
+        const int32_t above = parent >= 0 ? outermost[parent] : -1;
+        outermost[i] = above >= 0 ? above : nonlinear[i] ? static_cast<int32_t>(i) : -1;
+    }
+    std::vector<std::vector<int32_t>> byStep(Steps.size());
+    for (size_t i = 0; i < Steps.size(); ++i)
+        if (Steps[i].Op == TOp::Variable && outermost[i] >= 0)
+            byStep[outermost[i]].push_back(Steps[i].Symbol);
+    std::vector<std::vector<int32_t>> groups;
+    for (auto& symbols : byStep) {
+        if (symbols.empty())
+            continue;
+        std::sort(symbols.begin(), symbols.end());
+        symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
+        groups.push_back(std::move(symbols));
+    }
+    return groups;
+}
+
+double WholePower(double base, uint32_t count)
+{
+    // Left to right over the bits of count: r <- r*r, then r <- r*base for a set bit. Up to count 3 these
+    // are the products of the plain loop, base*base and (base*base)*base. No square is taken beyond the
+    // highest bit, so every intermediate lies between base and the result: it overflows only when the
+    // result does.
+    double result = base;
+    for (int bit = std::bit_width(count) - 2; bit >= 0; --bit) {
+        result = result * result;
+        if ((count >> bit) & 1u)
+            result = result * base;
+    }
+    return result;
 }
 
 double PowerRule(double base, double exponent)
@@ -318,7 +340,7 @@ double PowerRule(double base, double exponent)
         return 0.0;
     const double magnitude = std::fabs(exponent);
     if (std::trunc(exponent) == exponent && magnitude <= 2147483647.0) {
-        const double product = RepeatedProduct(base, static_cast<int64_t>(magnitude));
+        const double product = CheckedResult(WholePower(base, static_cast<uint32_t>(magnitude)));
         return exponent < 0.0 ? CheckedDivide(1.0, product) : product;
     }
     // e^(exponent * ln(base)): ln needs a positive base.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Value of the tree; a variable leaf takes values[leaf.Symbol]. Number texts are read with
@@ -28,6 +29,14 @@ public:
     double Evaluate(const TValues& values);
     // Requires a successful Evaluate before; the values given there stay in force.
     double EvaluateMoved(int32_t symbol, double value);
+    // Two inputs moved at once (second-order derivatives); an index of -1 moves nothing.
+    double EvaluateMovedPair(int32_t first, double firstValue, int32_t second, double secondValue);
+
+    // For each outermost step that is not linear in the inputs (a product of two operands that both
+    // depend on inputs, a quotient with such a denominator, a power or a function of one), the inputs
+    // below it, ascending. Two inputs that share no group have no mixed derivatives; an input in no
+    // group enters the formula linearly.
+    std::vector<std::vector<int32_t>> NonlinearGroups() const;
 
 private:
     enum class TOp : uint8_t { Number, Variable, Plus, Negate, Function, Add, Subtract, Multiply, Divide, Power };
@@ -48,19 +57,23 @@ private:
     char DecimalSeparator;
     std::vector<double> Base;    // every step's value at the estimates
     std::vector<double> Work;    // Base, with the steps above one input recomputed
-    std::vector<int32_t> Moved;  // those steps in computing order, for MovedSymbol
+    std::vector<int32_t> Moved;  // those steps in computing order, for MovedSymbols
     std::vector<uint32_t> Marked; // per step: the Generation of the collection that last took it
     uint32_t Generation = 0;
-    int32_t MovedSymbol = -1;
+    std::pair<int32_t, int32_t> MovedSymbols{-1, -1};
     bool Ready = false; // Base holds a whole evaluation
 
     double Compute(const TStep& step, const std::vector<double>& values, double leafValue) const;
-    void CollectMoved(int32_t symbol);
+    void CollectMoved(std::pair<int32_t, int32_t> symbols);
 };
 
+// base raised to a whole count >= 1 by repeated squaring: about 2·log2(count) multiplications. An
+// infinity when the result overflows; nothing is raised.
+double WholePower(double base, uint32_t count);
+
 // base ^ exponent by the language's rules: exponent 0 gives 1; base 0 with a positive exponent 0;
-// a whole exponent up to 2147483647 in magnitude repeated multiplication (reciprocal when negative);
-// otherwise exp(exponent * ln(base)).
+// a whole exponent up to 2147483647 in magnitude WholePower (reciprocal when negative; EOverflow
+// when it overflows); otherwise exp(exponent * ln(base)).
 double PowerRule(double base, double exponent);
 
 // Converts a number text of the formula language with the given decimal separator; EConvertError otherwise.

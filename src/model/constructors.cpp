@@ -137,6 +137,7 @@ std::unique_ptr<TOrmetaCalc> CloneCalc(const TOrmetaCalc& source)
     copy->OutputUnit = source.OutputUnit;
     copy->Value = source.Value;
     copy->CombinedUncertainty = source.CombinedUncertainty;
+    copy->SecondOrderUncertainty = source.SecondOrderUncertainty;
     copy->Sensitivity = source.Sensitivity;
     copy->EffectiveDof = source.EffectiveDof;
     copy->ConfidenceLevel = source.ConfidenceLevel;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ struct TOrmetaCalc {
     int32_t EffectiveDof = 0; // 0: infinity
     double ConfidenceLevel = 0.95;
     TMatDouble Correlation;
+    // u_c with the second-order terms of the law of propagation (GUM 5.1.2); nullopt where the model has
+    // no value at the points they need. Calculated, not stored in files.
+    std::optional<double> SecondOrderUncertainty;
     TWarnings Warnings; // of this evaluation alone, from reading and calculating it; not stored in files
 };
 

@@ -76,17 +76,14 @@ double PowerOrNaN(double base, double exponent)
     }
 }
 
-// PowerRule for a whole exponent: base multiplied by itself, the reciprocal for a negative one.
-double WholePower(double base, int32_t exponent)
+// PowerRule for a whole exponent: WholePower, the reciprocal for a negative one.
+double PowerOfWholeConstant(double base, int32_t exponent)
 {
     if (exponent == 0)
         return 1.0;
     if (base == 0.0 && exponent > 0)
         return 0.0;
-    const int32_t count = exponent < 0 ? -exponent : exponent;
-    double product = base;
-    for (int32_t k = 1; k < count; ++k)
-        product *= base;
+    const double product = WholePower(base, static_cast<uint32_t>(exponent < 0 ? -exponent : exponent));
     return exponent < 0 ? 1.0 / product : product;
 }
 
@@ -204,7 +201,7 @@ void TModelProgram::Run(const std::vector<const double*>& inputs, int32_t count,
             if (step.Index == 2) // the common square, x*x as the repeated product gives it
                 Apply(x, size, [](double v) { return v * v; });
             else
-                Apply(x, size, [&](double v) { return WholePower(v, step.Index); });
+                Apply(x, size, [&](double v) { return PowerOfWholeConstant(v, step.Index); });
             break;
         default: {
             const double* y = top;

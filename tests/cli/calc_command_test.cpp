@@ -343,3 +343,30 @@ TEST_F(CalcCommand, ExamplesCarryTheirFormulaUnchanged)
     EXPECT_EQ(json["output"]["model"], "Cg*Vk/Va");
     EXPECT_TRUE(json["warnings"].empty());
 }
+
+// y = a·b with both means 0: the first-order law gives u = 0, which stands, and says so — in the JSON
+// with the second-order value, and on the error stream of the text output.
+TEST_F(CalcCommand, FirstOrderLawNotEnoughIsAWarning)
+{
+    auto calc = CreateCalc("", "y", "");
+    calc->ModelFormula = "a*b";
+    AddTypeA(*calc, *CreateTypeA("", "", "a", 3, {-1, 0, 1}, 0, 0));
+    AddTypeA(*calc, *CreateTypeA("", "", "b", 3, {-2, 0, 2}, 0, 0));
+    const std::string path = TempFile("zero_mean_product.orm");
+    SaveEvaluationToFile(*calc, path);
+
+    const CalcRun run = Run({path, "--json"});
+    ASSERT_EQ(run.Status, ExitSuccess) << run.Err;
+    const auto json = nlohmann::json::parse(run.Out);
+    EXPECT_EQ(json["output"]["standard_uncertainty"], 0.0);
+    // u(a) u(b) = (1/√3)(2/√3)
+    EXPECT_NEAR(json["output"]["u_second_order"].get<double>(), 2.0 / 3, 1e-9);
+    ASSERT_EQ(json["warnings"].size(), 1u) << json["warnings"];
+    EXPECT_EQ(json["warnings"][0]["code"], "linearisation");
+    EXPECT_EQ(json["warnings"][0]["evaluation"], "y");
+
+    const CalcRun text = Run({path, "--lang", "en"});
+    ASSERT_EQ(text.Status, ExitSuccess) << text.Err;
+    EXPECT_NE(text.Err.find("warning: Evaluation «y»: the first-order law"), std::string::npos) << text.Err;
+    EXPECT_NE(text.Err.find("Monte Carlo"), std::string::npos) << text.Err;
+}

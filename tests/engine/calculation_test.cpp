@@ -213,7 +213,8 @@ TEST(CalcEvaluation, InputsWithZeroUncertaintyContributeNothing)
 }
 
 // The coefficients of a model whose inputs appear several times, inside functions and in a long sum,
-// are those of whole evaluations of the formula with one value moved, bit for bit.
+// are those of whole evaluations of the formula with one value moved, bit for bit, over the distance
+// between the two moved values.
 TEST(CalcEvaluation, CoefficientsAreThoseOfWholeEvaluations)
 {
     TOrmetaCalc calc;
@@ -246,7 +247,8 @@ TEST(CalcEvaluation, CoefficientsAreThoseOfWholeEvaluations)
         values[k] = x - h;
         const double down = EvaluateTree(*parsed.Root, values);
         values[k] = x;
-        ASSERT_EQ(InputAt(calc, static_cast<int32_t>(k)).Sensitivity(), CheckedDivide(up - down, 2 * h)) << k;
+        ASSERT_EQ(InputAt(calc, static_cast<int32_t>(k)).Sensitivity(), CheckedDivide(up - down, (x + h) - (x - h)))
+            << k;
     }
 }
 
@@ -386,6 +388,47 @@ TEST(CorrelationCheck, OnlyCorrelatedInputsAndTheirCoefficientsCount)
     EXPECT_TRUE(IsPositiveSemidefinite({{5, 0.2}, {-7, 5}}, 2));
     // Two pairs that are each possible, joined by a third coefficient into an impossible triangle.
     EXPECT_FALSE(IsPositiveSemidefinite({{1, 0.9, -0.9}, {0, 1, 0.9}, {0, 0, 1}}, 3));
+}
+
+// Values so large that a tenth of u is below their last digit: a linear model keeps its exact
+// coefficients (the frequency difference of two optical clocks, 0.4 Hz = 6.4 units in the last place);
+// an uncertainty below 4 units in the last place is refused, naming the input and offering an offset
+// (two time stamps in seconds since 1970 with u = 0.17 µs, below one unit in the last place).
+TEST(CalcEvaluation, StepsTheArithmeticResolves)
+{
+    TOrmetaCalc frequency;
+    frequency.ModelFormula = "f1-f2";
+    frequency.ConfidenceLevel = 0.9545;
+    AddTypeB(frequency, "f1", 429228004229873.0, 0.4, DistNormal);
+    AddTypeB(frequency, "f2", 429228004229872.0, 0.4, DistNormal);
+    CalcEvaluation(frequency);
+    EXPECT_EQ(frequency.TypeB[0]->Sensitivity, 1);
+    EXPECT_EQ(frequency.TypeB[1]->Sensitivity, -1);
+    EXPECT_NEAR(frequency.CoverageFactor * frequency.CombinedUncertainty, 2.0001 * 0.4 * std::sqrt(2.0), 1e-12);
+
+    const std::pair<TLanguage, const char*> languages[] = {
+        {TLanguage::Ukrainian, "відхилення від круглого значення (наприклад, t1 − 1700000000)"},
+        {TLanguage::Russian, "отклонение от круглого значения (например, t1 − 1700000000)"},
+        {TLanguage::English, "offset from a round value (for example t1 − 1700000000)"}};
+    for (const auto& [language, advice] : languages) {
+        SetCurrentLanguage(language);
+        TOrmetaCalc stamps;
+        stamps.OutputName = "dt";
+        stamps.ModelFormula = "t2-t1";
+        AddTypeB(stamps, "t1", 1700000000.0, 1.7e-7, DistUniform);
+        AddTypeB(stamps, "t2", 1700000000.0000123, 1.7e-7, DistUniform);
+        try {
+            CalcEvaluation(stamps);
+            ADD_FAILURE() << "dt = " << stamps.Value << " ± " << stamps.CombinedUncertainty;
+        }
+        catch (const ECalculation& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find("«dt»"), std::string::npos) << text;
+            EXPECT_NE(text.find("«t1»"), std::string::npos) << text;
+            EXPECT_NE(text.find(advice), std::string::npos) << text;
+        }
+    }
+    SetCurrentLanguage(TLanguage::Ukrainian);
 }
 
 // A failure inside a nested evaluation names that evaluation (the deepest one where it happened).

@@ -112,7 +112,7 @@ TEST(Coverage, EffectiveDofDoesNotDependOnTheUnit)
         EXPECT_DOUBLE_EQ(single.CoverageFactor, CoverageQuantile(2, 0.9545));
         EXPECT_NEAR(single.CoverageFactor, 4.53, 0.01);
 
-        // 0.3, 0.4 and 0.5 with 3, 5 and 2 degrees of freedom: 6.4, rounded 6.
+        // 0.3, 0.4 and 0.5 with 3, 5 and 2 degrees of freedom: 6.4, truncated 6.
         TOrmetaCalc three = Evaluation("a+b+g", MethodStudent);
         AddTypeA(three, "a", scale, 0.3 * scale).Dof = 3;
         AddTypeB(three, "b", scale, 0.4 * scale, DistNormal, 5);
@@ -133,16 +133,97 @@ TEST(Coverage, NestedEvaluationsBringTheirEffectiveDegreesOfFreedom)
     EXPECT_EQ(calc.EffectiveDof, 5);
 }
 
-TEST(RoundDof, NearestHalvesToEvenAtLeastOne)
+// GUM G.4.1: the next lower whole number, never a rounding up; a whole number that the arithmetic
+// missed by an ulp stays whole.
+TEST(TruncateDof, NextLowerWholeNumberAtLeastOne)
 {
     const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         double Nu;
-        int64_t Rounded;
-    } cases[] = {{2.5, 2},     {3.5, 4},       {3.49, 3},       {0.3, 1},   {0, 1},     {-5, 1},
-                 {341.4, 341}, {341.5, DofLimit}, {1e300, DofLimit}, {inf, DofLimit}, {16.75, 17}};
+        int64_t Truncated;
+    } cases[] = {{2.78, 2},          {2.5, 2},         {3.5, 3},        {16.75, 16},        {0.3, 1},
+                 {0, 1},             {-5, 1},          {nan, 1},        {3.9999999996, 4},  {4.0000000004, 4},
+                 {3.99999, 3},       {0.9999999999, 1}, {341.9, 341},   {341.9999999999, DofLimit},
+                 {342, DofLimit},    {1e300, DofLimit}, {inf, DofLimit}};
     for (const auto& c : cases)
-        EXPECT_EQ(RoundDof(c.Nu), c.Rounded) << c.Nu;
+        EXPECT_EQ(TruncateDof(c.Nu), c.Truncated) << c.Nu;
+}
+
+// Small samples with the figures of an independent calculation (mpmath): ν_eff truncated, and the
+// automatic method following ν_eff rather than counting inputs; with infinite degrees of freedom
+// (none finite, or ν_eff of 342 and more) the normal factor of today.
+TEST(Coverage, AutomaticMethodFollowsTheEffectiveDegreesOfFreedom)
+{
+    const struct {
+        const char* Name;
+        const char* Formula;
+        std::function<void(TOrmetaCalc&)> Setup;
+        uint8_t Method;
+        int32_t Dof;
+        double Factor;
+        double Expanded;
+    } cases[] = {
+        {"two samples of 3: nu = 2.78 truncated to 2", "a+b",
+         [](TOrmetaCalc& c) {
+             AddTypeA(c, "a", 0, 1, 3);
+             AddTypeA(c, "b", 0, 0.45, 3);
+         },
+         MethodStudent, 2, 4.526551, 4.963750},
+        {"a sample of 3 with 97 % of u_c² against two normal Type B", "a+b+c",
+         [](TOrmetaCalc& c) {
+             AddTypeA(c, "a", 0, 0.17, 3);
+             AddTypeB(c, "b", 0, 0.0212, DistNormal);
+             AddTypeB(c, "c", 0, 0.0212, DistNormal);
+         },
+         MethodStudent, 2, 4.526551, 0.781389},
+        {"no finite degrees of freedom", "b+c",
+         [](TOrmetaCalc& c) {
+             AddTypeB(c, "b", 0, 0.3, DistNormal);
+             AddTypeA(c, "c", 0, 0.4).HasPriorSD = true;
+         },
+         MethodNormal, 0, 2.0001, 2.0001 * 0.5},
+        {"nu_eff of 342 and more", "a+b",
+         [](TOrmetaCalc& c) {
+             AddTypeA(c, "a", 0, 0.4, 400);
+             AddTypeB(c, "b", 0, 0.3, DistNormal);
+         },
+         MethodNormal, 0, 2.0001, 2.0001 * 0.5},
+    };
+    for (const auto& c : cases) {
+        TOrmetaCalc calc = Evaluation(c.Formula, MethodAutomatic);
+        c.Setup(calc);
+        CalcEvaluation(calc);
+        EXPECT_EQ(calc.CoverageMethod, c.Method) << c.Name;
+        EXPECT_EQ(calc.EffectiveDof, c.Dof) << c.Name;
+        EXPECT_NEAR(calc.CoverageFactor, c.Factor, 2e-6) << c.Name;
+        EXPECT_NEAR(calc.CoverageFactor * calc.CombinedUncertainty, c.Expanded, 2e-6) << c.Name;
+    }
+}
+
+// Correlated inputs enter Welch–Satterthwaite as one block with the smallest degrees of freedom among
+// them: ν_eff can no longer fall below what every input has.
+TEST(Coverage, CorrelatedInputsFormOneBlock)
+{
+    const struct {
+        const char* Name;
+        double R;
+        int32_t Dof;
+    } cases[] = {
+        {"independent: 0.75² / (0.5⁴/4 + 0.5⁴/8) = 24", 0, 24},
+        {"fully correlated: 1.25² / (1²/4) = 6.25", 1, 6},
+        {"partly correlated: 0.9² / (0.65²/4) = 7.7", 0.3, 7},
+        {"negatively correlated: 0.45² / (0.2²/4) = 20.25", -0.6, 20},
+    };
+    for (const auto& c : cases) {
+        TOrmetaCalc calc = Evaluation("a+b+k", MethodStudent);
+        AddTypeA(calc, "a", 0, 0.5, 5);
+        AddTypeA(calc, "b", 0, 0.5, 9);
+        AddTypeB(calc, "k", 0, 0.5, DistNormal);
+        calc.Correlation = {{1, c.R, 0}, {c.R, 1, 0}, {0, 0, 1}};
+        CalcEvaluation(calc);
+        EXPECT_EQ(calc.EffectiveDof, c.Dof) << c.Name;
+    }
 }
 
 TEST(Coverage, AutomaticChoice)
@@ -171,19 +252,17 @@ TEST(Coverage, AutomaticChoice)
              AddTypeA(c, "a2", 0, 0.3, 5);
          },
          MethodStudent},
-        {"two normal Type B against a large sample", "b1+b2+a",
+        {"two normal Type B against a sample of 20: nu = 171", "b1+b2+a",
          [](TOrmetaCalc& c) {
              AddTypeB(c, "b1", 0, 0.3, DistNormal);
              AddTypeB(c, "b2", 0, 0.3, DistNormal);
              AddTypeA(c, "a", 0, 0.3, 20);
          },
-         MethodNormal},
-        {"small calibration samples count too", "b1+b2+g1+g2",
+         MethodStudent},
+        {"calibration inputs bring the degrees of freedom of their curves", "b1+g1",
          [](TOrmetaCalc& c) {
              AddTypeB(c, "b1", 0, 0.3, DistNormal);
-             AddTypeB(c, "b2", 0, 0.3, DistNormal);
-             AddTypeG(c, "g1", 0, 0.3, 5);
-             AddTypeG(c, "g2", 0, 0.3, 5);
+             AddTypeG(c, "g1", 0, 0.3, 5).Dof = 8;
          },
          MethodStudent},
         {"a triangular Type B is neither", "b+a",
@@ -192,12 +271,20 @@ TEST(Coverage, AutomaticChoice)
              AddTypeA(c, "a", 0, 0.3, 20);
          },
          MethodStudent},
-        {"a nested evaluation of normal output counts", "x+a",
+        {"a nested evaluation of normal output has infinite degrees of freedom", "x+a",
          [](TOrmetaCalc& c) {
              TOrmetaCalc& x = AddNestedCalc(c, "x", "n");
              x.CoverageMethod = MethodNormal;
              AddTypeB(x, "n", 0, 0.3, DistNormal);
              AddTypeA(c, "a", 0, 0.3, 20);
+         },
+         MethodStudent},
+        {"a nested evaluation without finite degrees of freedom", "x+b",
+         [](TOrmetaCalc& c) {
+             TOrmetaCalc& x = AddNestedCalc(c, "x", "n");
+             x.CoverageMethod = MethodNormal;
+             AddTypeB(x, "n", 0, 0.3, DistNormal);
+             AddTypeB(c, "b", 0, 0.3, DistTriangular);
          },
          MethodNormal},
         {"a dominant nested evaluation of uniform output", "x+a",

@@ -36,9 +36,9 @@ TEST(GumExamples, EndGaugeCalibration)
     EXPECT_EQ(d.EffectiveDof, 25); // 25.4 from the unrounded u(d)
     EXPECT_NEAR(l.Value, 50000838, 0.5);
     EXPECT_NEAR(l.CombinedUncertainty, 32, 0.5);
-    // 16.75: the GUM prints 16.7 and truncates to 16 (k = 2.12); rounded to the nearest it is 17.
-    EXPECT_EQ(l.EffectiveDof, 17);
-    EXPECT_NEAR(l.CoverageFactor, 2.11, 0.005);
+    // 16.75, which the GUM prints as 16.7 and truncates to 16: k = t_0.95(16) = 2.12.
+    EXPECT_EQ(l.EffectiveDof, 16);
+    EXPECT_NEAR(l.CoverageFactor, 2.12, 0.005);
     EXPECT_NEAR(l.CoverageFactor * l.CombinedUncertainty, 67, 0.5);
 }
 
@@ -67,7 +67,8 @@ double Correlation(const TArrDouble& x, const TArrDouble& y)
 
 // H.2, simultaneous measurement of resistance and impedance from five sets of V, I and φ, with the
 // correlations of the observations. The formula language splits «V/I*cos(phi)» as V/(I*cos(phi)),
-// hence the brackets.
+// hence the brackets. V, I and φ are correlated: one block of 4 degrees of freedom, so ν = 4 for R, X
+// and Z alike, and k = t_0.9545(4) = 2.87 (mpmath: 2.8693).
 TEST(GumExamples, ResistanceAndImpedanceFromCorrelatedObservations)
 {
     const TArrDouble volts{5.007, 4.994, 5.005, 4.990, 4.999};
@@ -77,11 +78,15 @@ TEST(GumExamples, ResistanceAndImpedanceFromCorrelatedObservations)
     const struct {
         const char* Formula;
         double Value;
-        double Uc; // negative: not checked
-    } cases[] = {{"(V/I)*cos(phi)", 127.732, 0.071}, {"(V/I)*sin(phi)", 219.847, -1}, {"V/I", 254.260, 0.236}};
+        double Uc; // negative: not checked (the GUM's 0.295 comes from its rounded coefficients)
+        double Expanded;
+    } cases[] = {{"(V/I)*cos(phi)", 127.732, 0.071, 0.20},
+                 {"(V/I)*sin(phi)", 219.847, -1, 0.85},
+                 {"V/I", 254.260, 0.236, 0.68}};
     for (const auto& c : cases) {
         TOrmetaCalc calc;
         calc.ModelFormula = c.Formula;
+        calc.ConfidenceLevel = 0.9545;
         const char* names[] = {"V", "I", "phi"};
         for (int i = 0; i < 3; ++i)
             calc.TypeA.push_back(CreateTypeA("", "", names[i], 5, *observations[i], 0, 0));
@@ -97,6 +102,10 @@ TEST(GumExamples, ResistanceAndImpedanceFromCorrelatedObservations)
         if (c.Uc > 0) {
             EXPECT_NEAR(calc.CombinedUncertainty, c.Uc, 0.0005) << c.Formula;
         }
+        EXPECT_EQ(calc.CoverageMethod, MethodStudent) << c.Formula;
+        EXPECT_EQ(calc.EffectiveDof, 4) << c.Formula;
+        EXPECT_NEAR(calc.CoverageFactor, 2.87, 0.005) << c.Formula;
+        EXPECT_NEAR(calc.CoverageFactor * calc.CombinedUncertainty, c.Expanded, 0.005) << c.Formula;
     }
 }
 

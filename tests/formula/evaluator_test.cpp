@@ -207,6 +207,41 @@ TEST(FormulaProgram, MovedInputGivesTheWholeEvaluationBitForBit)
             EXPECT_EQ(program.EvaluateMoved(k, moved), EvaluateTree(*parsed.Root, values)) << k << " " << moved;
         }
     EXPECT_EQ(program.EvaluateMoved(7, 1.0), estimate); // a symbol the formula does not use
+    // Two inputs moved at once, after and between single moves.
+    for (const auto& [j, k] : {std::pair(0, 3), std::pair(3, 1), std::pair(0, 3), std::pair(2, 7)}) {
+        TValues values = Values;
+        values[j] = 0.25;
+        if (k < 4)
+            values[k] = 1.75;
+        EXPECT_EQ(program.EvaluateMovedPair(j, 0.25, k, 1.75), EvaluateTree(*parsed.Root, values)) << j << " " << k;
+        EXPECT_EQ(program.EvaluateMoved(j, Values[j]), estimate);
+    }
+}
+
+// The inputs below each outermost step that is not linear in them; a product or quotient by a
+// constant is linear.
+TEST(FormulaProgram, NonlinearGroups)
+{
+    using TGroups = std::vector<std::vector<int32_t>>;
+    const struct {
+        const char* Formula;
+        TGroups Groups;
+    } cases[] = {
+        {"2*a+b/3-(c-x)*4", {}},
+        {"a*b+c", {{0, 1}}},
+        {"a/b+c/2", {{0, 1}}},
+        {"sin(a)+b", {{0}}},
+        {"2^a+b", {{0}}},
+        {"(a+b)^2", {{0, 1}}},
+        {"a*(b*c)+a*x", {{0, 1, 2}, {0, 3}}},
+        {"3*(a*b+c)*2", {{0, 1}}},
+        {"sqrt(2)*a", {}},
+    };
+    for (const auto& c : cases) {
+        const TParseResult parsed = ParseFormula(c.Formula, Symbols);
+        ASSERT_NE(parsed.Root, nullptr) << c.Formula;
+        EXPECT_EQ(TFormulaProgram(*parsed.Root, '.').NonlinearGroups(), c.Groups) << c.Formula;
+    }
 }
 
 TEST(FormulaProgram, MovedInputFailsAtTheSameNodeAndLeavesTheEstimates)
@@ -221,14 +256,6 @@ TEST(FormulaProgram, MovedInputFailsAtTheSameNodeAndLeavesTheEstimates)
     EXPECT_THROW(program.EvaluateMoved(0, std::numeric_limits<double>::infinity()), EOverflow);
     EXPECT_EQ(program.EvaluateMoved(1, 1.0), estimate);
     EXPECT_EQ(program.EvaluateMoved(1, 2.0), EvaluateTree(*parsed.Root, {3.0, 2.0, 0.0, 0.0}));
-}
-
-double LiteralPower(double base, int count)
-{
-    double product = base;
-    for (int i = 1; i < count; ++i)
-        product *= base;
-    return product;
 }
 
 TEST(PowerRule, Rules)
@@ -249,19 +276,34 @@ TEST(PowerRule, Rules)
     EXPECT_EQ(PowerRule(0.5, 2147483648.0), 0.0);
 }
 
-TEST(PowerRule, RepeatedMultiplicationIsBitIdentical)
+// Up to the cube the products are the plain ones, bit for bit; beyond, squaring keeps the result
+// within a relative n·ε of the exact power of the double (mpmath, 200 bits), at 2·log2 n products.
+TEST(PowerRule, WholePowersBySquaring)
 {
-    for (const double base : {1.1, -1.3, 0.7, 3.14159, -0.999, 1.0000001}) {
-        for (const int count : {1, 2, 3, 7, 20, 101, 1000, 12345}) {
-            SCOPED_TRACE(std::to_string(base) + "^" + std::to_string(count));
-            const double product = LiteralPower(base, count);
-            if (!std::isfinite(product))
-                continue;
-            EXPECT_EQ(PowerRule(base, count), product);
-            if (std::isfinite(1.0 / product)) {
-                EXPECT_EQ(PowerRule(base, -count), 1.0 / product);
-            }
+    for (const double base : {1.1, -1.3, 0.7, 3.14159, -0.999, 1.0000001, 1e-150, -7e101}) {
+        SCOPED_TRACE(base);
+        EXPECT_EQ(PowerRule(base, 1), base);
+        EXPECT_EQ(PowerRule(base, 2), base * base);
+        EXPECT_EQ(PowerRule(base, 3), base * base * base);
+        if (base * base * base != 0) {
+            EXPECT_EQ(PowerRule(base, -3), 1.0 / (base * base * base));
         }
+    }
+    const struct {
+        double Base;
+        double Exponent;
+        double Exact;
+    } cases[] = {
+        {1.0000000001, 1000000000, 1.105170927214346985},
+        {1.0000001, 2000000000, 7.2259023525474904309e+86},
+        {-1.3, 101, -322313564425.57754141},
+        {0.7, 1000, 1.2532566399656388099e-155},
+        {0.7, -1000, 1 / 1.2532566399656388099e-155},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Base) + "^" + std::to_string(c.Exponent));
+        const double tolerance = std::abs(c.Exponent) * std::numeric_limits<double>::epsilon();
+        EXPECT_NEAR(PowerRule(c.Base, c.Exponent) / c.Exact, 1.0, tolerance);
     }
 }
 
@@ -278,20 +320,13 @@ TEST(PowerRule, HugeWholeExponentsEndEarly)
     EXPECT_EQ(negativeZero, 0.0);
     EXPECT_TRUE(std::signbit(negativeZero));
     EXPECT_FALSE(std::signbit(PowerRule(-0.5, largest - 1)));
-    EXPECT_THROW(PowerRule(2.0, largest), EOverflow);   // intermediate infinity
-    EXPECT_THROW(PowerRule(1.001, largest), EOverflow); // after about 700000 steps
+    EXPECT_THROW(PowerRule(2.0, largest), EOverflow);
+    EXPECT_THROW(PowerRule(1.001, largest), EOverflow);
     EXPECT_THROW(PowerRule(10.0, -400.0), EOverflow);   // the product overflows before the reciprocal
     EXPECT_THROW(PowerRule(0.1, -400.0), EZeroDivide);  // the product underflows to 0
     EXPECT_THROW(PowerRule(0.5, -largest), EZeroDivide);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_LT(elapsed, std::chrono::seconds(2));
-}
-
-TEST(PowerRule, SlowWholeExponentStillEnds)
-{
-    // No shortcut applies: two thousand million multiplications, a few seconds at most.
-    const double value = PowerRule(1.0000001, 2000000000.0);
-    EXPECT_NEAR(value / std::exp(2000000000.0 * std::log(1.0000001)), 1.0, 1e-6);
 }
 
 TEST(ConvertNumberText, Table)

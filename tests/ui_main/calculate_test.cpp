@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -192,6 +193,31 @@ TEST_F(CalculateFailureTest, StudentWithInfiniteDegreesShowsInfinity)
             EXPECT_EQ(form.TabSheet3->LabeledEdit15->text(), u"Безмежність"_s);
         }
     }
+}
+
+// The line under the budget shows the tree's warnings in the language of the moment and hides when a
+// calculation has none: (a − 10)(b − 5) has means 0, so its first-order u_c is 0.
+TEST_F(CalculateFailureTest, WarningsShowUnderTheBudget)
+{
+    SetCurrentLanguage(TLanguage::English);
+    TMainForm form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.LoadEvaluationTree(SmallModel("(a-10)*(b-5)"));
+    QTest::keyClick(&form, Qt::Key_F5);
+    ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    const QLabel& line = *form.TabSheet3->WarningsLabel;
+    EXPECT_TRUE(line.isVisibleTo(&form));
+    EXPECT_TRUE(line.text().startsWith(u"Evaluation «Y»: the first-order law of propagation gives u = "_s))
+        << line.text().toStdString();
+    EXPECT_TRUE(line.text().contains(u"Monte Carlo"_s)) << line.text().toStdString();
+
+    form.TabSheet1->Edit4->setText(u"a+b"_s);
+    QTest::keyClick(&form, Qt::Key_F5);
+    EXPECT_FALSE(line.isVisibleTo(&form));
+    EXPECT_TRUE(line.text().isEmpty());
+    SetCurrentLanguage(TLanguage::Ukrainian);
 }
 
 TEST_F(CalculateFailureTest, LevelFieldIsCheckedOnLeaving)

@@ -2,6 +2,7 @@
 
 #include "engine/budget_table.h"
 #include "engine/result_statement.h"
+#include "engine/tree_warnings.h"
 #include "text/number_format.h"
 #include "ui/common/message_box.h"
 #include "ui/common/text_convert.h"
@@ -100,6 +101,15 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     StringGrid3->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     StringGrid3->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
+    WarningsLabel = new QLabel(this);
+    WarningsLabel->setObjectName(u"WarningsLabel"_s);
+    WarningsLabel->setWordWrap(true);
+    WarningsLabel->setTextFormat(Qt::PlainText);
+    WarningsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette warningPalette = WarningsLabel->palette();
+    warningPalette.setColor(QPalette::WindowText, QColor(0x9a, 0x4d, 0x00));
+    WarningsLabel->setPalette(warningPalette);
+
     LabeledEdit10 = ResultField(u"LabeledEdit10"_s, tr("Стандартна невизначеність"), this);
     LabeledEdit9 = ResultField(u"LabeledEdit9"_s, tr("Коефіцієнт охоплення(покриття)"), this);
     LabeledEdit11 = ResultField(u"LabeledEdit11"_s, tr("Розширена невизначеність"), this);
@@ -133,6 +143,7 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entries);
     layout->addWidget(StringGrid3, 1);
+    layout->addWidget(WarningsLabel);
     layout->addWidget(results);
     layout->addWidget(NewBox);
     // Without the table the result groups stay at the bottom.
@@ -164,6 +175,8 @@ void TBudgetTab::ClearResults()
     LabeledEdit17->clear();
     LabeledEdit18->clear();
     Label12->clear();
+    WarningsLabel->clear();
+    WarningsLabel->hide();
     ResultStatementEdit->clear();
     StringGrid3->clearContents();
     StringGrid3->setRowCount(1);
@@ -256,9 +269,19 @@ void TBudgetTab::FillTable(const TOrmetaCalc& calc)
     FitColumns();
 }
 
+void TBudgetTab::ShowWarnings(const TOrmetaCalc& calc)
+{
+    QStringList lines;
+    for (const TWarning& warning : TreeWarnings(calc))
+        lines << ToQt(warning.Text());
+    WarningsLabel->setText(lines.join(u'\n'));
+    WarningsLabel->setVisible(!lines.isEmpty());
+}
+
 void TBudgetTab::ShowResults(const TOrmetaCalc& calc)
 {
     FillTable(calc);
+    ShowWarnings(calc);
     const QString unit = u" "_s + ToQt(calc.OutputUnit);
     LabeledEdit9->setText(ToQt(FormatNumber(calc.CoverageFactor)));
     LabeledEdit10->setText(ToQt(FormatNumber(calc.CombinedUncertainty)) + unit);

@@ -48,6 +48,9 @@ class TBudgetTab : public QWidget {
     TLabeledEdit* LabeledEdit8;
     QComboBox* ComboBox7;
     QTableWidget* StringGrid3;
+    // Under the budget: the warnings of the evaluation tree (results that stand with a remark), one a
+    // line, in the language of the moment; hidden when there is none.
+    QLabel* WarningsLabel;
     TLabeledEdit* LabeledEdit9;
     TLabeledEdit* LabeledEdit10;
     TLabeledEdit* LabeledEdit11;
@@ -65,6 +68,7 @@ class TBudgetTab : public QWidget {
     // Why the level of confidence is refused, in the current language; nullopt for a valid one.
     std::optional<QString> LevelRefusal() const;
     void FillTable(const TOrmetaCalc& calc);
+    void ShowWarnings(const TOrmetaCalc& calc);
     void FitColumns();
     // The title row high enough for its wrapped titles.
     void FitTitleHeight();
