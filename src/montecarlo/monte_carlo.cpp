@@ -18,6 +18,16 @@ namespace {
 // Batches a fixed run reads its ends from, for the standard deviations of d_low and d_high.
 constexpr int64_t FixedRunBatches = 30;
 
+// Runs work on the calling thread and on workers - 1 more, and waits for them all.
+template <class F>
+void OnThreads(int64_t workers, const F& work)
+{
+    std::vector<std::jthread> pool;
+    for (int64_t t = 1; t < workers; ++t)
+        pool.emplace_back(work);
+    work();
+}
+
 // Failed trials by evaluation of the tree, in the numbering of TSampledEvaluation::Evaluations().
 using TFailures = std::vector<int64_t>;
 
@@ -62,12 +72,7 @@ TMoments DrawTrials(const TSampledEvaluation& model, uint64_t seed, int64_t firs
             failures[k] += own[k];
     };
     // A thread beyond one per block would only start and find nothing left.
-    const int64_t workers = std::min<int64_t>(threads, blocks);
-    std::vector<std::jthread> pool;
-    for (int64_t t = 1; t < workers; ++t)
-        pool.emplace_back(work);
-    work();
-    pool.clear();
+    OnThreads(std::min<int64_t>(threads, blocks), work);
     if (control.Cancel)
         throw EMonteCarloCancelled();
     TMoments total;
@@ -110,12 +115,22 @@ double Average(const std::vector<double>& values)
 struct TBatches {
     std::vector<double> Mean, Uncertainty, Low, High;
 
-    void AddEnds(const double* y, int64_t size, double p, std::vector<double>& scratch)
+    // The ends of count batches of size values, one after another from y, on at most threads threads.
+    void AddEnds(const double* y, int64_t size, int64_t count, double p, int32_t threads)
     {
-        scratch.assign(y, y + size);
-        const TInterval ends = SymmetricInterval(scratch.data(), size, p);
-        Low.push_back(ends.Low);
-        High.push_back(ends.High);
+        const size_t first = Low.size();
+        Low.resize(first + static_cast<size_t>(count));
+        High.resize(first + static_cast<size_t>(count));
+        std::atomic<int64_t> next{0};
+        OnThreads(std::min<int64_t>(threads, count), [&] {
+            std::vector<double> scratch;
+            for (int64_t b = next++; b < count; b = next++) {
+                scratch.assign(y + b * size, y + (b + 1) * size);
+                const TInterval ends = SymmetricInterval(scratch.data(), size, p);
+                Low[first + static_cast<size_t>(b)] = ends.Low;
+                High[first + static_cast<size_t>(b)] = ends.High;
+            }
+        });
     }
 };
 
@@ -242,7 +257,6 @@ TMonteCarloResult RunMonteCarlo(const TOrmetaCalc& calc, const std::optional<TGu
     int64_t kept = 0; // finite values at the front of y
     TMoments moments;
     TBatches batches;
-    std::vector<double> scratch;
     double batchesInSample = 0;
     if (!result.Adaptive) {
         moments = DrawTrials(model, options.Seed, 0, options.Trials, y, threads, shared, failures);
@@ -251,8 +265,8 @@ TMonteCarloResult RunMonteCarlo(const TOrmetaCalc& calc, const std::optional<TGu
         // Batches of the adaptive procedure's size, a few of them for the deviations of d.
         batchesInSample = static_cast<double>(kept) / static_cast<double>(batch);
         const int64_t count = std::min<int64_t>(FixedRunBatches, kept / batch);
-        for (int64_t b = 0; b < count && count >= static_cast<int64_t>(SettlingBatches); ++b)
-            batches.AddEnds(y + b * batch, batch, p, scratch);
+        if (count >= static_cast<int64_t>(SettlingBatches))
+            batches.AddEnds(y, batch, count, p, threads);
     }
     else {
         // JCGM 101 7.9.4: batches until twice the standard deviations of the batch results are within
@@ -271,7 +285,7 @@ TMonteCarloResult RunMonteCarlo(const TOrmetaCalc& calc, const std::optional<TGu
             moments.Add(part);
             batches.Mean.push_back(static_cast<double>(part.Mean));
             batches.Uncertainty.push_back(part.StdUncertainty());
-            batches.AddEnds(y + start, kept - start, p, scratch);
+            batches.AddEnds(y + start, kept - start, 1, p, 1);
             if (batches.Mean.size() < 2)
                 continue;
             const double h = static_cast<double>(batches.Mean.size());

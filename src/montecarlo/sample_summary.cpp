@@ -56,25 +56,45 @@ std::optional<std::pair<int64_t, int64_t>> SplitTails(double* y, int64_t m, int6
     return std::pair{front, m - back};
 }
 
-// Puts the tail smallest values of y, sorted, at its front and the tail largest, sorted, at its back.
+// Puts the tail smallest values of y, sorted, at its front and the tail largest, sorted, at its back;
+// the two on separate threads when threads > 1 and the tails are long.
 void SortTails(double* y, int64_t m, int64_t tail, int32_t threads)
 {
     const auto groups = SplitTails(y, m, tail);
+    // Without the split, the low group is the whole sample and the high one what it leaves.
     const int64_t lowGroup = groups ? groups->first : m;
-    std::nth_element(y, y + tail, y + lowGroup);
-    const int64_t highStart = groups ? m - groups->second : tail;
-    std::nth_element(y + highStart, y + m - tail, y + m);
-    if (threads > 1 && tail >= ParallelTail) {
-        std::jthread high([&] { std::sort(y + m - tail, y + m); });
+    const auto sortLow = [&] {
+        std::nth_element(y, y + tail, y + lowGroup);
         std::sort(y, y + tail);
+    };
+    const auto sortHigh = [&] {
+        std::nth_element(y + (groups ? m - groups->second : tail), y + m - tail, y + m);
+        std::sort(y + m - tail, y + m);
+    };
+    if (groups && threads > 1 && tail >= ParallelTail) {
+        std::jthread high(sortHigh);
+        sortLow();
         return;
     }
-    std::sort(y, y + tail);
-    std::sort(y + m - tail, y + m);
+    sortLow();
+    sortHigh();
 }
 
-// Halves keep the differences of values near the largest double finite.
-THistogram BuildHistogram(const double* y, int64_t m, double min, double max, TInterval symmetric)
+// Counts of the values of y[first, end) in the histogram's bins: low, high and the scale of halves.
+std::vector<int64_t> CountBins(const double* y, int64_t first, int64_t end, double low, double high, double scale)
+{
+    std::vector<int64_t> counts(HistogramBins, 0);
+    for (int64_t i = first; i < end; ++i) {
+        const double v = y[i];
+        if (v >= low && v <= high)
+            ++counts[std::min<int64_t>(static_cast<int64_t>((v / 2 - low / 2) * scale), HistogramBins - 1)];
+    }
+    return counts;
+}
+
+// Halves keep the differences of values near the largest double finite. The second half of the
+// sample is counted on a thread of its own when threads > 1.
+THistogram BuildHistogram(const double* y, int64_t m, double min, double max, TInterval symmetric, int32_t threads)
 {
     const double margin = symmetric.High / 2 - symmetric.Low / 2;
     const double low = std::max(min, symmetric.Low - margin);
@@ -89,13 +109,17 @@ THistogram BuildHistogram(const double* y, int64_t m, double min, double max, TI
         const double t = static_cast<double>(b) / HistogramBins;
         histogram.Edges.push_back(b == HistogramBins ? high : low * (1 - t) + high * t);
     }
-    histogram.Counts.assign(HistogramBins, 0);
     const double scale = HistogramBins / (high / 2 - low / 2);
-    for (int64_t i = 0; i < m; ++i) {
-        const double v = y[i];
-        if (v >= low && v <= high)
-            ++histogram.Counts[std::min<int64_t>(static_cast<int64_t>((v / 2 - low / 2) * scale), HistogramBins - 1)];
+    const int64_t half = threads > 1 ? m / 2 : m;
+    std::vector<int64_t> second;
+    {
+        std::jthread counter;
+        if (half < m)
+            counter = std::jthread([&] { second = CountBins(y, half, m, low, high, scale); });
+        histogram.Counts = CountBins(y, 0, half, low, high, scale);
     }
+    for (size_t b = 0; b < second.size(); ++b)
+        histogram.Counts[b] += second[b];
     return histogram;
 }
 
@@ -195,6 +219,6 @@ TSampleSummary SummarizeSample(double* y, int64_t m, double p, const TMoments& m
         if (y[s + q] - y[s] < y[best + q] - y[best])
             best = s;
     summary.Shortest = {y[best], y[best + q]};
-    summary.Histogram = BuildHistogram(y, m, y[0], y[m - 1], summary.Symmetric);
+    summary.Histogram = BuildHistogram(y, m, y[0], y[m - 1], summary.Symmetric, threads);
     return summary;
 }

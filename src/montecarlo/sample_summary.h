@@ -49,5 +49,5 @@ TInterval SymmetricInterval(double* y, int64_t m, double p);
 
 // Summary of the finite values y[0..m) (m at least one) with their moments, for p in (0, 1). y is
 // reordered: only the two tails that hold the interval ends are sorted (the whole sample when
-// p < 0.5), the two on separate threads when threads > 1.
+// p < 0.5), the two on separate threads when threads > 1, as are the two halves of the histogram.
 TSampleSummary SummarizeSample(double* y, int64_t m, double p, const TMoments& moments, int32_t threads);
