@@ -250,7 +250,7 @@ TMonteCarloResult RunMonteCarlo(const TOrmetaCalc& calc, const std::optional<TGu
     const int64_t capacity = result.Adaptive ? AdaptiveTrialCap / batch * batch : options.Trials;
     const std::unique_ptr<double[]> sample = TakeSample(calc, capacity, options);
     double* y = sample.get();
-    const TSampledEvaluation model(calc, options.DecimalSeparator);
+    const TSampledEvaluation model(calc, options.DecimalSeparator, &shared.Cancel);
     TFailures failures(model.Evaluations().size(), 0);
     shared.Phase = TMonteCarloPhase::Drawing;
 

@@ -6,6 +6,7 @@
 #include "model/correlation_fit.h"
 #include "model/input_order.h"
 #include "montecarlo/copula_coefficient.h"
+#include "montecarlo/monte_carlo.h"
 #include "text/editing_number.h"
 #include "text/language.h"
 
@@ -64,12 +65,12 @@ std::string InconsistentCopulaText()
 
 } // namespace
 
-TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator)
-    : TSampledEvaluation(calc, decimalSeparator, Tree)
+TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator, const std::atomic<bool>* cancel)
+    : TSampledEvaluation(calc, decimalSeparator, cancel, Tree)
 {
 }
 
-TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator,
+TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator, const std::atomic<bool>* cancel,
                                        std::vector<const TOrmetaCalc*>& tree)
 {
     tree.push_back(&calc);
@@ -80,7 +81,7 @@ TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSepa
         symbols.push_back(input.Name());
         TSource source;
         if (input.Kind == InputKind::Nested)
-            source.Nested.reset(new TSampledEvaluation(*input.N, decimalSeparator, tree));
+            source.Nested.reset(new TSampledEvaluation(*input.N, decimalSeparator, cancel, tree));
         else
             source.Marginal = MarginalOf(input);
         Sources.push_back(std::move(source));
@@ -98,10 +99,11 @@ TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSepa
     for (const size_t i : members)
         if (Sources[i].Nested)
             throw EMonteCarlo(EvaluationFailure(calc, CorrelatedNestedText(inputs[i].Name())));
-    SetUpCopula(calc, members);
+    SetUpCopula(calc, members, cancel);
 }
 
-void TSampledEvaluation::SetUpCopula(const TOrmetaCalc& calc, const std::vector<size_t>& members)
+void TSampledEvaluation::SetUpCopula(const TOrmetaCalc& calc, const std::vector<size_t>& members,
+                                     const std::atomic<bool>* cancel)
 {
     const size_t n = members.size();
     std::vector<TCopulaMargin> margins;
@@ -114,6 +116,8 @@ void TSampledEvaluation::SetUpCopula(const TOrmetaCalc& calc, const std::vector<
     std::vector<double> rho(n * n, 1.0);
     for (size_t a = 0; a < n; ++a) {
         for (size_t b = 0; b < a; ++b) {
+            if (cancel && *cancel)
+                throw EMonteCarloCancelled();
             const double r = CorrelationOf(calc.Correlation, members[b], members[a]);
             const TCopulaCoefficient coefficient = r == 0 ? TCopulaCoefficient{0.0, 0.0}
                                                           : CopulaCoefficient(margins[a], margins[b], r);

@@ -23,8 +23,9 @@ class TSampledEvaluation {
 public:
     // Raises EFormula for a model that does not parse, EConvertError for a bad number in it and
     // EMonteCarlo for correlation coefficients that are not consistent, that no copula of the two
-    // inputs' distributions reaches, or that correlate a nested evaluation.
-    TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator);
+    // inputs' distributions reaches, or that correlate a nested evaluation; EMonteCarloCancelled when
+    // cancel is set while the copula's coefficients are solved (milliseconds a pair).
+    TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator, const std::atomic<bool>* cancel = nullptr);
 
     // Draws count trials from stream: out[i] the model's value; where it has none, failedAt[i] is the
     // number (from 1) in Evaluations() of the evaluation that failed first, else left as it was (0).
@@ -36,8 +37,9 @@ public:
     const std::vector<const TOrmetaCalc*>& Evaluations() const { return Tree; }
 
 private:
-    TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator, std::vector<const TOrmetaCalc*>& tree);
-    void SetUpCopula(const TOrmetaCalc& calc, const std::vector<size_t>& members);
+    TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator, const std::atomic<bool>* cancel,
+                       std::vector<const TOrmetaCalc*>& tree);
+    void SetUpCopula(const TOrmetaCalc& calc, const std::vector<size_t>& members, const std::atomic<bool>* cancel);
     void DrawCopula(TRandomStream& stream, size_t count, double* columns, const std::atomic<bool>& cancel) const;
 
     struct TSource {

@@ -81,7 +81,7 @@ TEST(RunBounds, TrialCapAndMemoryHoldAtAnyLevel)
 }
 
 // A block is left at the next part once cancel is set: the copula's rows, the inputs, the nested
-// evaluations.
+// evaluations; and the copula's coefficients, solved before the first trial, at the next pair.
 TEST(RunBounds, CancelStopsInsideABlock)
 {
     TOrmetaCalc calc;
@@ -101,6 +101,7 @@ TEST(RunBounds, CancelStopsInsideABlock)
     std::fill(out.begin(), out.end(), -1);
     EXPECT_FALSE(model.Draw(stream, BlockTrials, out.data(), failedAt.data(), cancel));
     EXPECT_EQ(out[0], -1); // the model was not evaluated
+    EXPECT_THROW(TSampledEvaluation(calc, '.', &cancel), EMonteCarloCancelled);
 }
 
 // Values near the largest double: their sum overflows, their mean and spread do not. Values of
