@@ -1,8 +1,9 @@
 #!/bin/sh
-# Whole-process speed of `ormeta calc --mc --trials N` against the vectorised numpy program that draws
-# the same trials of the same models (montecarlo_numpy.py). Each command runs RUNS times, interleaved;
-# the best wall time and the best processor time (user + system, all threads) of each count, which keeps
-# other load on the machine out of the ratios as far as it can be.
+# Whole-process speed of `ormeta calc --mc --trials N --method normal` against numpy's best way of doing
+# the same work in one process (montecarlo_numpy.py, which times itself from its first draw, so numpy's
+# start-up is not counted). The programs run RUNS times, interleaved; the best time of each counts,
+# which keeps other load on the machine out of the ratios as far as it can be. ormeta's own start-up
+# (`ormeta --version`) is measured beside them, and the ratio stated with and without it.
 # usage: bench/compare_montecarlo.sh BUILD_DIR [TRIALS] [RUNS]
 set -eu
 build=$1
@@ -14,25 +15,35 @@ trap 'rm -rf "$models"' EXIT
 "$build/bench/bench_montecarlo" --write-models "$models" >/dev/null
 
 best() { sort -n | head -1; }
-# "wall cpu" of one run
-seconds() { /usr/bin/time -f "%e %U %S" "$@" 2>&1 >/dev/null | tail -1 | awk '{print $1, $2 + $3}'; }
+# seconds of wall time, to the microsecond
+wall() {
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo "$start $end" | awk '{printf "%.6f\n", ($2 - $1) / 1e9}'
+}
 ratio() { echo "$1 $2" | awk '{printf "%.2f", $1 / $2}'; }
+difference() { echo "$1 $2" | awk '{printf "%.3f", $1 - $2}'; }
 
 for model in mass_calibration:mass twenty_inputs_nested:twenty; do
     file=${model%%:*}
     peer=${model##*:}
     : >"$models/ormeta.times"
     : >"$models/numpy.times"
+    : >"$models/startup.times"
     i=0
     while [ $i -lt "$runs" ]; do
-        seconds "$build/src/ormeta" calc "$models/$file.orm" --level 0.95 --trials "$trials" >>"$models/ormeta.times"
-        seconds /usr/bin/python3 "$here/montecarlo_numpy.py" "$peer" "$trials" >>"$models/numpy.times"
+        wall "$build/src/ormeta" calc "$models/$file.orm" --level 0.95 --method normal --trials "$trials" \
+            >>"$models/ormeta.times"
+        /usr/bin/python3 "$here/montecarlo_numpy.py" "$peer" "$trials" 2>&1 >/dev/null | awk '{print $2}' \
+            >>"$models/numpy.times"
+        wall "$build/src/ormeta" --version >>"$models/startup.times"
         i=$((i + 1))
     done
-    ormeta=$(cut -d' ' -f1 <"$models/ormeta.times" | best)
-    numpy=$(cut -d' ' -f1 <"$models/numpy.times" | best)
-    ormetaCpu=$(cut -d' ' -f2 <"$models/ormeta.times" | best)
-    numpyCpu=$(cut -d' ' -f2 <"$models/numpy.times" | best)
-    echo "$file, $trials trials: wall ormeta $ormeta s, numpy $numpy s, ratio $(ratio "$numpy" "$ormeta");" \
-        "processor time ormeta $ormetaCpu s, numpy $numpyCpu s, ratio $(ratio "$numpyCpu" "$ormetaCpu")"
+    ormeta=$(best <"$models/ormeta.times")
+    numpy=$(best <"$models/numpy.times")
+    startup=$(best <"$models/startup.times")
+    work=$(difference "$ormeta" "$startup")
+    echo "$file, $trials trials: ormeta $ormeta s (start-up $startup s), numpy $numpy s;" \
+        "ratio $(ratio "$numpy" "$ormeta") with ormeta's start-up, $(ratio "$numpy" "$work") without"
 done

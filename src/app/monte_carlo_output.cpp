@@ -43,6 +43,9 @@ nlohmann::json MonteCarloJson(const TMonteCarloResult& result)
           {"tolerance", v.Tolerance},
           {"d_low", OptionalJson(v.DLow)},
           {"d_high", OptionalJson(v.DHigh)},
+          {"d_low_deviation", OptionalJson(v.DeviationLow)},
+          {"d_high_deviation", OptionalJson(v.DeviationHigh)},
+          {"settled", v.Settled ? nlohmann::json(*v.Settled) : nlohmann::json(nullptr)},
           {"gum_validated", v.Validated ? nlohmann::json(*v.Validated) : nlohmann::json(nullptr)}}},
         {"histogram", {{"edges", result.Sample.Histogram.Edges}, {"counts", result.Sample.Histogram.Counts}}},
     };

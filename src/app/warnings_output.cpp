@@ -1,7 +1,5 @@
 #include "app/warnings_output.h"
 
-#include "text/language.h"
-
 #include <ostream>
 
 nlohmann::json WarningsJson(const TWarnings& warnings)
@@ -15,5 +13,5 @@ nlohmann::json WarningsJson(const TWarnings& warnings)
 void PrintWarnings(const TWarnings& warnings, std::ostream& err)
 {
     for (const auto& warning : warnings)
-        err << Msg("попередження: ", "предупреждение: ", "warning: ") << warning.Text() << '\n';
+        err << WarningLine(warning) << '\n';
 }

@@ -11,15 +11,6 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-// Added to the diagonal before the factorisation: a matrix that is semidefinite only up to rounding
-// (two inputs with r = 1, three with r = −0.5 pairwise) still factorises, one with an eigenvalue
-// below −1e-9 does not.
-constexpr double Tolerance = 1e-9;
-
-} // namespace
-
 double CorrelationOf(const TMatDouble& r, size_t i, size_t j)
 {
     if (i < r.size() && j < r[i].size())
@@ -27,29 +18,37 @@ double CorrelationOf(const TMatDouble& r, size_t i, size_t j)
     return 0;
 }
 
+std::optional<std::vector<double>> ToleratedCholeskyFactor(const std::vector<double>& r, size_t n)
+{
+    std::vector<double> l(n * n, 0.0);
+    for (size_t a = 0; a < n; ++a) {
+        for (size_t b = 0; b <= a; ++b) {
+            double sum = a == b ? 1 + CorrelationTolerance : r[a * n + b];
+            for (size_t m = 0; m < b; ++m)
+                sum -= l[a * n + m] * l[b * n + m];
+            if (a == b) {
+                if (!(sum > 0))
+                    return std::nullopt;
+                l[a * n + a] = std::sqrt(sum);
+            }
+            else {
+                l[a * n + b] = sum / l[b * n + b];
+            }
+        }
+    }
+    return l;
+}
+
 bool IsPositiveSemidefinite(const TMatDouble& r, size_t inputs)
 {
     // Inputs in no coefficient are independent of everything and cannot make the matrix inconsistent.
     const std::vector<size_t> rows = CorrelatedInputs(r, inputs);
     const size_t k = rows.size();
-    // Cholesky factor L of the matrix + Tolerance·I, row by row; a pivot that is not positive fails.
-    std::vector<std::vector<double>> l(k, std::vector<double>(k, 0.0));
-    for (size_t a = 0; a < k; ++a) {
-        for (size_t b = 0; b <= a; ++b) {
-            double sum = a == b ? 1 + Tolerance : CorrelationOf(r, rows[b], rows[a]);
-            for (size_t m = 0; m < b; ++m)
-                sum -= l[a][m] * l[b][m];
-            if (a == b) {
-                if (!(sum > 0))
-                    return false;
-                l[a][a] = std::sqrt(sum);
-            }
-            else {
-                l[a][b] = sum / l[b][b];
-            }
-        }
-    }
-    return true;
+    std::vector<double> matrix(k * k, 1.0);
+    for (size_t a = 0; a < k; ++a)
+        for (size_t b = 0; b < a; ++b)
+            matrix[a * k + b] = matrix[b * k + a] = CorrelationOf(r, rows[b], rows[a]);
+    return ToleratedCholeskyFactor(matrix, k).has_value();
 }
 
 void CheckCorrelation(const TOrmetaCalc& calc)

@@ -18,6 +18,9 @@ struct TWarning {
 
 using TWarnings = std::vector<TWarning>;
 
+// "попередження: " (in the language of the moment) and the text: one line of a list of warnings.
+std::string WarningLine(const TWarning& warning);
+
 // Replaces the warnings of one code by fresh ones, keeping the others in their order: each step that
 // produces a code (the reader, the calculation) owns it and says it anew at every run.
 void ReplaceWarnings(TWarnings& list, std::string_view code, const TWarnings& fresh);

@@ -3,7 +3,7 @@
 // Finished() and TrialsDone(), may Cancel(), and takes the outcome once with TakeResult().
 //
 //   TBackgroundRun run(CloneCalc(calc), gum, options);
-//   ... on a timer: progress = run.TrialsDone(); if (run.Finished()) result = run.TakeResult();
+//   ... on a timer: progress = run.Phase(), run.TrialsDone(); if (run.Finished()) result = run.TakeResult();
 #include "montecarlo/monte_carlo.h"
 
 #include <exception>
@@ -19,6 +19,7 @@ public:
 
     bool Finished() const { return Done; }
     int64_t TrialsDone() const { return Control.TrialsDone; }
+    TMonteCarloPhase Phase() const { return Control.Phase; }
     void Cancel() { Control.Cancel = true; }
     // After Finished(): the result, or the run's exception raised again (EMonteCarloCancelled when cancelled).
     TMonteCarloResult TakeResult();

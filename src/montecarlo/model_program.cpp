@@ -169,69 +169,135 @@ TModelProgram::TModelProgram(const TNode& root, const TSymbols& symbols, char de
     }
 }
 
+namespace {
+
+// A value on the program's stack: a column of the block (an input's own, read in place, or a scratch
+// column the program writes), or one number for every trial (a constant, or what the steps made of
+// constants alone).
+struct TOperand {
+    const double* Column = nullptr;
+    double Scalar = 0;
+    bool IsScalar() const { return Column == nullptr; }
+    double At(size_t i) const { return Column ? Column[i] : Scalar; }
+};
+
+void FlagNonFinite(const TOperand& x, size_t size, uint8_t* failed)
+{
+    if (!x.IsScalar())
+        FlagNonFinite(x.Column, size, failed);
+    else if (!IsFinite(x.Scalar))
+        std::fill(failed, failed + size, uint8_t{1});
+}
+
+// out[i] = f(a[i], b[i]), the loop chosen once for the operands' shapes.
+template <class F>
+void Combine(const TOperand& a, const TOperand& b, double* out, size_t size, F f)
+{
+    if (a.IsScalar())
+        for (size_t i = 0; i < size; ++i)
+            out[i] = f(a.Scalar, b.Column[i]);
+    else if (b.IsScalar())
+        for (size_t i = 0; i < size; ++i)
+            out[i] = f(a.Column[i], b.Scalar);
+    else
+        for (size_t i = 0; i < size; ++i)
+            out[i] = f(a.Column[i], b.Column[i]);
+}
+
+template <class F>
+TOperand Binary(const TOperand& a, const TOperand& b, double* column, size_t size, F f)
+{
+    if (a.IsScalar() && b.IsScalar())
+        return {nullptr, f(a.Scalar, b.Scalar)};
+    Combine(a, b, column, size, f);
+    return {column};
+}
+
+// A one-operand step: in place on a scratch column, into the position's column from an input's.
+template <class F>
+TOperand Unary(const TOperand& x, double* column, size_t size, F f)
+{
+    if (x.IsScalar()) {
+        double value = x.Scalar;
+        f(&value, 1);
+        return {nullptr, value};
+    }
+    if (x.Column != column)
+        std::memcpy(column, x.Column, size * sizeof(double));
+    f(column, size);
+    return {column};
+}
+
+} // namespace
+
 void TModelProgram::Run(const std::vector<const double*>& inputs, int32_t count, double* out, uint8_t* failed,
                         std::vector<double>& scratch) const
 {
     const size_t size = static_cast<size_t>(count);
     scratch.resize(static_cast<size_t>(Depth) * size);
-    double* top = scratch.data() - size; // the column on top of the stack
+    // Position k of the stack writes, when it must, a column of its own: out for the bottom one, which
+    // holds the result at the end, so that the result is seldom copied.
+    std::vector<TOperand> stack;
+    stack.reserve(static_cast<size_t>(Depth));
+    const auto column = [&](size_t position) { return position == 0 ? out : scratch.data() + (position - 1) * size; };
     for (const TStep& step : Steps) {
         // The evaluator stops at the first step without a finite result; where a step could hide
         // such an operand, the operand (the right one of a division) is flagged first.
         if (step.Hides)
-            FlagNonFinite(top, size, failed);
-        double* x = top;
+            FlagNonFinite(stack.back(), size, failed);
         switch (step.Op) {
         case TOp::Input:
-            top += size;
-            std::memcpy(top, inputs[step.Index], size * sizeof(double));
+            stack.push_back({inputs[step.Index]});
             break;
         case TOp::Constant:
-            top += size;
-            std::fill(top, top + size, step.Constant);
+            stack.push_back({nullptr, step.Constant});
             break;
         case TOp::Negate:
-            for (size_t i = 0; i < size; ++i)
-                x[i] = -x[i];
+            stack.back() = Unary(stack.back(), column(stack.size() - 1), size, [](double* x, size_t n) {
+                Apply(x, n, [](double v) { return -v; });
+            });
             break;
         case TOp::Function:
-            ApplyFunction(step.Function, x, size);
+            stack.back() = Unary(stack.back(), column(stack.size() - 1), size,
+                                 [&](double* x, size_t n) { ApplyFunction(step.Function, x, n); });
             break;
         case TOp::WholePower:
-            if (step.Index == 2) // the common square, x*x as the repeated product gives it
-                Apply(x, size, [](double v) { return v * v; });
-            else
-                Apply(x, size, [&](double v) { return PowerOfWholeConstant(v, step.Index); });
+            stack.back() = Unary(stack.back(), column(stack.size() - 1), size, [&](double* x, size_t n) {
+                if (step.Index == 2) // the common square, x*x as the repeated product gives it
+                    Apply(x, n, [](double v) { return v * v; });
+                else
+                    Apply(x, n, [&](double v) { return PowerOfWholeConstant(v, step.Index); });
+            });
             break;
         default: {
-            const double* y = top;
-            top -= size;
-            x = top;
+            const TOperand b = stack.back();
+            stack.pop_back();
+            const TOperand a = stack.back();
+            double* result = column(stack.size() - 1);
             switch (step.Op) {
             case TOp::Add:
-                for (size_t i = 0; i < size; ++i)
-                    x[i] = x[i] + y[i];
+                stack.back() = Binary(a, b, result, size, [](double x, double y) { return x + y; });
                 break;
             case TOp::Subtract:
-                for (size_t i = 0; i < size; ++i)
-                    x[i] = x[i] - y[i];
+                stack.back() = Binary(a, b, result, size, [](double x, double y) { return x - y; });
                 break;
             case TOp::Multiply:
-                for (size_t i = 0; i < size; ++i)
-                    x[i] = x[i] * y[i];
+                stack.back() = Binary(a, b, result, size, [](double x, double y) { return x * y; });
                 break;
             case TOp::Divide:
-                for (size_t i = 0; i < size; ++i)
-                    x[i] = x[i] / y[i];
+                stack.back() = Binary(a, b, result, size, [](double x, double y) { return x / y; });
                 break;
             default:
-                for (size_t i = 0; i < size; ++i)
-                    x[i] = PowerOrNaN(x[i], y[i]);
+                stack.back() = Binary(a, b, result, size, [](double x, double y) { return PowerOrNaN(x, y); });
                 break;
             }
         }
         }
     }
-    FlagNonFinite(top, size, failed);
-    std::memcpy(out, top, size * sizeof(double));
+    const TOperand& y = stack.back();
+    FlagNonFinite(y, size, failed);
+    if (y.IsScalar())
+        std::fill(out, out + size, y.Scalar);
+    else if (y.Column != out)
+        std::memcpy(out, y.Column, size * sizeof(double));
 }

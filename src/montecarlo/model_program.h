@@ -15,8 +15,9 @@ public:
     // evaluator would.
     TModelProgram(const TNode& root, const TSymbols& symbols, char decimalSeparator);
 
-    // out[i] = the model at the values inputs[k][i]; failed[i] is set (never cleared) for a trial
-    // whose evaluation has no finite result. scratch is reused between calls.
+    // out[i] = the model at the values inputs[k][i] (out also serves as working space, so it may not be
+    // one of the inputs); failed[i] is set (never cleared) for a trial whose evaluation has no finite
+    // result. scratch is reused between calls.
     void Run(const std::vector<const double*>& inputs, int32_t count, double* out, uint8_t* failed,
              std::vector<double>& scratch) const;
 

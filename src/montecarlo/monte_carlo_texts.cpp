@@ -31,18 +31,31 @@ double EquivalentCoverageFactor(const TMonteCarloResult& result)
 std::string ValidationSentence(const TMonteCarloResult& result)
 {
     const TValidation& v = result.Validation;
-    if (!v.Validated)
+    if (!result.Gum)
         return Msg("Результат GUM недоступний (u = 0): перевірити його неможливо.",
                    "Результат GUM недоступен (u = 0): проверить его невозможно.",
                    "No GUM result (u = 0): it cannot be validated.");
     // The tolerance is a power of ten halved: shown exactly, not rounded to the display decimals.
     const std::string condition = " n_dig = " + std::to_string(v.Digits) + ", δ = " + FormatForEditing(v.Tolerance);
+    if (!v.Validated)
+        return Msg("Результат GUM для", "Результат GUM для", "GUM result for") + condition +
+               Msg(" — межовий: різниця в межах власної невизначеності моделювання.",
+                   " — пограничный: разница в пределах собственной неопределенности моделирования.",
+                   " — borderline: the difference is within the simulation's own uncertainty.");
     if (*v.Validated)
         return Msg("Результат GUM підтверджено для", "Результат GUM подтвержден для", "GUM result validated for") +
                condition;
     return Msg("Результат GUM не підтверджено для", "Результат GUM не подтвержден для",
                "GUM result not validated for") +
            condition;
+}
+
+std::string ValidationAndWarnings(const TMonteCarloResult& result)
+{
+    std::string text = ValidationSentence(result);
+    for (const TWarning& warning : result.Warnings)
+        text += "\n" + WarningLine(warning);
+    return text;
 }
 
 std::string TrialsText(const TMonteCarloResult& result)

@@ -15,9 +15,14 @@ std::string IntervalText(const TInterval& interval);
 // The half-width of the symmetric interval over u: the Monte Carlo counterpart of k.
 double EquivalentCoverageFactor(const TMonteCarloResult& result);
 
-// "Результат GUM підтверджено для n_dig = 2, δ = 0.0005", "… не підтверджено …", or that the GUM
-// result is not available.
+// "Результат GUM підтверджено для n_dig = 2, δ = 0.0005", "… не підтверджено …", that the
+// difference is borderline (within the simulation's own uncertainty), or that the GUM result is not
+// available.
 std::string ValidationSentence(const TMonteCarloResult& result);
+
+// The validation sentence and, a line each, the run's warnings: what the window and the report show
+// under the comparison.
+std::string ValidationAndWarnings(const TMonteCarloResult& result);
 
 // The trials line: how many, how chosen, and whether the adaptive procedure hit its cap.
 std::string TrialsText(const TMonteCarloResult& result);

@@ -2,76 +2,223 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace {
 
-THistogram BuildHistogram(const std::vector<double>& y, double min, double max, TInterval symmetric)
+// Values drawn from the sample to place the thresholds of the tails; below eight times as many the
+// sample is split by selection alone.
+constexpr int64_t SubsampleSize = 16384;
+// A tail this long is sorted on a thread of its own.
+constexpr int64_t ParallelTail = 20000;
+
+// In one pass, moves every value of y at or below a low threshold to the front and every value at or
+// above a high one to the back, the thresholds read off an evenly spaced subsample (the trials are in
+// random order) so that each group holds the `tail` extreme values and a few more. Returns the sizes of
+// the two groups; nullopt when the subsample misjudged (y then holds its values in another order).
+std::optional<std::pair<int64_t, int64_t>> SplitTails(double* y, int64_t m, int64_t tail)
 {
-    const double margin = (symmetric.High - symmetric.Low) / 2.0;
+    if (m < 8 * SubsampleSize)
+        return std::nullopt;
+    const int64_t stride = m / SubsampleSize;
+    std::vector<double> subsample(SubsampleSize);
+    for (int64_t k = 0; k < SubsampleSize; ++k)
+        subsample[k] = y[k * stride];
+    // Six standard deviations of the subsample's count beyond the expected rank.
+    const double expected = static_cast<double>(tail) / static_cast<double>(m) * SubsampleSize;
+    const auto rank = std::min<int64_t>(SubsampleSize / 2, static_cast<int64_t>(expected + 6 * std::sqrt(expected) + 16));
+    std::nth_element(subsample.begin(), subsample.begin() + rank, subsample.end());
+    const double low = subsample[rank];
+    std::nth_element(subsample.begin(), subsample.end() - 1 - rank, subsample.end());
+    const double high = subsample[SubsampleSize - 1 - rank];
+    if (!(low < high))
+        return std::nullopt;
+    int64_t front = 0;
+    int64_t back = m;
+    for (int64_t i = 0; i < back;) {
+        const double v = y[i];
+        if (v <= low) {
+            y[i++] = y[front];
+            y[front++] = v;
+        }
+        else if (v >= high) {
+            y[i] = y[--back];
+            y[back] = v;
+        }
+        else {
+            ++i;
+        }
+    }
+    if (front < tail || m - back < tail)
+        return std::nullopt;
+    return std::pair{front, m - back};
+}
+
+// Puts the tail smallest values of y, sorted, at its front and the tail largest, sorted, at its back;
+// the two on separate threads when threads > 1 and the tails are long.
+void SortTails(double* y, int64_t m, int64_t tail, int32_t threads)
+{
+    const auto groups = SplitTails(y, m, tail);
+    // Without the split, the low group is the whole sample and the high one what it leaves.
+    const int64_t lowGroup = groups ? groups->first : m;
+    const auto sortLow = [&] {
+        std::nth_element(y, y + tail, y + lowGroup);
+        std::sort(y, y + tail);
+    };
+    const auto sortHigh = [&] {
+        std::nth_element(y + (groups ? m - groups->second : tail), y + m - tail, y + m);
+        std::sort(y + m - tail, y + m);
+    };
+    if (groups && threads > 1 && tail >= ParallelTail) {
+        std::jthread high(sortHigh);
+        sortLow();
+        return;
+    }
+    sortLow();
+    sortHigh();
+}
+
+// Counts of the values of y[first, end) in the histogram's bins: low, high and the scale of halves.
+std::vector<int64_t> CountBins(const double* y, int64_t first, int64_t end, double low, double high, double scale)
+{
+    std::vector<int64_t> counts(HistogramBins, 0);
+    for (int64_t i = first; i < end; ++i) {
+        const double v = y[i];
+        if (v >= low && v <= high)
+            ++counts[std::min<int64_t>(static_cast<int64_t>((v / 2 - low / 2) * scale), HistogramBins - 1)];
+    }
+    return counts;
+}
+
+// Halves keep the differences of values near the largest double finite. The second half of the
+// sample is counted on a thread of its own when threads > 1.
+THistogram BuildHistogram(const double* y, int64_t m, double min, double max, TInterval symmetric, int32_t threads)
+{
+    const double margin = symmetric.High / 2 - symmetric.Low / 2;
     const double low = std::max(min, symmetric.Low - margin);
     const double high = std::min(max, symmetric.High + margin);
     THistogram histogram;
     if (!(high > low)) {
         histogram.Edges = {low, high};
-        histogram.Counts = {static_cast<int64_t>(y.size())};
+        histogram.Counts = {m};
         return histogram;
     }
-    const double width = (high - low) / HistogramBins;
-    for (int32_t b = 0; b <= HistogramBins; ++b)
-        histogram.Edges.push_back(b == HistogramBins ? high : low + b * width);
-    histogram.Counts.assign(HistogramBins, 0);
-    for (double v : y)
-        if (v >= low && v <= high)
-            ++histogram.Counts[std::min<int64_t>(static_cast<int64_t>((v - low) / width), HistogramBins - 1)];
+    for (int32_t b = 0; b <= HistogramBins; ++b) {
+        const double t = static_cast<double>(b) / HistogramBins;
+        histogram.Edges.push_back(b == HistogramBins ? high : low * (1 - t) + high * t);
+    }
+    const double scale = HistogramBins / (high / 2 - low / 2);
+    const int64_t half = threads > 1 ? m / 2 : m;
+    std::vector<int64_t> second;
+    {
+        std::jthread counter;
+        if (half < m)
+            counter = std::jthread([&] { second = CountBins(y, half, m, low, high, scale); });
+        histogram.Counts = CountBins(y, 0, half, low, high, scale);
+    }
+    for (size_t b = 0; b < second.size(); ++b)
+        histogram.Counts[b] += second[b];
     return histogram;
 }
 
 } // namespace
 
-TMeanAndSquares MeanAndSquares(const std::vector<double>& values)
+void TMoments::Add(const TMoments& part)
 {
-    double sum = 0;
-    for (double v : values)
-        sum += v;
-    const double mean = sum / static_cast<double>(values.size());
-    double squares = 0;
-    for (double v : values)
-        squares += (v - mean) * (v - mean);
-    return {mean, squares};
+    if (part.Count == 0)
+        return;
+    const long double total = Count + part.Count;
+    const long double delta = part.Mean - Mean;
+    Mean += delta * part.Count / total;
+    Squares += part.Squares + delta * delta * Count * part.Count / total;
+    Count = total;
 }
 
-TSampleSummary SummarizeSample(std::vector<double>& y, double p, bool histogram)
+double TMoments::StdUncertainty() const
+{
+    return Count > 1 ? static_cast<double>(std::sqrt(Squares / (Count - 1))) : 0.0;
+}
+
+TMoments MomentsOf(const double* values, size_t count)
+{
+    if (count == 0)
+        return {};
+    // Four sums side by side, in double while nothing overflows.
+    double sum[4] = {0, 0, 0, 0};
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4)
+        for (size_t k = 0; k < 4; ++k)
+            sum[k] += values[i + k];
+    for (; i < count; ++i)
+        sum[0] += values[i];
+    const double n = static_cast<double>(count);
+    const double mean = ((sum[0] + sum[1]) + (sum[2] + sum[3])) / n;
+    double squares[4] = {0, 0, 0, 0};
+    for (i = 0; i + 4 <= count; i += 4)
+        for (size_t k = 0; k < 4; ++k)
+            squares[k] += (values[i + k] - mean) * (values[i + k] - mean);
+    for (; i < count; ++i)
+        squares[0] += (values[i] - mean) * (values[i] - mean);
+    const double total = (squares[0] + squares[1]) + (squares[2] + squares[3]);
+    if (std::isfinite(mean) && std::isfinite(total))
+        return {n, mean, total};
+    // Values near the largest double: summed again where the sums cannot overflow.
+    long double wideSum = 0;
+    for (i = 0; i < count; ++i)
+        wideSum += values[i];
+    const long double wideMean = wideSum / n;
+    long double wideSquares = 0;
+    for (i = 0; i < count; ++i)
+        wideSquares += (values[i] - wideMean) * (values[i] - wideMean);
+    return {n, wideMean, wideSquares};
+}
+
+int64_t CoveredCount(int64_t m, double p)
+{
+    const double pm = p * static_cast<double>(m);
+    const auto q = std::trunc(pm) == pm ? static_cast<int64_t>(pm) : static_cast<int64_t>(std::floor(pm + 0.5));
+    return std::clamp<int64_t>(q, 0, m - 1);
+}
+
+namespace {
+// [y(r), y(r+q)] with 1-based r, the ranks of JCGM 101 7.7.2.
+int64_t SymmetricStart(int64_t m, int64_t q)
+{
+    const int64_t r = (m - q) % 2 == 0 ? (m - q) / 2 : (m - q + 1) / 2;
+    return std::max<int64_t>(r, 1) - 1;
+}
+} // namespace
+
+TInterval SymmetricInterval(double* y, int64_t m, double p)
+{
+    const int64_t q = CoveredCount(m, p);
+    const int64_t start = SymmetricStart(m, q);
+    std::nth_element(y, y + start, y + m);
+    const double low = y[start];
+    std::nth_element(y + start, y + start + q, y + m);
+    return {low, y[start + q]};
+}
+
+TSampleSummary SummarizeSample(double* y, int64_t m, double p, const TMoments& moments, int32_t threads)
 {
     TSampleSummary summary;
-    const int64_t m = static_cast<int64_t>(y.size());
-    const TMeanAndSquares moments = MeanAndSquares(y);
-    summary.Mean = moments.Mean;
-    summary.StdUncertainty = m > 1 ? std::sqrt(moments.Squares / static_cast<double>(m - 1)) : 0.0;
-
-    // JCGM 101 7.7.2: q = pM when it is whole, otherwise the nearest whole number; the interval
-    // [y(r), y(r+q)] with 1-based r.
-    const double pm = p * static_cast<double>(m);
-    const int64_t q = std::clamp<int64_t>(std::trunc(pm) == pm ? static_cast<int64_t>(pm)
-                                                                  : static_cast<int64_t>(std::floor(pm + 0.5)),
-                                          0, m - 1);
+    summary.Mean = static_cast<double>(moments.Mean);
+    summary.StdUncertainty = moments.StdUncertainty();
+    const int64_t q = CoveredCount(m, p);
     const int64_t tail = m - q; // the lowest tail values and the highest ones hold every candidate end
-    if (tail <= q) {
-        std::nth_element(y.begin(), y.begin() + tail, y.end());
-        std::sort(y.begin(), y.begin() + tail);
-        std::nth_element(y.begin() + tail, y.begin() + q, y.end());
-        std::sort(y.begin() + q, y.end());
-    }
-    else {
-        std::sort(y.begin(), y.end());
-    }
-    const int64_t r = (m - q) % 2 == 0 ? (m - q) / 2 : (m - q + 1) / 2;
-    summary.Symmetric = {y[std::max<int64_t>(r, 1) - 1], y[std::max<int64_t>(r, 1) - 1 + q]};
+    if (tail <= q)
+        SortTails(y, m, tail, threads);
+    else
+        std::sort(y, y + m);
+    const int64_t start = SymmetricStart(m, q);
+    summary.Symmetric = {y[start], y[start + q]};
     int64_t best = 0;
     for (int64_t s = 1; s < tail; ++s)
         if (y[s + q] - y[s] < y[best + q] - y[best])
             best = s;
     summary.Shortest = {y[best], y[best + q]};
-    if (histogram)
-        summary.Histogram = BuildHistogram(y, y.front(), y.back(), summary.Symmetric);
+    summary.Histogram = BuildHistogram(y, m, y[0], y[m - 1], summary.Symmetric, threads);
     return summary;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What JCGM 101 7.6 and 7.7 read off a Monte Carlo sample: estimate, standard uncertainty, the
 // probabilistically symmetric and the shortest coverage interval, and a histogram.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,25 +17,37 @@ struct THistogram {
 
 struct TSampleSummary {
     double Mean = 0;
-    double StdUncertainty = 0;
+    double StdUncertainty = 0; // infinite when the values are too far apart for a double
     TInterval Symmetric;
     TInterval Shortest;
     THistogram Histogram;
 };
 
-// The mean of values (at least one) and the sum of their squared deviations from it, each summed in
-// the values' order.
-struct TMeanAndSquares {
-    double Mean = 0;
-    double Squares = 0;
+// Count, mean and sum of squared deviations of finite values. Parts of a sample combine (Chan et al.)
+// in a fixed order, so a sample drawn block by block on any number of threads gives the same figures;
+// long double keeps the sums from overflowing where the values themselves do not.
+struct TMoments {
+    long double Count = 0;
+    long double Mean = 0;
+    long double Squares = 0;
+
+    void Add(const TMoments& part);
+    double StdUncertainty() const; // 0 for fewer than two values
 };
-TMeanAndSquares MeanAndSquares(const std::vector<double>& values);
+TMoments MomentsOf(const double* values, size_t count);
+
+// JCGM 101 7.7.2: q = pM when it is whole, otherwise the nearest whole number, at most M - 1.
+int64_t CoveredCount(int64_t m, double p);
 
 // Bins of the histogram; it spans the symmetric interval and half its width beyond either end, within
 // the sample's range, so that a long tail does not squeeze the picture (values beyond are not counted).
 constexpr int32_t HistogramBins = 50;
 
-// Summary of the finite values y (at least one), for coverage probability p in (0, 1). The mean and
-// the variance are summed in sample order; y is reordered: only the two tails that hold the interval
-// ends are sorted (the whole sample when p < 0.5). histogram: whether to build it.
-TSampleSummary SummarizeSample(std::vector<double>& y, double p, bool histogram);
+// The probabilistically symmetric interval of the finite values y[0..m) (m at least one), for coverage
+// probability p in (0, 1); y is reordered. Two selections, no sort.
+TInterval SymmetricInterval(double* y, int64_t m, double p);
+
+// Summary of the finite values y[0..m) (m at least one) with their moments, for p in (0, 1). y is
+// reordered: only the two tails that hold the interval ends are sorted (the whole sample when
+// p < 0.5), the two on separate threads when threads > 1, as are the two halves of the histogram.
+TSampleSummary SummarizeSample(double* y, int64_t m, double p, const TMoments& moments, int32_t threads);

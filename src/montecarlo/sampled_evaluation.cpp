@@ -5,15 +5,17 @@
 #include "engine/engine_messages.h"
 #include "model/correlation_fit.h"
 #include "model/input_order.h"
+#include "montecarlo/copula_coefficient.h"
+#include "montecarlo/monte_carlo.h"
+#include "text/editing_number.h"
 #include "text/language.h"
 
 #include <cmath>
 
 namespace {
 
-// A pivot this close to zero is a singular direction; residuals this large make the matrix impossible.
-constexpr double PivotTolerance = 1e-12;
-constexpr double ResidualTolerance = 1e-9;
+// Trials of the copula drawn between two looks at the cancel flag: a quantile of t costs microseconds.
+constexpr size_t CopulaStride = 64;
 
 std::string CorrelatedNestedText(const std::string& name)
 {
@@ -22,43 +24,64 @@ std::string CorrelatedNestedText(const std::string& name)
                "the Monte Carlo method does not reproduce the correlation of the calculated quantity «" + name + "».");
 }
 
-// The lower triangle L with L L^T = r (n x n, row by row), allowing singular matrices; nullopt when
-// r is not positive semidefinite.
-std::optional<std::vector<double>> CholeskyFactor(const std::vector<double>& r, int32_t n)
+// The reachable coefficient cut towards zero at four decimals, so that the value shown can be typed.
+std::string ReachableText(double reachable)
 {
-    std::vector<double> l(static_cast<size_t>(n) * n, 0.0);
-    for (int32_t j = 0; j < n; ++j) {
-        double pivot = r[j * n + j];
-        for (int32_t k = 0; k < j; ++k)
-            pivot -= l[j * n + k] * l[j * n + k];
-        if (pivot < -PivotTolerance)
-            return std::nullopt;
-        const double diagonal = pivot > PivotTolerance ? std::sqrt(pivot) : 0.0;
-        l[j * n + j] = diagonal;
-        for (int32_t i = j + 1; i < n; ++i) {
-            double residual = r[i * n + j];
-            for (int32_t k = 0; k < j; ++k)
-                residual -= l[i * n + k] * l[j * n + k];
-            if (diagonal != 0.0)
-                l[i * n + j] = residual / diagonal;
-            else if (std::abs(residual) > ResidualTolerance)
-                return std::nullopt;
-        }
-    }
-    return l;
+    return FormatForEditing(std::trunc(reachable * 1e4) / 1e4);
+}
+
+std::string UnreachableText(const std::string& first, const std::string& second, double r, double reachable)
+{
+    const std::string pair = "«" + first + "» і «" + second + "»";
+    const std::string pairRu = "«" + first + "» и «" + second + "»";
+    const std::string value = FormatForEditing(r);
+    const std::string limit = ReachableText(reachable);
+    if (r > 0)
+        return Msg("коефіцієнт кореляції " + value + " між " + pair +
+                       " не досяжний для їхніх розподілів у методі Монте-Карло: найбільший досяжний " + limit + ".",
+                   "коэффициент корреляции " + value + " между " + pairRu +
+                       " недостижим для их распределений в методе Монте-Карло: наибольший достижимый " + limit + ".",
+                   "the correlation coefficient " + value + " between «" + first + "» and «" + second +
+                       "» cannot be drawn with their distributions by the Monte Carlo method: the largest reachable is " +
+                       limit + ".");
+    return Msg("коефіцієнт кореляції " + value + " між " + pair +
+                   " не досяжний для їхніх розподілів у методі Монте-Карло: найменший досяжний " + limit + ".",
+               "коэффициент корреляции " + value + " между " + pairRu +
+                   " недостижим для их распределений в методе Монте-Карло: наименьший достижимый " + limit + ".",
+               "the correlation coefficient " + value + " between «" + first + "» and «" + second +
+                   "» cannot be drawn with their distributions by the Monte Carlo method: the smallest reachable is " +
+                   limit + ".");
+}
+
+std::string InconsistentCopulaText()
+{
+    return Msg("коефіцієнти кореляції, перенесені на розподіли вхідних величин у методі Монте-Карло, "
+               "суперечать один одному.",
+               "коэффициенты корреляции, перенесенные на распределения входных величин в методе Монте-Карло, "
+               "противоречат друг другу.",
+               "the correlation coefficients, carried over to the distributions of the inputs for the Monte Carlo "
+               "method, contradict one another.");
 }
 
 } // namespace
 
-TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator)
+TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator, const std::atomic<bool>* cancel)
+    : TSampledEvaluation(calc, decimalSeparator, cancel, Tree)
 {
+}
+
+TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator, const std::atomic<bool>* cancel,
+                                       std::vector<const TOrmetaCalc*>& tree)
+{
+    tree.push_back(&calc);
+    Number = static_cast<int32_t>(tree.size());
     const std::vector<InputView> inputs = InputsInOrder(calc);
     TSymbols symbols;
     for (const InputView& input : inputs) {
         symbols.push_back(input.Name());
         TSource source;
         if (input.Kind == InputKind::Nested)
-            source.Nested = std::make_unique<TSampledEvaluation>(*input.N, decimalSeparator);
+            source.Nested.reset(new TSampledEvaluation(*input.N, decimalSeparator, cancel, tree));
         else
             source.Marginal = MarginalOf(input);
         Sources.push_back(std::move(source));
@@ -73,41 +96,58 @@ TSampledEvaluation::TSampledEvaluation(const TOrmetaCalc& calc, char decimalSepa
         throw EMonteCarlo(refused.what());
     }
     const std::vector<size_t> members = CorrelatedInputs(calc.Correlation, inputs.size());
-    for (const size_t i : members) {
+    for (const size_t i : members)
         if (Sources[i].Nested)
             throw EMonteCarlo(EvaluationFailure(calc, CorrelatedNestedText(inputs[i].Name())));
-        Sources[i].Correlated = true;
-        Correlated.push_back(static_cast<int32_t>(i));
-    }
-    const int32_t n = static_cast<int32_t>(members.size());
-    std::vector<double> r(static_cast<size_t>(n) * n, 0.0);
-    for (int32_t a = 0; a < n; ++a)
-        for (int32_t b = 0; b < n; ++b)
-            r[a * n + b] = a == b ? 1.0 : CorrelationOf(calc.Correlation, std::min(members[a], members[b]),
-                                                      std::max(members[a], members[b]));
-    const auto factor = CholeskyFactor(r, n);
-    if (!factor)
-        throw EMonteCarlo(EvaluationFailure(calc, InconsistentCorrelationText()));
-    Factor = *factor;
+    SetUpCopula(calc, members, cancel);
 }
 
-void TSampledEvaluation::Draw(TRandomStream& stream, int32_t count, double* out, uint8_t* failed) const
+void TSampledEvaluation::SetUpCopula(const TOrmetaCalc& calc, const std::vector<size_t>& members,
+                                     const std::atomic<bool>* cancel)
 {
-    const size_t size = static_cast<size_t>(count);
-    std::vector<double> columns(Sources.size() * size);
-    std::vector<const double*> inputs;
-    for (size_t k = 0; k < Sources.size(); ++k) {
-        double* column = columns.data() + k * size;
-        inputs.push_back(column);
-        if (Sources[k].Nested)
-            Sources[k].Nested->Draw(stream, count, column, failed);
-        else if (!Sources[k].Correlated)
-            DrawMarginal(Sources[k].Marginal, stream, column, count);
+    const size_t n = members.size();
+    std::vector<TCopulaMargin> margins;
+    for (const size_t i : members) {
+        Sources[i].Correlated = true;
+        Correlated.push_back(static_cast<int32_t>(i));
+        margins.emplace_back(Sources[i].Marginal);
     }
+    // Each pair's coefficient chosen so that the drawn values have the coefficient typed.
+    std::vector<double> rho(n * n, 1.0);
+    for (size_t a = 0; a < n; ++a) {
+        for (size_t b = 0; b < a; ++b) {
+            if (cancel && *cancel)
+                throw EMonteCarloCancelled();
+            const double r = CorrelationOf(calc.Correlation, members[b], members[a]);
+            const TCopulaCoefficient coefficient = r == 0 ? TCopulaCoefficient{0.0, 0.0}
+                                                          : CopulaCoefficient(margins[a], margins[b], r);
+            if (!coefficient.Rho)
+                throw EMonteCarlo(EvaluationFailure(
+                    calc, UnreachableText(InputAt(calc, static_cast<int32_t>(members[b])).Name(),
+                                          InputAt(calc, static_cast<int32_t>(members[a])).Name(), r,
+                                          coefficient.Reachable)));
+            rho[a * n + b] = rho[b * n + a] = *coefficient.Rho;
+        }
+    }
+    // Factorised as the consistency check factorises, so that what it accepts is drawn; the rows are
+    // scaled back to unit variance.
+    const auto factor = ToleratedCholeskyFactor(rho, n);
+    if (!factor)
+        throw EMonteCarlo(EvaluationFailure(calc, InconsistentCopulaText()));
+    Factor = *factor;
+    for (double& value : Factor)
+        value /= std::sqrt(1 + CorrelationTolerance);
+}
+
+void TSampledEvaluation::DrawCopula(TRandomStream& stream, size_t count, double* columns,
+                                    const std::atomic<bool>& cancel) const
+{
     // Gaussian copula: correlated standard normals z = L w, each taken to its margin.
     const size_t n = Correlated.size();
     std::vector<double> w(n);
-    for (size_t i = 0; n > 0 && i < size; ++i) {
+    for (size_t i = 0; i < count; ++i) {
+        if (i % CopulaStride == 0 && cancel)
+            return;
         for (double& value : w)
             value = stream.Normal();
         for (size_t a = 0; a < n; ++a) {
@@ -115,9 +155,39 @@ void TSampledEvaluation::Draw(TRandomStream& stream, int32_t count, double* out,
             for (size_t b = 0; b <= a; ++b)
                 z += Factor[a * n + b] * w[b];
             const TSource& source = Sources[Correlated[a]];
-            columns[Correlated[a] * size + i] = MarginalFromNormal(source.Marginal, z);
+            columns[Correlated[a] * count + i] = MarginalFromNormal(source.Marginal, z);
         }
     }
+}
+
+bool TSampledEvaluation::Draw(TRandomStream& stream, int32_t count, double* out, int32_t* failedAt,
+                              const std::atomic<bool>& cancel) const
+{
+    const size_t size = static_cast<size_t>(count);
+    std::vector<double> columns(Sources.size() * size);
+    std::vector<const double*> inputs;
+    for (size_t k = 0; k < Sources.size(); ++k) {
+        if (cancel)
+            return false;
+        double* column = columns.data() + k * size;
+        inputs.push_back(column);
+        if (Sources[k].Nested) {
+            if (!Sources[k].Nested->Draw(stream, count, column, failedAt, cancel))
+                return false;
+        }
+        else if (!Sources[k].Correlated)
+            DrawMarginal(Sources[k].Marginal, stream, column, count);
+    }
+    if (!Correlated.empty())
+        DrawCopula(stream, size, columns.data(), cancel);
+    if (cancel)
+        return false;
+    // A trial a nested evaluation failed keeps that evaluation's number.
+    std::vector<uint8_t> failed(size, 0);
     std::vector<double> scratch;
-    Program->Run(inputs, count, out, failed, scratch);
+    Program->Run(inputs, count, out, failed.data(), scratch);
+    for (size_t i = 0; i < size; ++i)
+        if (failed[i] && failedAt[i] == 0)
+            failedAt[i] = Number;
+    return true;
 }

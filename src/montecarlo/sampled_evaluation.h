@@ -6,6 +6,7 @@
 #include "montecarlo/marginal.h"
 #include "montecarlo/model_program.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -21,21 +22,35 @@ public:
 class TSampledEvaluation {
 public:
     // Raises EFormula for a model that does not parse, EConvertError for a bad number in it and
-    // EMonteCarlo for a correlation matrix that is not positive semidefinite or that correlates a
-    // nested evaluation.
-    TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator);
+    // EMonteCarlo for correlation coefficients that are not consistent, that no copula of the two
+    // inputs' distributions reaches, or that correlate a nested evaluation; EMonteCarloCancelled when
+    // cancel is set while the copula's coefficients are solved (milliseconds a pair).
+    TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator, const std::atomic<bool>* cancel = nullptr);
 
-    // Draws count trials from stream: out[i] the model's value, failed[i] set where it has none.
-    void Draw(TRandomStream& stream, int32_t count, double* out, uint8_t* failed) const;
+    // Draws count trials from stream: out[i] the model's value; where it has none, failedAt[i] is the
+    // number (from 1) in Evaluations() of the evaluation that failed first, else left as it was (0).
+    // Returns false as soon as cancel is set, the block then unfinished.
+    bool Draw(TRandomStream& stream, int32_t count, double* out, int32_t* failedAt,
+              const std::atomic<bool>& cancel) const;
+
+    // The evaluations of the tree, this one first, in the numbering of Draw's failedAt.
+    const std::vector<const TOrmetaCalc*>& Evaluations() const { return Tree; }
 
 private:
+    TSampledEvaluation(const TOrmetaCalc& calc, char decimalSeparator, const std::atomic<bool>* cancel,
+                       std::vector<const TOrmetaCalc*>& tree);
+    void SetUpCopula(const TOrmetaCalc& calc, const std::vector<size_t>& members, const std::atomic<bool>* cancel);
+    void DrawCopula(TRandomStream& stream, size_t count, double* columns, const std::atomic<bool>& cancel) const;
+
     struct TSource {
         TMarginal Marginal;
         std::unique_ptr<TSampledEvaluation> Nested; // set for a nested evaluation
         bool Correlated = false;
     };
-    std::vector<TSource> Sources; // in input order
+    int32_t Number = 1; // in the tree's numbering
+    std::vector<const TOrmetaCalc*> Tree; // the root's only
+    std::vector<TSource> Sources;         // in input order
     std::vector<int32_t> Correlated;
-    std::vector<double> Factor; // lower Cholesky factor of the correlated inputs' matrix, row by row
+    std::vector<double> Factor; // lower Cholesky factor of the copula's matrix, row by row
     std::optional<TModelProgram> Program;
 };

@@ -270,7 +270,18 @@ TEST_F(CalcCommand, MonteCarloSectionInTextAndJson)
     EXPECT_EQ(mc["seed"], DefaultSeed);
     EXPECT_EQ(mc["trials"].get<int64_t>() % 10000, 0);
     EXPECT_EQ(mc["validation"]["significant_digits"], 1);
+    EXPECT_EQ(mc["validation"]["settled"], true);
     EXPECT_TRUE(mc["validation"]["gum_validated"].is_boolean());
+    EXPECT_EQ(json["warnings"], nlohmann::json::array());
+
+    // Twenty trials at 0.9545: the interval is every value, a verdict impossible, and a warning says why.
+    const CalcRun few = Run({Examples + "thermometer.orm", "--trials", "20", "--json"});
+    ASSERT_EQ(few.Status, ExitSuccess) << few.Err;
+    const auto fewJson = nlohmann::json::parse(few.Out);
+    EXPECT_EQ(fewJson["monte_carlo"]["validation"]["settled"], false);
+    EXPECT_TRUE(fewJson["monte_carlo"]["validation"]["gum_validated"].is_null());
+    ASSERT_EQ(fewJson["warnings"].size(), 1u);
+    EXPECT_EQ(fewJson["warnings"][0]["code"], "mc-trials");
     EXPECT_LT(mc["interval_symmetric"][0].get<double>(), mc["value"].get<double>());
     EXPECT_EQ(mc["histogram"]["edges"].size(), mc["histogram"]["counts"].size() + 1);
     EXPECT_FALSE(nlohmann::json::parse(Run({Examples + "thermometer.orm", "--json"}).Out).contains("monte_carlo"));

@@ -19,6 +19,8 @@ TEST(ModelProgram, MatchesTheEvaluatorTrialByTrial)
         "ctg(x)+actg(y)", "acos(x/4)",   "asin(y)*atg(x)", "sqrt(x-y)",    "tg(x)/y",   "-x^2",
         "x^0*y^1",        "2,5*x+1000",      "x^70",          "(x*y)^(-3)",     "sin(cos(x))",
         "exp(-1/x)",      "atg(y/x)",    "actg(1/x)",     "(1/x)^0",      "(y/x)^(-2)", "x-y/(1/x)",
+        // Constants alone, worked out once for the block: fine, failing, or hidden by a later step.
+        "2^3*x-sqrt(2)",  "sqrt(0-1)+x", "exp(1000)*0+y", "x/exp(1000)",  "-(2)+ln(3)", "1/(0*x)+y",
     };
     const double values[] = {0, -0.0, 1e-17, -1e-17, 0.5, -0.5, 1, -1, 2, -3, 4.25, 1e200, -1e-200};
     for (const char* text : formulas) {

@@ -47,6 +47,8 @@ TEST(PublishedCases, AdditiveModelGaussianInputs)
     EXPECT_EQ(result.Validation.Validated, true);
 }
 
+// d = 0.04 against delta = 0.05 for u = 2.0 with two significant digits: 10^6 trials do not settle it
+// (the standard deviation of d is about 0.005), the adaptive procedure goes on until they do.
 TEST(PublishedCases, AdditiveModelRectangularInputs)
 {
     TOrmetaCalc calc = AdditiveModel(DistUniform);
@@ -54,11 +56,17 @@ TEST(PublishedCases, AdditiveModelRectangularInputs)
     EXPECT_NEAR(result.Sample.StdUncertainty, 2, 0.01);
     EXPECT_NEAR(result.Sample.Symmetric.Low, -3.88, 0.02);
     EXPECT_NEAR(result.Sample.Symmetric.High, 3.88, 0.02);
-    // d = 0.04 against delta = 0.05 for u = 2.0 with two significant digits.
     EXPECT_DOUBLE_EQ(result.Validation.Tolerance, 0.05);
-    ASSERT_TRUE(result.Validation.DLow);
+    ASSERT_TRUE(result.Validation.DLow && result.Validation.DeviationLow);
     EXPECT_NEAR(*result.Validation.DLow, 0.04, 0.02);
-    EXPECT_EQ(result.Validation.Validated, true);
+    EXPECT_NEAR(*result.Validation.DeviationLow, 0.005, 0.003);
+    EXPECT_EQ(result.Validation.Settled, false);
+    EXPECT_FALSE(result.Validation.Validated);
+
+    const TMonteCarloResult adaptive = RunFixed(calc, 0);
+    EXPECT_FALSE(adaptive.CapReached);
+    EXPECT_EQ(adaptive.Validation.Settled, true);
+    EXPECT_EQ(adaptive.Validation.Validated, true);
 }
 
 // 9.3: mass calibration, in milligrams and kilograms per cubic metre. The product term makes the

@@ -1,5 +1,5 @@
 // The Monte Carlo window driven as a user drives it: F7 after a calculation, the trial count typed,
-// Start and Cancel clicked; the result shown, a cancelled run leaving the shown result as it was.
+// Start and Cancel clicked; the result shown, a new run clearing the result of the settings before.
 #include "ui_main/window_fixture.h"
 
 #include "ui/common/decimal_separator.h"
@@ -99,8 +99,9 @@ TEST_F(MonteCarloWindowTest, BadTrialCountIsRefused)
 }
 
 // y = a from three observations: t with two degrees of freedom has no variance, so the adaptive
-// procedure would run on to its cap; Cancel stops it and the result shown before stays.
-TEST_F(MonteCarloWindowTest, CancelLeavesTheShownResult)
+// procedure would run on to its cap. The result of the fixed run goes as the adaptive one starts, so
+// after Cancel nothing is shown beside settings it was not run with.
+TEST_F(MonteCarloWindowTest, CancelLeavesNoResultOfOtherSettings)
 {
     auto model = CreateCalc("", "Y", "");
     model->ModelFormula = "a";
@@ -110,22 +111,59 @@ TEST_F(MonteCarloWindowTest, CancelLeavesTheShownResult)
     QTest::mouseClick(window.ButtonStart, Qt::LeftButton);
     ASSERT_TRUE(WaitForEnd(window));
     ASSERT_TRUE(window.Result());
-    const double mean = window.Result()->Sample.Mean;
-    const QString table = window.TableCompare->item(0, 1)->text();
+    ASSERT_TRUE(window.TableCompare->item(0, 1));
 
     QTest::mouseClick(window.RadioAdaptive, Qt::LeftButton, {}, QPoint(5, window.RadioAdaptive->height() / 2));
     QTest::mouseClick(window.ButtonStart, Qt::LeftButton);
     EXPECT_TRUE(window.Running());
     EXPECT_FALSE(window.ButtonStart->isEnabled());
+    EXPECT_FALSE(window.Result());
+    EXPECT_FALSE(window.TableCompare->item(0, 1));
     QTest::mouseClick(window.ButtonCancel, Qt::LeftButton);
     ASSERT_TRUE(WaitForEnd(window));
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     EXPECT_EQ(window.LabelProgress->text(), u"Скасовано"_s);
-    ASSERT_TRUE(window.Result());
-    EXPECT_EQ(window.Result()->Trials, 10000);
-    EXPECT_EQ(window.Result()->Sample.Mean, mean);
-    EXPECT_EQ(window.TableCompare->item(0, 1)->text(), table);
+    EXPECT_FALSE(window.Result());
+    EXPECT_FALSE(window.TableCompare->item(0, 1));
+    EXPECT_TRUE(window.LabelValidation->text().isEmpty());
     EXPECT_TRUE(window.ButtonStart->isEnabled());
+}
+
+// Twelve triangular inputs correlated pairwise: the copula's 66 coefficients are solved before the first
+// trial, and the window says so instead of "Trials: 0".
+TEST_F(MonteCarloWindowTest, ProgressSaysWhatTheRunIsDoing)
+{
+    auto model = CreateCalc("", "Y", "");
+    std::string formula;
+    const int inputs = 12;
+    for (int i = 0; i < inputs; ++i) {
+        const std::string name = "x" + std::to_string(i);
+        formula += (i > 0 ? "+" : "") + name;
+        AddTypeB(*model, *CreateTypeB("", "", name, DistTriangular, {1, 0.1, 0}, true, 0));
+    }
+    model->ModelFormula = formula;
+    model->Correlation.assign(inputs, TArrDouble(inputs, 0.3));
+    for (int i = 0; i < inputs; ++i)
+        model->Correlation[i][i] = 1;
+    TMonteCarloForm& window = OpenOn(std::move(model));
+    QTest::mouseClick(window.ButtonStart, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.LabelProgress->text().startsWith(u"Підготовка"_s); }, 5000))
+        << window.LabelProgress->text().toStdString();
+    ASSERT_TRUE(WaitForEnd(window));
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    EXPECT_TRUE(window.Result());
+}
+
+// Twenty trials at 0.9545: the interval is made of the sample's extremes, and the window says so.
+TEST_F(MonteCarloWindowTest, TooFewTrialsAreWarnedOf)
+{
+    TMonteCarloForm& window = OpenOn(SmallModel());
+    TypeTrials(window, u"20"_s);
+    QTest::mouseClick(window.ButtonStart, Qt::LeftButton);
+    ASSERT_TRUE(WaitForEnd(window));
+    ASSERT_TRUE(window.Result());
+    EXPECT_TRUE(window.LabelValidation->text().contains(u"попередження: інтервал охоплення"_s))
+        << window.LabelValidation->text().toStdString();
 }
 
 } // namespace

@@ -35,6 +35,6 @@ bool AppendMonteCarloPage(TReport& report, const QString& folder, const std::str
         for (size_t row = 0; row < rows.size(); ++row)
             for (size_t column = 0; column < rows[row].size(); ++column)
                 table.SetCell(static_cast<int>(row), static_cast<int>(column), ToQt(rows[row][column]));
-        TemplateObject(r, &TReport::FindText, u"McValidation"_s).SetText(ToQt(ValidationSentence(result)));
+        TemplateObject(r, &TReport::FindText, u"McValidation"_s).SetText(ToQt(ValidationAndWarnings(result)));
     });
 }

@@ -44,6 +44,24 @@ std::optional<uint64_t> WholeNumber(const QString& text, uint64_t low, uint64_t 
     return WholeNumberIn(ToStd(text.trimmed()), low, high);
 }
 
+// What the run is doing: it may spend seconds preparing (the copula's coefficients) and summarising
+// (a sample of 10^8 values sorted at its tails) with no trial counted.
+QString ProgressText(TMonteCarloPhase phase, int64_t trials)
+{
+    switch (phase) {
+    case TMonteCarloPhase::Preparing:
+        return Tr3("Підготовка моделі та пам'яті для вибірки…", "Подготовка модели и памяти для выборки…",
+                   "Preparing the model and the sample's memory…");
+    case TMonteCarloPhase::Drawing:
+        break;
+    case TMonteCarloPhase::Summarising:
+        return Tr3("Випробувань: ", "Испытаний: ", "Trials: ") + QString::number(trials) + QStringLiteral("; ") +
+               Tr3("обчислення інтервалів охоплення…", "вычисление интервалов охвата…",
+                   "calculating the coverage intervals…");
+    }
+    return Tr3("Випробувань: ", "Испытаний: ", "Trials: ") + QString::number(trials);
+}
+
 } // namespace
 
 TMonteCarloForm::TMonteCarloForm(QWidget* parent)
@@ -196,6 +214,8 @@ void TMonteCarloForm::StartClick()
     // The numbers in the model are read as the GUM calculation compared with read them.
     options.DecimalSeparator = FormulaDecimalSeparator();
     RunTrials = options.Trials;
+    // The result shown belongs to the settings it was run with, which are about to change.
+    ClearResult();
     Run = std::make_unique<TBackgroundRun>(CloneCalc(*Calc), GumResultOf(*Calc), options);
     SetRunning(true);
     PollTimer->start(PollMilliseconds);
@@ -214,7 +234,7 @@ void TMonteCarloForm::Poll()
     const int64_t done = Run->TrialsDone();
     if (RunTrials > 0)
         ProgressRun->setValue(static_cast<int>(done * ProgressSteps / RunTrials));
-    LabelProgress->setText(Tr3("Випробувань: ", "Испытаний: ", "Trials: ") + QString::number(done));
+    LabelProgress->setText(ProgressText(Run->Phase(), done));
     if (!Run->Finished())
         return;
     PollTimer->stop();
@@ -283,7 +303,7 @@ void TMonteCarloForm::ShowResult()
                          Tr3("Ймовірність охоплення: ", "Вероятность охвата: ", "Coverage probability: ") +
                          ToQt(FormatNumber(r.CoverageProbability)) + QStringLiteral("\n") +
                          Tr3("Початкове число: ", "Начальное число: ", "Seed: ") + QString::number(r.Seed));
-    LabelValidation->setText(ToQt(ValidationSentence(r)));
+    LabelValidation->setText(ToQt(ValidationAndWarnings(r)));
     LabelProgress->clear();
 }
 

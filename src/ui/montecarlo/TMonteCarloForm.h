@@ -1,7 +1,8 @@
 #pragma once
 // The Monte Carlo window (JCGM 101): the evaluation last calculated, propagated on a worker thread
-// while the window shows the progress and can cancel; then the histogram with the GUM density and the
-// intervals, the table GUM against Monte Carlo, the trials and the validation of the GUM result.
+// while the window shows what it is doing and can cancel; then the histogram with the GUM density and
+// the intervals, the table GUM against Monte Carlo, the trials, the validation of the GUM result and the
+// run's warnings. Starting a run clears the result shown: it belongs to the settings before.
 // One window for the whole run, not modal; it works on its own copy of the evaluation.
 //
 //   MonteCarloForm->ShowEvaluation(calc);   the Monte Carlo command, after a successful calculation
