@@ -1,6 +1,7 @@
 #include "app/warnings_output.h"
 
 #include "text/language.h"
+#include "text/settings.h"
 
 #include <ostream>
 
@@ -16,4 +17,10 @@ void PrintWarnings(const TWarnings& warnings, std::ostream& err)
 {
     for (const auto& warning : warnings)
         err << Msg("попередження: ", "предупреждение: ", "warning: ") << warning.Text() << '\n';
+}
+
+void PrintSettingsWarning(std::ostream& err)
+{
+    if (const std::string warning = TakeSettingsWarning(); !warning.empty())
+        err << warning << '\n';
 }
