@@ -3,20 +3,21 @@
 #include "app/budget_json.h"
 #include "app/budget_text.h"
 #include "app/monte_carlo_output.h"
+#include "app/output_check.h"
 #include "app/warnings_output.h"
 #include "engine/calculation.h"
 #include "engine/engine_messages.h"
 #include "engine/tree_warnings.h"
 #include "files/evaluation_file.h"
-#include "files/file_replace.h"
 #include "formula/model_formula.h"
 #include "model/correlation_fit.h"
 #include "montecarlo/monte_carlo.h"
 #include "text/language.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <ostream>
-#include <system_error>
 
 void CalculateLoadedEvaluation(TOrmetaCalc& calc, double level, uint8_t method, char decimalSeparator)
 {
@@ -35,14 +36,21 @@ std::string CalculationFailureText(const std::exception& failure)
     return failure.what();
 }
 
-int LoadAndCalculate(const TCalcOptions& options, std::ostream& err, std::unique_ptr<TOrmetaCalc>& calc)
+namespace {
+// Why a file gave no result, and the exit status that says so.
+struct TFileFailure {
+    int Status;
+    std::string Reason;
+};
+
+std::optional<TFileFailure> TryLoadAndCalculate(const std::string& file, const TCalcOptions& options,
+                                                std::unique_ptr<TOrmetaCalc>& calc)
 {
     try {
-        calc = LoadEvaluationFromFile(options.File);
+        calc = LoadEvaluationFromFile(file);
     }
     catch (const std::exception& failure) {
-        err << options.File << ": " << failure.what() << '\n';
-        return ExitFileUnreadable;
+        return TFileFailure{ExitFileUnreadable, failure.what()};
     }
     if (options.Model)
         SetTypedFormula(*calc, *options.Model);
@@ -50,52 +58,119 @@ int LoadAndCalculate(const TCalcOptions& options, std::ostream& err, std::unique
         CalculateLoadedEvaluation(*calc, options.Level, options.Method, options.DecimalSeparator);
     }
     catch (const std::exception& failure) {
-        err << CalculationFailureText(failure) << '\n';
-        return ExitNotCalculable;
+        return TFileFailure{ExitNotCalculable, CalculationFailureText(failure)};
     }
+    return std::nullopt;
+}
+
+// What one file gives: a failure, or the calculated evaluation with its Monte Carlo result and warnings.
+struct TFileResult {
+    std::optional<TFileFailure> Failure;
+    std::unique_ptr<TOrmetaCalc> Calc;
+    std::optional<TMonteCarloResult> MonteCarlo;
+    TWarnings Warnings;
+};
+
+TFileResult CalculateFile(const std::string& file, const TCalcOptions& options)
+{
+    TFileResult result;
+    result.Failure = TryLoadAndCalculate(file, options, result.Calc);
+    if (result.Failure)
+        return result;
+    if (options.MonteCarlo) {
+        try {
+            result.MonteCarlo = RunMonteCarlo(*result.Calc, GumResultOf(*result.Calc), *options.MonteCarlo);
+        }
+        catch (const std::exception& failure) {
+            result.Failure = TFileFailure{ExitNotCalculable, CalculationFailureText(failure)};
+            return result;
+        }
+    }
+    result.Warnings = TreeWarnings(*result.Calc);
+    if (result.MonteCarlo)
+        result.Warnings.insert(result.Warnings.end(), result.MonteCarlo->Warnings.begin(),
+                               result.MonteCarlo->Warnings.end());
+    return result;
+}
+
+nlohmann::json ResultJson(const TFileResult& result)
+{
+    nlohmann::json json = BudgetJson(*result.Calc);
+    if (result.MonteCarlo)
+        json["monte_carlo"] = MonteCarloJson(*result.MonteCarlo);
+    json["warnings"] = WarningsJson(result.Warnings);
+    return json;
+}
+
+void PrintResultText(const TFileResult& result, std::ostream& out, std::ostream& err)
+{
+    PrintBudgetText(*result.Calc, out);
+    if (result.MonteCarlo)
+        PrintMonteCarloText(*result.MonteCarlo, result.Calc->OutputUnit, out);
+    PrintWarnings(result.Warnings, err);
+}
+
+int RunOneFile(const std::string& file, const TCalcOptions& options, std::ostream& out, std::ostream& err)
+{
+    const TFileResult result = CalculateFile(file, options);
+    if (result.Failure) {
+        // An unreadable file is named; a calculation failure names its evaluation itself.
+        if (result.Failure->Status == ExitFileUnreadable)
+            err << file << ": ";
+        err << result.Failure->Reason << '\n';
+        return result.Failure->Status;
+    }
+    if (options.Json)
+        out << ResultJson(result).dump(2) << '\n';
+    else
+        PrintResultText(result, out, err);
     return ExitSuccess;
+}
+
+// One file of several: its line of JSON, or its name over its budget, its failure on err after its name.
+int RunFileOfBatch(const std::string& file, const TCalcOptions& options, std::ostream& out, std::ostream& err)
+{
+    const TFileResult result = CalculateFile(file, options);
+    if (options.Json) {
+        nlohmann::json line = result.Failure ? nlohmann::json{{"error", result.Failure->Reason}} : ResultJson(result);
+        line["file"] = file;
+        out << line.dump() << '\n';
+    }
+    else if (result.Failure)
+        err << file << ": " << result.Failure->Reason << '\n';
+    else {
+        out << "== " << file << " ==\n";
+        PrintResultText(result, out, err);
+        out << '\n';
+    }
+    return result.Failure ? result.Failure->Status : ExitSuccess;
+}
+} // namespace
+
+int LoadAndCalculate(const std::string& file, const TCalcOptions& options, std::ostream& err,
+                     std::unique_ptr<TOrmetaCalc>& calc)
+{
+    const std::optional<TFileFailure> failure = TryLoadAndCalculate(file, options, calc);
+    if (!failure)
+        return ExitSuccess;
+    if (failure->Status == ExitFileUnreadable)
+        err << file << ": ";
+    err << failure->Reason << '\n';
+    return failure->Status;
 }
 
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const TCalcOptions options = ParseCalcOptions(args);
-    std::unique_ptr<TOrmetaCalc> calc;
-    if (const int status = LoadAndCalculate(options, err, calc); status != ExitSuccess)
-        return status;
-    std::optional<TMonteCarloResult> monteCarlo;
-    if (options.MonteCarlo) {
-        try {
-            monteCarlo = RunMonteCarlo(*calc, GumResultOf(*calc), *options.MonteCarlo);
-        }
-        catch (const std::exception& failure) {
-            err << CalculationFailureText(failure) << '\n';
-            return ExitNotCalculable;
-        }
-    }
-    TWarnings warnings = TreeWarnings(*calc);
-    if (monteCarlo)
-        warnings.insert(warnings.end(), monteCarlo->Warnings.begin(), monteCarlo->Warnings.end());
+    PrintSettingsWarning(err);
     errno = 0;
-    if (options.Json) {
-        nlohmann::json json = BudgetJson(*calc);
-        if (monteCarlo)
-            json["monte_carlo"] = MonteCarloJson(*monteCarlo);
-        json["warnings"] = WarningsJson(warnings);
-        out << json.dump(2) << '\n';
+    if (options.Files.size() == 1) {
+        const int status = RunOneFile(options.Files.front(), options, out, err);
+        return status == ExitSuccess ? FinishOutput(out, err) : status;
     }
-    else {
-        PrintBudgetText(*calc, out);
-        if (monteCarlo)
-            PrintMonteCarloText(*monteCarlo, calc->OutputUnit, out);
-        PrintWarnings(warnings, err);
-    }
-    // A full disk or a closed pipe must not pass for a budget written: the stream tells at the end.
-    out.flush();
-    if (!out) {
-        err << Msg("Не вдалося записати результат у стандартний вивід: ",
-                   "Не удалось записать результат в стандартный вывод: ", "Cannot write the result to the standard output: ")
-            << SystemErrorReason({errno, std::generic_category()}) << '\n';
-        return ExitNotCalculable;
-    }
-    return ExitSuccess;
+    // The exit statuses grow with how badly a file failed: unreadable (3) is worse than not calculable (1).
+    int worst = ExitSuccess;
+    for (const std::string& file : options.Files)
+        worst = std::max(worst, RunFileOfBatch(file, options, out, err));
+    return std::max(worst, FinishOutput(out, err));
 }

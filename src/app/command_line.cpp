@@ -2,12 +2,17 @@
 
 #include "app/calc_command.h"
 #include "app/command_options.h"
+#include "app/output_check.h"
 #include "app/program_files.h"
+#include "app/warnings_output.h"
+#include "app/window_library.h"
+#include "app/window_start.h"
 #include "text/convert_error.h"
 #include "text/language.h"
 #include "text/number_format.h"
 #include "text/settings.h"
 
+#include <cerrno>
 #include <clocale>
 #include <iostream>
 #include <string_view>
@@ -38,35 +43,39 @@ bool IsCommandLineRequest(int argc, char** argv)
            first == "--version" || first == "-v";
 }
 
+namespace {
+int PrintUsage(const std::string& text)
+{
+    PrintSettingsWarning(std::cerr);
+    errno = 0;
+    std::cout << text;
+    return FinishOutput(std::cout, std::cerr);
+}
+} // namespace
+
 int RunCommandLine(int argc, char** argv)
 {
     UseProgramSettings(RunningExecutablePath(argv[0]));
     ReadLanguageSetting();
     UseRegionalSeparators();
+    if (!IsCommandLineRequest(argc, argv))
+        return StartWindowProgram(argc, argv);
 
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
     try {
-        if (command == "--version" || command == "-v") {
-            std::cout << VersionText();
-            return ExitSuccess;
-        }
-        if (command == "--help" || command == "-h" || command == "help") {
-            std::cout << UsageText();
-            return ExitSuccess;
-        }
-        // The report itself runs in the window layer; only its help is answered here.
-        if (command == "report" && AsksForHelp(args)) {
-            std::cout << ReportUsageText();
-            return ExitSuccess;
-        }
-        if (command == "calc" && AsksForHelp(args)) {
-            std::cout << CalcUsageText();
-            return ExitSuccess;
-        }
-        if (command == "calc")
-            return RunCalcCommand(args, std::cout, std::cerr);
-        throw EUsage(Msg("Невідома команда: " + command, "Неизвестная команда: " + command, "Unknown command: " + command));
+        if (command == "--version" || command == "-v")
+            return PrintUsage(VersionText());
+        if (command == "--help" || command == "-h" || command == "help")
+            return PrintUsage(UsageText());
+        if (command == "report" && AsksForHelp(args))
+            return PrintUsage(ReportUsageText());
+        if (command == "calc" && AsksForHelp(args))
+            return PrintUsage(CalcUsageText());
+        // The report paints its pages with Qt.
+        if (command == "report")
+            return RunInWindowLibrary(TWindowEntry::Report, argc, argv);
+        return RunCalcCommand(args, std::cout, std::cerr);
     }
     catch (const EUsage& usage) {
         std::cerr << usage.what() << "\n\n" << UsageText();

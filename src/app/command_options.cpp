@@ -68,19 +68,24 @@ TMonteCarloOptions& MonteCarloOf(TCalcOptions& options)
     return *options.MonteCarlo;
 }
 
-// Anything that is not an option names the evaluation file, once.
-void TakeFileArgument(const std::string& arg, std::string& file)
+void RefuseOption(const std::string& arg)
 {
     if (!arg.empty() && arg[0] == '-')
         throw EUsage(Msg("Невідомий параметр: " + arg, "Неизвестный параметр: " + arg, "Unknown option: " + arg));
+}
+
+// Anything that is not an option names the evaluation file, once.
+void TakeFileArgument(const std::string& arg, std::string& file)
+{
+    RefuseOption(arg);
     if (!file.empty())
         throw EUsage(Msg("Зайвий аргумент: " + arg, "Лишний аргумент: " + arg, "Unexpected argument: " + arg));
     file = arg;
 }
 
-void RequireFile(const std::string& file)
+void RequireFile(bool given)
 {
-    if (file.empty())
+    if (!given)
         throw EUsage(Msg("Не вказано файл оцінювання.", "Не указан файл оценивания.", "No evaluation file given."));
 }
 } // namespace
@@ -133,10 +138,12 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
             MonteCarloOf(options).Digits = static_cast<int32_t>(WholeValue(arg, ValueAfter(args, i), 1, 2));
         else if (arg == "--model")
             options.Model = ValueAfter(args, i);
-        else
-            TakeFileArgument(arg, options.File);
+        else {
+            RefuseOption(arg);
+            options.Files.push_back(arg);
+        }
     }
-    RequireFile(options.File);
+    RequireFile(!options.Files.empty());
     return options;
 }
 
@@ -182,7 +189,7 @@ TReportOptions ParseReportOptions(const std::vector<std::string>& args)
         else
             TakeFileArgument(arg, options.File);
     }
-    RequireFile(options.File);
+    RequireFile(!options.File.empty());
     if (options.Output.empty())
         throw EUsage(Msg("Не вказано файл звіту (-o).", "Не указан файл отчета (-o).", "No report file given (-o)."));
     options.Format = FormatOf(options.Output);
@@ -192,31 +199,31 @@ TReportOptions ParseReportOptions(const std::vector<std::string>& args)
 namespace {
 std::string ExitStatusText()
 {
-    return Msg("Код завершення: 0 успіх, 1 не вдалося розрахувати або створити чи записати звіт,\n"
+    return Msg("Код завершення: 0 успіх, 1 не вдалося розрахувати, створити чи записати звіт чи вивід або відкрити вікно,\n"
                "2 хибні аргументи, 3 файл не прочитано.\n",
-               "Код завершения: 0 успех, 1 не удалось рассчитать или создать либо записать отчет,\n"
+               "Код завершения: 0 успех, 1 не удалось рассчитать, создать или записать отчет или вывод либо открыть окно,\n"
                "2 неверные аргументы, 3 файл не прочитан.\n",
-               "Exit status: 0 success, 1 the calculation failed or the report could not be made or written,\n"
-               "2 wrong arguments, 3 the file could not be read.\n");
+               "Exit status: 0 success, 1 the calculation failed, the report or the output could not be made or written\n"
+               "or the window could not be opened, 2 wrong arguments, 3 the file could not be read.\n");
 }
 
 std::string CalcUsageLines()
 {
-    return Msg("  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
+    return Msg("  ormeta calc FILE.orm... [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--model TEXT] [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
-               "                              розрахувати оцінювання з файлу і вивести бюджет невизначеності;\n"
+               "                              розрахувати оцінювання з файлів і вивести бюджети невизначеності;\n"
                "                              --mc: також методом Монте-Карло (JCGM 101) з перевіркою результату GUM,\n"
                "                              N випробувань (без --trials адаптивна процедура), S початкове число,\n"
                "                              1 або 2 значущі цифри u для допуску\n",
-               "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
+               "  ormeta calc FILE.orm... [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--model TEXT] [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
-               "                              рассчитать оценивание из файла и вывести бюджет неопределенности;\n"
+               "                              рассчитать оценивания из файлов и вывести бюджеты неопределенности;\n"
                "                              --mc: также методом Монте-Карло (JCGM 101) с проверкой результата GUM,\n"
                "                              N испытаний (без --trials адаптивная процедура), S начальное число,\n"
                "                              1 или 2 значащие цифры u для допуска\n",
-               "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
+               "  ormeta calc FILE.orm... [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--model TEXT] [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
-               "                              calculate the evaluation in the file and print its uncertainty budget;\n"
+               "                              calculate the evaluations in the files and print their uncertainty budgets;\n"
                "                              --mc: also by the Monte Carlo method (JCGM 101) with the validation of\n"
                "                              the GUM result, N trials (without --trials the adaptive procedure),\n"
                "                              S the seed, 1 or 2 significant digits of u for the tolerance\n");
@@ -266,19 +273,19 @@ std::string UsageText()
 std::string CalcUsageText()
 {
     return UsageHeading() + CalcUsageLines() +
-           Msg("  --json          один об'єкт JSON з числами повної точності\n"
+           Msg("  --json          об'єкт JSON з числами повної точності; для кількох файлів по рядку на файл\n"
                "  --level P       рівень довіри (від 0 до 1, типово 0.9545)\n"
                "  --method M      метод обчислення коефіцієнта охоплення (типово auto)\n"
                "  --lang uk|ru|en мова повідомлень\n"
                "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n"
                "  --model TEXT    формула моделі головного оцінювання замість збереженої, як її вводять у вікні\n",
-               "  --json          один объект JSON с числами полной точности\n"
+               "  --json          объект JSON с числами полной точности; для нескольких файлов по строке на файл\n"
                "  --level P       уровень доверия (от 0 до 1, по умолчанию 0.9545)\n"
                "  --method M      метод вычисления коэффициента охвата (по умолчанию auto)\n"
                "  --lang uk|ru|en язык сообщений\n"
                "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n"
                "  --model TEXT    формула модели главного оценивания вместо сохраненной, как ее вводят в окне\n",
-               "  --json          one JSON object with full-precision numbers\n"
+               "  --json          a JSON object with full-precision numbers; one line per file for several files\n"
                "  --level P       level of confidence (between 0 and 1, 0.9545 by default)\n"
                "  --method M      how the coverage factor is obtained (auto by default)\n"
                "  --lang uk|ru|en language of the messages\n"

@@ -17,7 +17,7 @@ public:
 };
 
 struct TCalcOptions {
-    std::string File;
+    std::vector<std::string> Files; // one process for a batch
     bool Json = false;
     double Level = 0.9545;         // what the window shows after opening a file
     uint8_t Method = 0;            // automatic choice

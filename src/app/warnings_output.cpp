@@ -1,5 +1,8 @@
 #include "app/warnings_output.h"
 
+#include "text/language.h"
+#include "text/settings.h"
+
 #include <ostream>
 
 nlohmann::json WarningsJson(const TWarnings& warnings)
@@ -14,4 +17,10 @@ void PrintWarnings(const TWarnings& warnings, std::ostream& err)
 {
     for (const auto& warning : warnings)
         err << WarningLine(warning) << '\n';
+}
+
+void PrintSettingsWarning(std::ostream& err)
+{
+    if (const std::string warning = TakeSettingsWarning(); !warning.empty())
+        err << warning << '\n';
 }

@@ -11,3 +11,6 @@ nlohmann::json WarningsJson(const TWarnings& warnings);
 
 // One line each: "warning: " (in the language of the run) and the message.
 void PrintWarnings(const TWarnings& warnings, std::ostream& err);
+
+// The settings file's own warning (see TakeSettingsWarning), once per run, on its line of err.
+void PrintSettingsWarning(std::ostream& err);

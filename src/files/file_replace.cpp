@@ -69,16 +69,22 @@ void RemoveLeftovers(const fs::path& target)
     }
 }
 
-// The file that will be replaced: the final target of a symbolic link, so the link stays.
+// The file that will be replaced: the final target of a symbolic link, so the link stays, also when
+// that target does not exist yet (a dangling link is written through, not replaced by a file).
 fs::path ResolveTarget(const std::string& path)
 {
-    std::error_code error;
-    if (!fs::is_symlink(path, error))
-        return fs::path(path);
-    const fs::path resolved = fs::weakly_canonical(path, error);
-    if (error)
-        Fail(error);
-    return resolved;
+    fs::path target(path);
+    // As many links as the system itself follows before it gives up.
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code error;
+        if (!fs::is_symlink(target, error))
+            return target;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            Fail(error);
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    Fail(std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
 // Refuses what must not be replaced; returns the permissions to keep (none for a new file).

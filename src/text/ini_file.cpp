@@ -1,9 +1,12 @@
 #include "text/ini_file.h"
 
+#include "files/file_replace.h"
+
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string_view>
 
 namespace {
@@ -49,10 +52,58 @@ bool HasLineBreak(std::string_view text)
 
 } // namespace
 
+namespace {
+// The whole file, or nullopt with the reason when it is not taken.
+std::optional<std::string> GuardedContent(const std::string& path, std::optional<TMessage>& refusal)
+{
+    const TMessage unreadable("його не вдалося прочитати", "его не удалось прочитать", "it cannot be read");
+    const TMessage tooLarge("він більший за 1 МБ", "он больше 1 МБ", "it is larger than 1 MB");
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return std::string();
+    if (error) {
+        refusal = unreadable;
+        return std::nullopt;
+    }
+    // Decided before opening: opening a FIFO for reading would wait for a writer.
+    if (status.type() != std::filesystem::file_type::regular) {
+        refusal = TMessage("це не звичайний файл", "это не обычный файл", "it is not a regular file");
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        refusal = unreadable;
+        return std::nullopt;
+    }
+    if (size > TIniFile::MaxBytes) {
+        refusal = tooLarge;
+        return std::nullopt;
+    }
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        refusal = unreadable;
+        return std::nullopt;
+    }
+    // One byte more than allowed tells a file that has grown since its size was taken.
+    std::string content(TIniFile::MaxBytes + 1, '\0');
+    const std::streamsize read = stream.rdbuf()->sgetn(content.data(), static_cast<std::streamsize>(content.size()));
+    if (static_cast<std::uintmax_t>(read) > TIniFile::MaxBytes) {
+        refusal = tooLarge;
+        return std::nullopt;
+    }
+    content.resize(static_cast<size_t>(read));
+    return content;
+}
+} // namespace
+
 TIniFile TIniFile::Load(const std::string& path)
 {
     TIniFile file;
-    std::ifstream stream(path, std::ios::binary);
+    const std::optional<std::string> content = GuardedContent(path, file.Refused);
+    if (!content)
+        return file;
+    std::istringstream stream(*content);
     std::string line;
     while (std::getline(stream, line)) {
         if (!line.empty() && line.back() == '\r') {
@@ -72,23 +123,18 @@ bool TIniFile::Save(const std::string& path) const
 {
     if (path.empty())
         return false;
-    const std::string temporary = path + ".tmp";
-    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-    if (!stream)
-        return false;
     const char* lineEnd = UsesCrLf ? "\r\n" : "\n";
+    std::string bytes;
     for (const auto& line : Lines)
-        stream << line << lineEnd;
-    stream.close();
-    if (!stream) {
-        std::remove(temporary.c_str());
+        bytes += line + lineEnd;
+    try {
+        ReplaceFile(path, bytes);
+        return true;
+    }
+    catch (const EFileReplace&) {
+        // The callers say that the settings could not be written, and where.
         return false;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
 }
 
 std::optional<std::string> TIniFile::Value(const std::string& section, const std::string& key) const

@@ -5,6 +5,7 @@
 #include "model/constructors.h"
 #include "model/list_operations.h"
 #include "text/language.h"
+#include "text/settings.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -41,6 +42,17 @@ protected:
         const auto folder = std::filesystem::temp_directory_path() / "ormeta_cli_test";
         std::filesystem::create_directories(folder);
         return (folder / name).string();
+    }
+
+    // The evaluation y = formula of one input a from three observations, saved under name.
+    std::string OneInputFile(const std::string& name, const std::string& formula, const std::vector<double>& a)
+    {
+        auto calc = CreateCalc("", "y", "");
+        calc->ModelFormula = formula;
+        AddTypeA(*calc, *CreateTypeA("", "", "a", 3, a, 0, 0));
+        const std::string path = TempFile(name);
+        SaveEvaluationToFile(*calc, path);
+        return path;
     }
 };
 } // namespace
@@ -229,7 +241,6 @@ TEST_F(CalcCommand, WrongArgumentsExitWithTwo)
 {
     const std::vector<std::vector<std::string>> cases = {
         {"calc"},
-        {"calc", "a.orm", "b.orm"},
         {"calc", "a.orm", "--level", "1"},
         {"calc", "a.orm", "--level", "x"},
         {"calc", "a.orm", "--level"},
@@ -242,7 +253,6 @@ TEST_F(CalcCommand, WrongArgumentsExitWithTwo)
         {"calc", "a.orm", "--seed", "-1"},
         {"calc", "a.orm", "--seed", "18446744073709551616"},
         {"calc", "a.orm", "--digits", "3"},
-        {"frobnicate"},
     };
     for (const auto& args : cases) {
         std::vector<std::string> storage{"ormeta"};
@@ -291,11 +301,7 @@ TEST_F(CalcCommand, MonteCarloSectionInTextAndJson)
 // exists, the Monte Carlo one is refused with the count.
 TEST_F(CalcCommand, TooManyFailedTrialsExitWithOne)
 {
-    auto calc = CreateCalc("", "y", "");
-    calc->ModelFormula = "ln(a)";
-    AddTypeA(*calc, *CreateTypeA("", "", "a", 3, {0.1, 1, 2}, 0, 0));
-    const std::string path = TempFile("failing.orm");
-    SaveEvaluationToFile(*calc, path);
+    const std::string path = OneInputFile("failing.orm", "ln(a)", {0.1, 1, 2});
     EXPECT_EQ(Run({path}).Status, ExitSuccess);
     const CalcRun run = Run({path, "--trials", "10000"});
     EXPECT_EQ(run.Status, ExitNotCalculable);
@@ -380,4 +386,68 @@ TEST_F(CalcCommand, FirstOrderLawNotEnoughIsAWarning)
     ASSERT_EQ(text.Status, ExitSuccess) << text.Err;
     EXPECT_NE(text.Err.find("warning: Evaluation «y»: the first-order law"), std::string::npos) << text.Err;
     EXPECT_NE(text.Err.find("Monte Carlo"), std::string::npos) << text.Err;
+}
+
+// Several files in one run: every file is calculated however the others fare, and the exit status is
+// that of the worst.
+TEST_F(CalcCommand, SeveralFilesGiveOneResultEachAndTheWorstStatus)
+{
+    const std::string notCalculable = OneInputFile("division.orm", "a/(a-a)", {1, 2, 3});
+    const std::string good = Examples + "thermometer.orm";
+    const std::string missing = TempFile("missing.orm");
+    const std::string single = nlohmann::json::parse(Run({good, "--json"}).Out).dump();
+
+    const struct {
+        std::vector<std::string> Files;
+        int Status;
+    } cases[] = {
+        {{good, Examples + "power_with_shunt.orm"}, ExitSuccess},
+        {{good, notCalculable, good}, ExitNotCalculable},
+        {{missing, good, notCalculable}, ExitFileUnreadable},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.Files;
+        args.push_back("--json");
+        const CalcRun run = Run(args);
+        EXPECT_EQ(run.Status, c.Status) << c.Files.front();
+        std::istringstream lines(run.Out);
+        std::string line;
+        for (const std::string& file : c.Files) {
+            ASSERT_TRUE(std::getline(lines, line)) << file;
+            const auto object = nlohmann::json::parse(line);
+            EXPECT_EQ(object["file"], file);
+            if (file == good) {
+                auto result = object;
+                result.erase("file");
+                EXPECT_EQ(result.dump(), single) << "the same object as for the file alone";
+            }
+            EXPECT_EQ(object.contains("error"), file == missing || file == notCalculable) << line;
+        }
+        EXPECT_FALSE(std::getline(lines, line)) << "one line per file";
+
+        const CalcRun text = Run(c.Files);
+        EXPECT_EQ(text.Status, c.Status);
+        EXPECT_NE(text.Out.find("== " + good + " ==\n"), std::string::npos) << text.Out;
+        if (c.Status != ExitSuccess) {
+            EXPECT_NE(text.Err.find((c.Status == ExitFileUnreadable ? missing : notCalculable) + ": "),
+                      std::string::npos)
+                << text.Err;
+        }
+    }
+}
+
+// A settings file that is refused is no result's warning: one line on standard error, in the language of
+// the run, however many files are calculated.
+TEST_F(CalcCommand, ARefusedSettingsFileIsSaidOnceInTheLanguageOfTheRun)
+{
+    const std::string saved = SettingsFilePath();
+    const auto folder = std::filesystem::path(TempFile("settings-folder.INI"));
+    std::filesystem::create_directories(folder);
+    SetSettingsFilePath(folder.string());
+    const CalcRun run = Run({Examples + "thermometer.orm", Examples + "thermometer.orm", "--lang", "en"});
+    SetSettingsFilePath(saved);
+    EXPECT_EQ(run.Status, ExitSuccess);
+    const std::string warning = "warning: the settings file «" + folder.string() + "» was not read";
+    EXPECT_NE(run.Err.find(warning), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find(warning, run.Err.find(warning) + 1), std::string::npos) << run.Err;
 }

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/command_options.h"
+#include "app/window_start.h"
 #include "ormeta_version.h"
 #include "text/language.h"
 #include "text/settings.h"
@@ -59,6 +60,26 @@ TEST(CommandLine, TheWindowTakesOneEvaluationFile)
     EXPECT_EQ(WindowFileArgument({"/home/ann/thermometer.orm"}), "/home/ann/thermometer.orm");
     for (const auto& args : std::vector<std::vector<std::string>>{{"a.orm", "b.orm"}, {"--json"}, {"a.orm", "-x"}})
         EXPECT_THROW(WindowFileArgument(args), EUsage) << args.back();
+}
+
+// Qt takes its own options out of the arguments itself; what it leaves is checked before any window exists.
+TEST(CommandLine, QtOptionsAreLeftToQtBeforeTheFileIsChecked)
+{
+    const struct {
+        std::vector<std::string> Args;
+        std::vector<std::string> Left;
+    } cases[] = {
+        {{"-platform", "xcb", "a.orm"}, {"a.orm"}},
+        {{"--platform", "offscreen"}, {}},
+        {{"-style=fusion", "-reverse", "a.orm", "-qmljsdebugger=port:1234"}, {"a.orm"}},
+        {{"a.orm", "-display", ":1", "-session", "s"}, {"a.orm"}},
+        {{"--lang", "en"}, {"--lang", "en"}},
+        {{"-platformx"}, {"-platformx"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutQtOptions(c.Args), c.Left) << c.Args.front();
+    for (const char* option : {"-platform", "--style", "-display"})
+        EXPECT_THROW(WithoutQtOptions({"a.orm", option}), EUsage) << option;
 }
 
 TEST(CommandLine, VersionIsTheProjectVersion)

@@ -68,6 +68,22 @@ TEST_F(ProgramFilesTest, InstalledProgramUsesShareAndTheUserConfigurationFolder)
     EXPECT_EQ(SettingsFilePath(), (Root / "config" / "ormeta" / "ormeta.INI").string());
 }
 
+TEST_F(ProgramFilesTest, InstalledProgramWithoutAConfigurationFolderKeepsNoSettings)
+{
+    Touch(Root / "share" / "ormeta" / "data_report1.fr3");
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("HOME");
+    UseProgramSettings(Executable());
+    if (home)
+        setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_EQ(SettingsFilePath(), "");
+    EXPECT_FALSE(WriteSettingInt("OutFormat", "Format", 1));
+    EXPECT_FALSE(fs::exists(Root / "bin" / "ormeta.INI"));
+    EXPECT_NE(TakeSettingsWarning(), "");
+}
+
 TEST_F(ProgramFilesTest, WithoutTemplatesAnywhereTheExecutableFolderIsNamed)
 {
     EXPECT_EQ(ProgramDataFolder(Executable()), Root / "bin");

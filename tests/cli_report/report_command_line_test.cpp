@@ -262,6 +262,16 @@ TEST_F(ReportCommandLine, RefusesToWriteOverItsOwnEvaluation)
     EXPECT_EQ(Contents(model), before);
 }
 
+// A link to where the reports go is written through, as saving does, even before its target exists.
+TEST_F(ReportCommandLine, WritesThroughALinkToAReportNotYetWritten)
+{
+    std::filesystem::create_symlink("reports/latest.pdf", Path(u"report.pdf"_s));
+    std::filesystem::create_directory(Path(u"reports"_s));
+    EXPECT_EQ(Write({kExamples + "thermometer.orm", "-o", Path(u"report.pdf"_s)}), ExitSuccess) << Err.str();
+    EXPECT_TRUE(std::filesystem::is_symlink(Path(u"report.pdf"_s)));
+    EXPECT_TRUE(Contents(Path(u"reports/latest.pdf"_s)).startsWith("%PDF"));
+}
+
 } // namespace
 
 // What a laboratory signs: every text shows in full, broken between words only; every sheet carries

@@ -16,6 +16,8 @@
 #include <set>
 #include <sstream>
 #include <streambuf>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -225,6 +227,42 @@ TEST_F(SaveFile, KeepsPermissionsLinksAndRemovesLeftTemporaryFiles)
     EXPECT_EQ(FileContents(real), WriteToBytes(*tree));
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ExpectOnly({"real.orm", "link.orm", ".real.orm.x1.tmp", ".other.orm.1.tmp"});
+}
+
+// A link is written through to the file it names, also one that names no file yet.
+TEST_F(SaveFile, LinksStayLinksWhetherTheirTargetExistsOrNot)
+{
+    const struct {
+        const char* Kind;
+        std::vector<std::pair<const char*, const char*>> Links; // name, target; the first is saved to
+        const char* Written;
+        bool Existed;
+    } cases[] = {
+        {"to a file", {{"link.orm", "real.orm"}}, "real.orm", true},
+        {"dangling", {{"link.orm", "new.orm"}}, "new.orm", false},
+        {"dangling, into a folder", {{"link.orm", "sub/new.orm"}}, "sub/new.orm", false},
+        {"chain, dangling at its end", {{"link.orm", "middle.orm"}, {"middle.orm", "new.orm"}}, "new.orm", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        fs::remove_all(Dir);
+        fs::create_directories(Dir / "sub");
+        SaveEvaluationToFile(*SampleTree("M", 0), (Dir / "real.orm").string());
+        for (const auto& [name, target] : c.Links)
+            fs::create_symlink(target, Dir / name);
+        EXPECT_EQ(fs::exists(Dir / c.Written), c.Existed);
+        const auto tree = SampleTree("M", 1);
+        SaveEvaluationToFile(*tree, (Dir / c.Links.front().first).string());
+        for (const auto& [name, target] : c.Links) {
+            EXPECT_TRUE(fs::is_symlink(Dir / name)) << name;
+            EXPECT_EQ(fs::read_symlink(Dir / name), target);
+        }
+        EXPECT_EQ(FileContents(Dir / c.Written), WriteToBytes(*tree));
+    }
+    // A loop of links names no file at all.
+    fs::create_symlink("loop2.orm", Dir / "loop1.orm");
+    fs::create_symlink("loop1.orm", Dir / "loop2.orm");
+    EXPECT_THROW(SaveEvaluationToFile(*SampleTree("M", 1), (Dir / "loop1.orm").string()), EFileWrite);
 }
 
 TEST_F(SaveFile, ReadOnlyFileIsRefusedAndKept)

@@ -29,9 +29,11 @@ protected:
         std::filesystem::remove_all(Folder);
     }
 
+    // Written behind the program's back, as another program would; the next access reads it afresh.
     void WriteFile(const std::string& content) const
     {
         std::ofstream(SettingsFilePath(), std::ios::binary) << content;
+        SetSettingsFilePath(SettingsFilePath());
     }
 
     std::string FileContent() const

@@ -1,6 +1,9 @@
 #include "settings_fixture.h"
 
+#include "text/ini_file.h"
 #include "text/number_format.h"
+
+#include <sys/stat.h>
 
 TEST(SettingsPathTest, ReplacesTheExtensionWithIni)
 {
@@ -38,8 +41,8 @@ TEST(SettingsPathTest, BesideTheExecutableOrInTheUserConfigurationFolder)
 {
     EXPECT_EQ(ChooseSettingsPath("/home/ann/ormeta/ormeta", true, "/home/ann/.config"), "/home/ann/ormeta/ormeta.INI");
     EXPECT_EQ(ChooseSettingsPath("/usr/bin/ormeta", false, "/home/ann/.config"), "/home/ann/.config/ormeta/ormeta.INI");
-    // Without any configuration folder the file stays beside the executable, where writes fail visibly.
-    EXPECT_EQ(ChooseSettingsPath("/usr/bin/ormeta", false, ""), "/usr/bin/ormeta.INI");
+    // Without any configuration folder an installed program keeps no settings rather than write beside itself.
+    EXPECT_EQ(ChooseSettingsPath("/usr/bin/ormeta", false, ""), "");
 }
 
 using SettingsTest = SettingsFileTest;
@@ -163,10 +166,104 @@ TEST_F(SettingsTest, ReadsSeveralKeysOfASectionAtOnce)
 TEST_F(SettingsTest, FailedWriteLeavesTheFileWhole)
 {
     WriteFile("[Language]\nLang=Ukrainian\n");
-    // A folder where the temporary file would go makes the write fail.
-    std::filesystem::create_directory(SettingsFilePath() + ".tmp");
+    std::filesystem::permissions(SettingsFilePath(), std::filesystem::perms::owner_read);
     EXPECT_FALSE(WriteSettingString("Language", "Lang", "Russian"));
     EXPECT_EQ(FileContent(), "[Language]\nLang=Ukrainian\n");
+    EXPECT_EQ(ReadSettingString("Language", "Lang", ""), "Ukrainian");
+}
+
+TEST_F(SettingsTest, TheFileIsReadOnceAndAgainOnlyAfterTheProgramWritesIt)
+{
+    WriteFile("[OutFormat]\nDigits=7\n");
+    EXPECT_EQ(ReadNumberFormat().Digits, 7);
+    // Changed by hand while the program runs: this run keeps what it read.
+    std::ofstream(SettingsFilePath(), std::ios::binary) << "[OutFormat]\nDigits=3\nPrecision=9\n";
+    EXPECT_EQ(ReadSettingInt("OutFormat", "Digits", 4), 7);
+    EXPECT_EQ(ReadNumberFormat().Precision, 5);
+    // A write starts from the file as it is now, and what it wrote is what is read afterwards.
+    EXPECT_TRUE(WriteSettingInt("OutFormat", "Format", 1));
+    const TNumberFormat format = ReadNumberFormat();
+    EXPECT_EQ(format.Format, 1);
+    EXPECT_EQ(format.Digits, 3);
+    EXPECT_EQ(format.Precision, 9);
+}
+
+TEST_F(SettingsTest, WriteKeepsALinkAndThePermissions)
+{
+    namespace fs = std::filesystem;
+    const fs::path real = Folder / "real.INI";
+    std::ofstream(real) << "[Laboratory]\nName=Lab\n";
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(real, SettingsFilePath());
+    EXPECT_TRUE(WriteSettingString("Laboratory", "Customer", "Ann"));
+    EXPECT_TRUE(fs::is_symlink(SettingsFilePath()));
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FileContent(), "[Laboratory]\nName=Lab\nCustomer=Ann\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 2);
+}
+
+// What lies at the settings path decides whether it is read at all; nothing makes the reader wait, nor
+// read more than a settings file can hold.
+TEST_F(SettingsTest, OnlyAnOrdinaryFileOfSaneSizeIsRead)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* Kind;
+        void (*Make)(const fs::path&);
+        const char* Lang;     // read from the file
+        const char* Warning;  // "" for none
+    } cases[] = {
+        {"regular", [](const fs::path& p) { std::ofstream(p) << "[Language]\nLang=English\n"; }, "English", ""},
+        {"missing", [](const fs::path&) {}, "Ukrainian", ""},
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "Ukrainian",
+         "it is not a regular file"},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "Ukrainian",
+         "it is not a regular file"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "Ukrainian", "it is not a regular file"},
+        {"too large",
+         [](const fs::path& p) {
+             std::ofstream(p) << "[Language]\nLang=English\n";
+             fs::resize_file(p, TIniFile::MaxBytes + 1);
+         },
+         "Ukrainian", "it is larger than 1 MB"},
+        {"just large enough",
+         [](const fs::path& p) {
+             std::ofstream(p) << "[Language]\nLang=English\n";
+             fs::resize_file(p, TIniFile::MaxBytes);
+         },
+         "English", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        const fs::path path = Folder / c.Kind / "ormeta.INI";
+        fs::create_directories(path.parent_path());
+        c.Make(path);
+        SetSettingsFilePath(path.string());
+        SetCurrentLanguage(TLanguage::English);
+        EXPECT_EQ(ReadSettingString("Language", "Lang", "Ukrainian"), c.Lang);
+        const std::string warning = TakeSettingsWarning();
+        if (*c.Warning == '\0') {
+            EXPECT_EQ(warning, "");
+            continue;
+        }
+        EXPECT_EQ(warning, "warning: the settings file «" + path.string() + "» was not read: " + c.Warning +
+                               "; the defaults are used.");
+        EXPECT_EQ(TakeSettingsWarning(), "") << "given once";
+        // Nor is it written over: a few keys would take the place of whatever it holds.
+        const fs::file_type type = fs::symlink_status(path).type();
+        EXPECT_FALSE(WriteSettingString("Language", "Lang", "Russian"));
+        EXPECT_EQ(fs::symlink_status(path).type(), type);
+    }
+}
+
+TEST_F(SettingsTest, WithoutAPlaceForSettingsNoneAreKept)
+{
+    SetSettingsFilePath("");
+    SetCurrentLanguage(TLanguage::English);
+    EXPECT_EQ(ReadSettingInt("OutFormat", "Format", 2), 2);
+    EXPECT_FALSE(WriteSettingInt("OutFormat", "Format", 1));
+    EXPECT_NE(TakeSettingsWarning().find("no settings are kept"), std::string::npos);
+    EXPECT_EQ(TakeSettingsWarning(), "");
 }
 
 TEST_F(SettingsTest, UnwritableLocationReportsFailure)

@@ -2,6 +2,7 @@
 
 #include "app/calc_command.h"
 #include "app/command_options.h"
+#include "app/warnings_output.h"
 #include "engine/budget_table.h"
 #include "reports/engine/report_export.h"
 #include "reports/montecarlo/monte_carlo_page.h"
@@ -85,11 +86,10 @@ int PrepareCommandReport(const TReportOptions& options, const QString& templateF
 {
     // Calculated as `ormeta calc` does without options: the level and method the window shows after Open.
     TCalcOptions calculation;
-    calculation.File = options.File;
     calculation.DecimalSeparator = SystemDecimalSeparator();
     calculation.Model = options.Model;
     std::unique_ptr<TOrmetaCalc> calc;
-    if (const int status = LoadAndCalculate(calculation, err, calc); status != ExitSuccess)
+    if (const int status = LoadAndCalculate(options.File, calculation, err, calc); status != ExitSuccess)
         return status;
 
     const MessagesToStream messages(err);
@@ -115,6 +115,7 @@ int WriteReportCommand(const std::vector<std::string>& args, const QString& temp
         err << usage.what() << "\n\n" << UsageText();
         return ExitUsage;
     }
+    PrintSettingsWarning(err);
     // The evaluation itself, under another name or through a link, would be lost to its own report.
     std::error_code ignored;
     if (std::filesystem::equivalent(options.File, options.Output, ignored)) {
@@ -142,11 +143,14 @@ int WriteReportCommand(const std::vector<std::string>& args, const QString& temp
 
 int RunReportCommand(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No window is shown: the pages are painted offscreen whatever display there is or is not.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes about the environment (no XDG_RUNTIME_DIR, fonts) are not the command's messages.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg)
+            std::cerr << ToStd(text) << '\n';
+    });
     QApplication app(argc, argv);
-    UseProgramSettings();
-    ReadLanguageSetting();
     const QLocale locale = QLocale::system();
     SetRegionalSeparators({ToStd(locale.decimalPoint()), ToStd(locale.groupSeparator())});
     const std::vector<std::string> args(argv + 2, argv + argc);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-// The whole sub-command: an offscreen application, the settings beside the executable, the language
-// of the settings (or --lang), the regional separators. argv[1] is "report".
+// The whole sub-command once the settings and their language are read: an offscreen application that
+// keeps Qt's own notes to itself, the regional separators, --lang. argv[1] is "report".
 int RunReportCommand(int argc, char** argv);
 
 class TReport;

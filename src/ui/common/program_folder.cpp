@@ -16,8 +16,3 @@ QString ProgramDataFolder()
 {
     return ToQt(ProgramDataFolder(ExecutablePath()).string());
 }
-
-void UseProgramSettings()
-{
-    UseProgramSettings(ExecutablePath());
-}

@@ -4,5 +4,3 @@
 
 // The folder of the report templates and translations: beside the executable or ../share/ormeta.
 QString ProgramDataFolder();
-// Points the settings file at its place for this executable.
-void UseProgramSettings();
