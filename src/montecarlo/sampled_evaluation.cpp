@@ -32,25 +32,18 @@ std::string ReachableText(double reachable)
 
 std::string UnreachableText(const std::string& first, const std::string& second, double r, double reachable)
 {
-    const std::string pair = "«" + first + "» і «" + second + "»";
-    const std::string pairRu = "«" + first + "» и «" + second + "»";
     const std::string value = FormatForEditing(r);
     const std::string limit = ReachableText(reachable);
-    if (r > 0)
-        return Msg("коефіцієнт кореляції " + value + " між " + pair +
-                       " не досяжний для їхніх розподілів у методі Монте-Карло: найбільший досяжний " + limit + ".",
-                   "коэффициент корреляции " + value + " между " + pairRu +
-                       " недостижим для их распределений в методе Монте-Карло: наибольший достижимый " + limit + ".",
-                   "the correlation coefficient " + value + " between «" + first + "» and «" + second +
-                       "» cannot be drawn with their distributions by the Monte Carlo method: the largest reachable is " +
-                       limit + ".");
-    return Msg("коефіцієнт кореляції " + value + " між " + pair +
-                   " не досяжний для їхніх розподілів у методі Монте-Карло: найменший досяжний " + limit + ".",
-               "коэффициент корреляции " + value + " между " + pairRu +
-                   " недостижим для их распределений в методе Монте-Карло: наименьший достижимый " + limit + ".",
+    const bool positive = r > 0;
+    return Msg("коефіцієнт кореляції " + value + " між «" + first + "» і «" + second +
+                   "» не досяжний для їхніх розподілів у методі Монте-Карло: " +
+                   (positive ? "найбільший" : "найменший") + " досяжний " + limit + ".",
+               "коэффициент корреляции " + value + " между «" + first + "» и «" + second +
+                   "» недостижим для их распределений в методе Монте-Карло: " +
+                   (positive ? "наибольший" : "наименьший") + " достижимый " + limit + ".",
                "the correlation coefficient " + value + " between «" + first + "» and «" + second +
-                   "» cannot be drawn with their distributions by the Monte Carlo method: the smallest reachable is " +
-                   limit + ".");
+                   "» cannot be drawn with their distributions by the Monte Carlo method: the " +
+                   (positive ? "largest" : "smallest") + " reachable is " + limit + ".");
 }
 
 std::string InconsistentCopulaText()
