@@ -2,6 +2,7 @@
 
 #include "app/calc_command.h"
 #include "app/command_options.h"
+#include "app/convert_command.h"
 #include "app/program_files.h"
 #include "text/convert_error.h"
 #include "text/language.h"
@@ -34,7 +35,7 @@ bool IsCommandLineRequest(int argc, char** argv)
     if (argc < 2)
         return false;
     const std::string_view first = argv[1];
-    return first == "calc" || first == "report" || first == "help" || first == "--help" || first == "-h" ||
+    return first == "calc" || first == "report" || first == "convert" || first == "help" || first == "--help" || first == "-h" ||
            first == "--version" || first == "-v";
 }
 
@@ -64,8 +65,14 @@ int RunCommandLine(int argc, char** argv)
             std::cout << CalcUsageText();
             return ExitSuccess;
         }
+        if (command == "convert" && AsksForHelp(args)) {
+            std::cout << ConvertUsageText();
+            return ExitSuccess;
+        }
         if (command == "calc")
             return RunCalcCommand(args, std::cout, std::cerr);
+        if (command == "convert")
+            return RunConvertCommand(args, std::cerr);
         throw EUsage(Msg("Невідома команда: " + command, "Неизвестная команда: " + command, "Unknown command: " + command));
     }
     catch (const EUsage& usage) {

@@ -1,6 +1,7 @@
 #include "app/command_options.h"
 
 #include "ormeta_version.h"
+#include "app/convert_command.h"
 #include "text/language.h"
 #include "text/number_format.h"
 #include "text/whole_number.h"
@@ -249,7 +250,7 @@ std::string UsageText()
            Msg("  ormeta [FILE.orm]           відкрити вікно програми (з файлом оцінювання)\n",
                "  ormeta [FILE.orm]           открыть окно программы (с файлом оценивания)\n",
                "  ormeta [FILE.orm]           open the program window (with an evaluation file)\n") +
-           CalcUsageLines() + ReportUsageLines() +
+           CalcUsageLines() + ReportUsageLines() + ConvertUsageLines() +
            Msg("  ormeta --version            версія програми\n"
                "  ormeta КОМАНДА --help       довідка про команду\n",
                "  ormeta --version            версия программы\n"
