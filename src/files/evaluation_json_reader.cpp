@@ -380,6 +380,11 @@ std::unique_ptr<TOrmetaCalc> EvaluationFromJson(const std::string& text)
     catch (const nlohmann::json::parse_error& error) {
         FailSyntax(text, error);
     }
+    catch (const nlohmann::json::out_of_range&) {
+        throw EFileFormat(Msg("число поза межами чисел подвійної точності", "число вне пределов чисел двойной точности",
+                              "a number beyond the range of double precision"),
+                          0);
+    }
     const TJsonField root(document, "");
     const TJsonField format = root.At("format");
     if (format.Text() != JsonFormatName)
