@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -42,6 +45,19 @@ TEST(EvaluationJson, BinaryToTextToBinaryKeepsEveryByte)
     const auto fromText = EvaluationFromJson(EvaluationToJson(*ReadFromBytes(binary)));
     EXPECT_EQ(WriteToBytes(*fromText), binary);
     ExpectSameTree(*tree, *fromText);
+}
+
+// tests/schema/every_kind.ormj is what the program writes for the sample tree, so the schema test
+// checks the schema against every kind of input; ORMETA_WRITE_EXAMPLES=1 writes it anew.
+TEST(EvaluationJson, EveryKindFixtureIsWhatTheProgramWrites)
+{
+    const auto tree = SampleTree("y", 1);
+    Symmetrise(*tree);
+    const std::string path = std::string(ORMETA_SOURCE_DIR) + "/tests/schema/every_kind.ormj";
+    if (std::getenv("ORMETA_WRITE_EXAMPLES"))
+        SaveEvaluationToFile(*tree, path);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), EvaluationToJson(*tree));
 }
 
 TEST(EvaluationJson, TextToBinaryToTextKeepsTheText)
