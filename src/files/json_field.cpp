@@ -56,9 +56,9 @@ std::vector<TJsonField> TJsonField::Items() const
 
 void TJsonField::CollectUnknownKeys(std::initializer_list<const char*> known, std::vector<std::string>& into) const
 {
-    for (const auto& [key, value] : Value.items())
-        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
-            into.push_back(Child(Path, key));
+    for (auto item = Value.begin(); item != Value.end(); ++item)
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return item.key() == k; }))
+            into.push_back(Child(Path, item.key()));
 }
 
 double TJsonField::Number() const
