@@ -1,5 +1,6 @@
 #include "app/calc_command.h"
 
+#include "app/budget_csv.h"
 #include "app/budget_json.h"
 #include "app/budget_text.h"
 #include "app/monte_carlo_output.h"
@@ -73,7 +74,11 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (monteCarlo)
         warnings.insert(warnings.end(), monteCarlo->Warnings.begin(), monteCarlo->Warnings.end());
     errno = 0;
-    if (options.Json) {
+    if (options.Csv) {
+        out << BudgetCsv(BudgetJson(*calc), *options.Csv);
+        PrintWarnings(warnings, err);
+    }
+    else if (options.Json) {
         nlohmann::json json = BudgetJson(*calc);
         if (monteCarlo)
             json["monte_carlo"] = MonteCarloJson(*monteCarlo);

@@ -3,6 +3,7 @@
 #include "app/calc_command.h"
 #include "app/command_options.h"
 #include "app/convert_command.h"
+#include "app/import_command.h"
 #include "app/program_files.h"
 #include "text/convert_error.h"
 #include "text/language.h"
@@ -35,7 +36,7 @@ bool IsCommandLineRequest(int argc, char** argv)
     if (argc < 2)
         return false;
     const std::string_view first = argv[1];
-    return first == "calc" || first == "report" || first == "convert" || first == "help" || first == "--help" || first == "-h" ||
+    return first == "calc" || first == "report" || first == "convert" || first == "import" || first == "help" || first == "--help" || first == "-h" ||
            first == "--version" || first == "-v";
 }
 
@@ -73,6 +74,8 @@ int RunCommandLine(int argc, char** argv)
             return RunCalcCommand(args, std::cout, std::cerr);
         if (command == "convert")
             return RunConvertCommand(args, std::cerr);
+        if (command == "import")
+            return RunImportCommand(args, std::cerr);
         throw EUsage(Msg("Невідома команда: " + command, "Неизвестная команда: " + command, "Unknown command: " + command));
     }
     catch (const EUsage& usage) {

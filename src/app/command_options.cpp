@@ -2,6 +2,7 @@
 
 #include "ormeta_version.h"
 #include "app/convert_command.h"
+#include "app/import_command.h"
 #include "text/language.h"
 #include "text/number_format.h"
 #include "text/whole_number.h"
@@ -69,6 +70,23 @@ TMonteCarloOptions& MonteCarloOf(TCalcOptions& options)
     return *options.MonteCarlo;
 }
 
+TCsvStyle& CsvOf(TCalcOptions& options)
+{
+    if (!options.Csv)
+        options.Csv.emplace();
+    return *options.Csv;
+}
+
+char CsvSeparatorValue(const std::string& value)
+{
+    if (value == "," || value == ";")
+        return value[0];
+    if (value == "\\t" || value == "\t" || value == "tab")
+        return '\t';
+    throw EUsage(Msg("Роздільник CSV: \",\", \";\" або tab.", "Разделитель CSV: \",\", \";\" или tab.",
+                     "CSV separator: \",\", \";\" or tab."));
+}
+
 // Anything that is not an option names the evaluation file, once.
 void TakeFileArgument(const std::string& arg, std::string& file)
 {
@@ -130,12 +148,24 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
             MonteCarloOf(options).Trials = static_cast<int64_t>(WholeValue(arg, ValueAfter(args, i), 1, MaxTrials));
         else if (arg == "--seed")
             MonteCarloOf(options).Seed = WholeValue(arg, ValueAfter(args, i), 0, UINT64_MAX);
+        else if (arg == "--csv")
+            CsvOf(options);
+        else if (arg == "--csv-separator")
+            CsvOf(options).Separator = CsvSeparatorValue(ValueAfter(args, i));
+        else if (arg == "--decimal-comma")
+            CsvOf(options).Decimal = ',';
         else if (arg == "--digits")
             MonteCarloOf(options).Digits = static_cast<int32_t>(WholeValue(arg, ValueAfter(args, i), 1, 2));
         else
             TakeFileArgument(arg, options.File);
     }
     RequireFile(options.File);
+    if (options.Csv && options.Json)
+        throw EUsage(Msg("--csv і --json разом не можна.", "--csv и --json вместе нельзя.", "--csv and --json cannot go together."));
+    if (options.Csv && options.Csv->Decimal == options.Csv->Separator)
+        throw EUsage(Msg("З десятковою комою роздільником має бути \";\" або tab.",
+                         "С десятичной запятой разделителем должен быть \";\" или tab.",
+                         "With the decimal comma the separator must be \";\" or tab."));
     return options;
 }
 
@@ -250,7 +280,7 @@ std::string UsageText()
            Msg("  ormeta [FILE.orm]           відкрити вікно програми (з файлом оцінювання)\n",
                "  ormeta [FILE.orm]           открыть окно программы (с файлом оценивания)\n",
                "  ormeta [FILE.orm]           open the program window (with an evaluation file)\n") +
-           CalcUsageLines() + ReportUsageLines() + ConvertUsageLines() +
+           CalcUsageLines() + ReportUsageLines() + ConvertUsageLines() + ImportUsageLines() +
            Msg("  ormeta --version            версія програми\n"
                "  ormeta КОМАНДА --help       довідка про команду\n",
                "  ormeta --version            версия программы\n"
@@ -267,17 +297,20 @@ std::string CalcUsageText()
                "  --level P       рівень довіри (від 0 до 1, типово 0.9545)\n"
                "  --method M      метод обчислення коефіцієнта охоплення (типово auto)\n"
                "  --lang uk|ru|en мова повідомлень\n"
-               "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n",
+               "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n"
+               "  --csv           бюджет як CSV; --csv-separator , ; або tab, --decimal-comma десяткова кома\n",
                "  --json          один объект JSON с числами полной точности\n"
                "  --level P       уровень доверия (от 0 до 1, по умолчанию 0.9545)\n"
                "  --method M      метод вычисления коэффициента охвата (по умолчанию auto)\n"
                "  --lang uk|ru|en язык сообщений\n"
-               "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n",
+               "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n"
+               "  --csv           бюджет как CSV; --csv-separator , ; или tab, --decimal-comma десятичная запятая\n",
                "  --json          one JSON object with full-precision numbers\n"
                "  --level P       level of confidence (between 0 and 1, 0.9545 by default)\n"
                "  --method M      how the coverage factor is obtained (auto by default)\n"
                "  --lang uk|ru|en language of the messages\n"
-               "  --mc            also the Monte Carlo method; --trials, --seed, --digits set it up\n") +
+               "  --mc            also the Monte Carlo method; --trials, --seed, --digits set it up\n"
+               "  --csv           the budget as CSV; --csv-separator , ; or tab, --decimal-comma a decimal comma\n") +
            ExitStatusText();
 }
 

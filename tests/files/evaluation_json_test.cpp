@@ -47,13 +47,13 @@ TEST(EvaluationJson, BinaryToTextToBinaryKeepsEveryByte)
     ExpectSameTree(*tree, *fromText);
 }
 
-// tests/schema/every_kind.ormj is what the program writes for the sample tree, so the schema test
+// tests/scripts/every_kind.ormj is what the program writes for the sample tree, so the schema test
 // checks the schema against every kind of input; ORMETA_WRITE_EXAMPLES=1 writes it anew.
 TEST(EvaluationJson, EveryKindFixtureIsWhatTheProgramWrites)
 {
     const auto tree = SampleTree("y", 1);
     Symmetrise(*tree);
-    const std::string path = std::string(ORMETA_SOURCE_DIR) + "/tests/schema/every_kind.ormj";
+    const std::string path = std::string(ORMETA_SOURCE_DIR) + "/tests/scripts/every_kind.ormj";
     if (std::getenv("ORMETA_WRITE_EXAMPLES"))
         SaveEvaluationToFile(*tree, path);
     std::ifstream in(path, std::ios::binary);
