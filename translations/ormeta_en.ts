@@ -19,6 +19,14 @@
         <source>Зберегти файл невизначеності</source>
         <translation>Save uncertainty file</translation>
     </message>
+    <message>
+        <source>Текстові файли невизначеності</source>
+        <translation>Uncertainty files as text</translation>
+    </message>
+    <message>
+        <source>Двійкові файли невизначеності (для старих програм)</source>
+        <translation>Binary uncertainty files (for older programs)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -116,6 +116,14 @@
         <source>Зберегти файл невизначеності</source>
         <translation>Сохранить файл неопределенности</translation>
     </message>
+    <message>
+        <source>Текстові файли невизначеності</source>
+        <translation>Текстовые файлы неопределенности</translation>
+    </message>
+    <message>
+        <source>Двійкові файли невизначеності (для старих програм)</source>
+        <translation>Двоичные файлы неопределенности (для старых программ)</translation>
+    </message>
 </context>
 <context>
     <name>TConfirmDlg</name>

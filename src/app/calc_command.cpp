@@ -1,5 +1,6 @@
 #include "app/calc_command.h"
 
+#include "app/budget_csv.h"
 #include "app/budget_json.h"
 #include "app/budget_text.h"
 #include "app/monte_carlo_output.h"
@@ -120,7 +121,11 @@ int RunOneFile(const std::string& file, const TCalcOptions& options, std::ostrea
         err << result.Failure->Reason << '\n';
         return result.Failure->Status;
     }
-    if (options.Json)
+    if (options.Csv) {
+        out << BudgetCsv(BudgetJson(*result.Calc), *options.Csv);
+        PrintWarnings(result.Warnings, err);
+    }
+    else if (options.Json)
         out << ResultJson(result).dump(2) << '\n';
     else
         PrintResultText(result, out, err);

@@ -2,6 +2,8 @@
 
 #include "app/calc_command.h"
 #include "app/command_options.h"
+#include "app/convert_command.h"
+#include "app/import_command.h"
 #include "app/output_check.h"
 #include "app/program_files.h"
 #include "app/warnings_output.h"
@@ -39,7 +41,7 @@ bool IsCommandLineRequest(int argc, char** argv)
     if (argc < 2)
         return false;
     const std::string_view first = argv[1];
-    return first == "calc" || first == "report" || first == "help" || first == "--help" || first == "-h" ||
+    return first == "calc" || first == "report" || first == "convert" || first == "import" || first == "help" || first == "--help" || first == "-h" ||
            first == "--version" || first == "-v";
 }
 
@@ -72,6 +74,12 @@ int RunCommandLine(int argc, char** argv)
             return PrintUsage(ReportUsageText());
         if (command == "calc" && AsksForHelp(args))
             return PrintUsage(CalcUsageText());
+        if (command == "convert" && AsksForHelp(args))
+            return PrintUsage(ConvertUsageText());
+        if (command == "convert")
+            return RunConvertCommand(args, std::cerr);
+        if (command == "import")
+            return RunImportCommand(args, std::cerr);
         // The report paints its pages with Qt.
         if (command == "report")
             return RunInWindowLibrary(TWindowEntry::Report, argc, argv);

@@ -1,6 +1,8 @@
 #include "app/command_options.h"
 
 #include "ormeta_version.h"
+#include "app/convert_command.h"
+#include "app/import_command.h"
 #include "text/language.h"
 #include "text/number_format.h"
 #include "text/whole_number.h"
@@ -66,6 +68,23 @@ TMonteCarloOptions& MonteCarloOf(TCalcOptions& options)
         options.MonteCarlo->DecimalSeparator = options.DecimalSeparator;
     }
     return *options.MonteCarlo;
+}
+
+TCsvStyle& CsvOf(TCalcOptions& options)
+{
+    if (!options.Csv)
+        options.Csv.emplace();
+    return *options.Csv;
+}
+
+char CsvSeparatorValue(const std::string& value)
+{
+    if (value == "," || value == ";")
+        return value[0];
+    if (value == "\\t" || value == "\t" || value == "tab")
+        return '\t';
+    throw EUsage(Msg("Роздільник CSV: \",\", \";\" або tab.", "Разделитель CSV: \",\", \";\" или tab.",
+                     "CSV separator: \",\", \";\" or tab."));
 }
 
 void RefuseOption(const std::string& arg)
@@ -134,6 +153,12 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
             MonteCarloOf(options).Trials = static_cast<int64_t>(WholeValue(arg, ValueAfter(args, i), 1, MaxTrials));
         else if (arg == "--seed")
             MonteCarloOf(options).Seed = WholeValue(arg, ValueAfter(args, i), 0, UINT64_MAX);
+        else if (arg == "--csv")
+            CsvOf(options);
+        else if (arg == "--csv-separator")
+            CsvOf(options).Separator = CsvSeparatorValue(ValueAfter(args, i));
+        else if (arg == "--decimal-comma")
+            CsvOf(options).Decimal = ',';
         else if (arg == "--digits")
             MonteCarloOf(options).Digits = static_cast<int32_t>(WholeValue(arg, ValueAfter(args, i), 1, 2));
         else if (arg == "--model")
@@ -144,6 +169,14 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
         }
     }
     RequireFile(!options.Files.empty());
+    if (options.Csv && options.Files.size() > 1)
+        throw EUsage(Msg("--csv лише для одного файлу.", "--csv только для одного файла.", "--csv takes one file only."));
+    if (options.Csv && options.Json)
+        throw EUsage(Msg("--csv і --json разом не можна.", "--csv и --json вместе нельзя.", "--csv and --json cannot go together."));
+    if (options.Csv && options.Csv->Decimal == options.Csv->Separator)
+        throw EUsage(Msg("З десятковою комою роздільником має бути \";\" або tab.",
+                         "С десятичной запятой разделителем должен быть \";\" или tab.",
+                         "With the decimal comma the separator must be \";\" or tab."));
     return options;
 }
 
@@ -260,7 +293,7 @@ std::string UsageText()
            Msg("  ormeta [FILE.orm]           відкрити вікно програми (з файлом оцінювання)\n",
                "  ormeta [FILE.orm]           открыть окно программы (с файлом оценивания)\n",
                "  ormeta [FILE.orm]           open the program window (with an evaluation file)\n") +
-           CalcUsageLines() + ReportUsageLines() +
+           CalcUsageLines() + ReportUsageLines() + ConvertUsageLines() + ImportUsageLines() +
            Msg("  ormeta --version            версія програми\n"
                "  ormeta КОМАНДА --help       довідка про команду\n",
                "  ormeta --version            версия программы\n"
@@ -278,19 +311,22 @@ std::string CalcUsageText()
                "  --method M      метод обчислення коефіцієнта охоплення (типово auto)\n"
                "  --lang uk|ru|en мова повідомлень\n"
                "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n"
-               "  --model TEXT    формула моделі головного оцінювання замість збереженої, як її вводять у вікні\n",
+               "  --model TEXT    формула моделі головного оцінювання замість збереженої, як її вводять у вікні\n"
+               "  --csv           бюджет як CSV; --csv-separator , ; або tab, --decimal-comma десяткова кома\n",
                "  --json          объект JSON с числами полной точности; для нескольких файлов по строке на файл\n"
                "  --level P       уровень доверия (от 0 до 1, по умолчанию 0.9545)\n"
                "  --method M      метод вычисления коэффициента охвата (по умолчанию auto)\n"
                "  --lang uk|ru|en язык сообщений\n"
                "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n"
-               "  --model TEXT    формула модели главного оценивания вместо сохраненной, как ее вводят в окне\n",
+               "  --model TEXT    формула модели главного оценивания вместо сохраненной, как ее вводят в окне\n"
+               "  --csv           бюджет как CSV; --csv-separator , ; или tab, --decimal-comma десятичная запятая\n",
                "  --json          a JSON object with full-precision numbers; one line per file for several files\n"
                "  --level P       level of confidence (between 0 and 1, 0.9545 by default)\n"
                "  --method M      how the coverage factor is obtained (auto by default)\n"
                "  --lang uk|ru|en language of the messages\n"
                "  --mc            also the Monte Carlo method; --trials, --seed, --digits set it up\n"
-               "  --model TEXT    the main evaluation's model formula instead of the stored one, as typed in the window\n") +
+               "  --model TEXT    the main evaluation's model formula instead of the stored one, as typed in the window\n"
+               "  --csv           the budget as CSV; --csv-separator , ; or tab, --decimal-comma a decimal comma\n") +
            ExitStatusText();
 }
 

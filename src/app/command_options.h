@@ -1,5 +1,6 @@
 #pragma once
 // Arguments of the headless sub-commands.
+#include "app/budget_csv.h"
 #include "montecarlo/monte_carlo.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ struct TCalcOptions {
     char DecimalSeparator = '.';   // for number literals in formulas: the system's
     std::optional<std::string> Model; // --model: the main evaluation's formula as typed in its place
     std::optional<TMonteCarloOptions> MonteCarlo; // --mc, --trials, --seed, --digits
+    std::optional<TCsvStyle> Csv;  // --csv, --csv-separator, --decimal-comma
 };
 
 // Also applies --lang to the current language. Raises EUsage.

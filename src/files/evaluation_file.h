@@ -39,10 +39,10 @@ void ReadEvaluation(std::istream& in, TOrmetaCalc& target);
 // No evaluation file comes near this size; a larger file is refused before it is read.
 inline constexpr uintmax_t MaxEvaluationFileSize = uintmax_t{256} << 20;
 
-// Reads a whole file as one evaluation; EFileFormat names the file and its problem. A folder, anything
+// Reads a whole file as one evaluation, in the format its extension names (file_format.h); EFileFormat names the file and its problem. A folder, anything
 // that is not a regular file (a FIFO, a device) and a file above MaxEvaluationFileSize are refused
 // before reading.
 std::unique_ptr<TOrmetaCalc> LoadEvaluationFromFile(const std::string& path);
-// Replaces the file at path (ReplaceFile: a temporary file renamed over it, permissions and symbolic
+// Writes calc in the format the extension of path names, replacing the file at path (ReplaceFile: a temporary file renamed over it, permissions and symbolic
 // links kept, read-only files refused); any failure leaves an existing file untouched and raises EFileWrite.
 void SaveEvaluationToFile(const TOrmetaCalc& calc, const std::string& path);

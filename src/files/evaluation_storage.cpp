@@ -1,11 +1,12 @@
 #include "files/evaluation_file.h"
+#include "files/file_format.h"
 #include "files/file_replace.h"
 #include "text/language.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -42,8 +43,11 @@ std::unique_ptr<TOrmetaCalc> LoadEvaluationFromFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw EFileFormat(OpenFailure(path, SystemErrorReason({errno, std::generic_category()})), 0);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw EFileFormat(OpenFailure(path, SystemErrorReason({errno, std::generic_category()})), 0);
     try {
-        return ReadEvaluation(in);
+        return FileFormatOf(path).Read(bytes);
     }
     catch (const EFileFormat& error) {
         // A nested evaluation taken from another file fails inside a command about other things: the
@@ -59,10 +63,9 @@ void SaveEvaluationToFile(const TOrmetaCalc& calc, const std::string& path)
 {
     // Everything is converted and laid out in memory first, so a text that Windows-1251 cannot hold
     // stops the save before the disk is touched.
-    std::ostringstream buffer(std::ios::binary);
-    WriteEvaluation(calc, buffer);
+    const std::string bytes = FileFormatOf(path).Write(calc);
     try {
-        ReplaceFile(path, buffer.str());
+        ReplaceFile(path, bytes);
     }
     catch (const EFileReplace& failure) {
         throw EFileWrite(Msg("Не вдалося зберегти файл «" + path + "»: ", "Не удалось сохранить файл «" + path + "»: ", "Cannot save the file «" + path + "»: ") +

@@ -3,10 +3,6 @@
 #include "model/input_uncertainty.h"
 
 namespace {
-// Standard deviation arguments above this select the previously-evaluated Type A mode.
-constexpr double PriorSDThreshold = 1e-20;
-// This exact argument selects the normalised mode.
-constexpr double NormalizeMarker = -1.0;
 
 void FillHead(TOrmetaInput& input, const std::string& description, const std::string& name, const std::string& unit,
               int32_t dof)

@@ -9,7 +9,13 @@
 std::unique_ptr<TOrmetaCalc> CreateCalc(const std::string& modelDescription, const std::string& outputName,
                                         const std::string& outputUnit);
 
-// standardDeviation > 1e-20: previously evaluated; exactly -1: normalised; otherwise experimental.
+// The standard deviation argument of CreateTypeA above this: a previously evaluated one.
+inline constexpr double PriorSDThreshold = 1e-20;
+// The standard deviation argument of CreateTypeA that asks for a normalised input (estimate 0).
+inline constexpr double NormalizeMarker = -1.0;
+
+// standardDeviation > PriorSDThreshold: previously evaluated; exactly NormalizeMarker: normalised;
+// otherwise experimental.
 std::unique_ptr<TOrmetaTypeA> CreateTypeA(const std::string& unit, const std::string& description,
                                           const std::string& name, int32_t count, const TArrDouble& observations,
                                           double standardDeviation, int32_t dof);

@@ -4,6 +4,7 @@
 
 #include "engine/calculation.h"
 #include "files/evaluation_file.h"
+#include "files/evaluation_json.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,31 @@ TEST(Examples, FilesAreWhatTheProgramWrites)
     const bool rewrite = std::getenv("ORMETA_WRITE_EXAMPLES") != nullptr;
     for (const auto& example : ExampleEvaluations()) {
         const std::string path = ExamplesFolder + example.FileName;
-        if (rewrite)
+        const std::string textPath = path + "j";
+        if (rewrite) {
             SaveEvaluationToFile(*example.Evaluation, path);
+            SaveEvaluationToFile(*example.Evaluation, textPath);
+        }
         std::ostringstream written;
         WriteEvaluation(*example.Evaluation, written);
         EXPECT_EQ(FileBytes(path), written.str()) << example.FileName;
+        EXPECT_EQ(FileBytes(textPath), EvaluationToJson(*example.Evaluation)) << example.FileName << "j";
+    }
+}
+
+TEST(Examples, BothFormatsGiveTheSameNumbers)
+{
+    for (const auto& example : ExampleEvaluations()) {
+        auto binary = LoadEvaluationFromFile(ExamplesFolder + example.FileName);
+        auto text = LoadEvaluationFromFile(ExamplesFolder + example.FileName + "j");
+        for (TOrmetaCalc* calc : {binary.get(), text.get()}) {
+            calc->ConfidenceLevel = 0.9545;
+            CalcEvaluation(*calc);
+        }
+        EXPECT_EQ(binary->Value, text->Value) << example.FileName;
+        EXPECT_EQ(binary->CombinedUncertainty, text->CombinedUncertainty) << example.FileName;
+        EXPECT_EQ(binary->CoverageFactor, text->CoverageFactor) << example.FileName;
+        EXPECT_EQ(binary->EffectiveDof, text->EffectiveDof) << example.FileName;
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(OpenTest, ListsNestedEvaluationsChildrenBeforeTheirParent)
         ASSERT_EQ(DialogCalls.size(), 1u);
         EXPECT_EQ(DialogCalls[0].Kind, FileDialogKind::Open);
         EXPECT_EQ(DialogCalls[0].Title, u"Відкрити файл невизначеності"_s);
-        EXPECT_EQ(DialogCalls[0].Filter, u"Файли невизначеності (*.orm);;Будь-які файли (*)"_s);
+        EXPECT_EQ(DialogCalls[0].Filter, u"Файли невизначеності (*.ormj *.orm);;Будь-які файли (*)"_s);
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(RoundTripTest, TheBudgetsAreTheSameAfterSavingAndOpening)
     DialogNames = {PathOf(u"trip"_s)};
     ASSERT_TRUE(Commands().N8Click());
     Form->New->trigger();
-    OpenThroughMenu(PathOf(u"trip.orm"_s));
+    OpenThroughMenu(PathOf(u"trip.ormj"_s));
 
     EXPECT_EQ(CalculateAll(*Form), before);
     EXPECT_EQ(Messages, QStringList{u"Успішно збережено!"_s});

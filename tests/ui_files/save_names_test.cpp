@@ -1,6 +1,8 @@
 // The names Save and Save As write to, and the name Save goes on writing to afterwards.
 #include "file_fixture.h"
 
+#include "model/constructors.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -9,18 +11,19 @@ const QString Saved = u"Успішно збережено!"_s;
 
 class SaveNamesTest : public FileFixture {};
 
-TEST_F(SaveNamesTest, SaveAppendsTheExtensionUnlessTheNameEndsInLowerCaseOrm)
+TEST_F(SaveNamesTest, SaveAppendsTheTextExtensionUnlessTheNameEndsInALowerCaseEvaluationExtension)
 {
     struct Case {
         QString Current;
         QString Written;
     };
     const Case cases[] = {
-        {u"b"_s, u"b.orm"_s},
+        {u"b"_s, u"b.ormj"_s},
         {u"b.orm"_s, u"b.orm"_s},
-        {u"b.ORM"_s, u"b.ORM.orm"_s},
-        {u"b.txt"_s, u"b.txt.orm"_s},
-        {u"b.orm.bak"_s, u"b.orm.bak.orm"_s},
+        {u"b.ormj"_s, u"b.ormj"_s},
+        {u"b.ORM"_s, u"b.ORM.ormj"_s},
+        {u"b.txt"_s, u"b.txt.ormj"_s},
+        {u"b.orm.bak"_s, u"b.orm.bak.ormj"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Current.toStdString());
@@ -46,10 +49,11 @@ TEST_F(SaveNamesTest, SaveAsReplacesTheExtensionAndSaveThenWritesTheSameFile)
         QString Written;
     };
     const Case cases[] = {
-        {u"x.txt"_s, u"x.orm"_s},         {u"x"_s, u"x.orm"_s},
-        {u"x.ORM"_s, u"x.orm"_s},         {u"x.orm"_s, u"x.orm"_s},
-        {u"x.tar.gz"_s, u"x.tar.orm"_s},  {u"x."_s, u"x.orm"_s},
-        {u".hidden"_s, u".hidden.orm"_s}, {u"d.v1/x"_s, u"d.v1/x.orm"_s},
+        {u"x.txt"_s, u"x.ormj"_s},         {u"x"_s, u"x.ormj"_s},
+        {u"x.ORM"_s, u"x.orm"_s},          {u"x.orm"_s, u"x.orm"_s},
+        {u"x.ORMJ"_s, u"x.ormj"_s},        {u"x.ormj"_s, u"x.ormj"_s},
+        {u"x.tar.gz"_s, u"x.tar.ormj"_s},  {u"x."_s, u"x.ormj"_s},
+        {u".hidden"_s, u".hidden.ormj"_s}, {u"d.v1/x"_s, u"d.v1/x.ormj"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed.toStdString());
@@ -81,7 +85,8 @@ TEST_F(SaveNamesTest, SaveWithoutAFileNameAsksForOneAndACancelledOrBlankNameSave
         ASSERT_EQ(DialogCalls.size(), 1u);
         EXPECT_EQ(DialogCalls[0].Kind, FileDialogKind::Save);
         EXPECT_EQ(DialogCalls[0].Title, u"Зберегти файл невизначеності"_s);
-        EXPECT_EQ(DialogCalls[0].Filter, u"Файли невизначеності (*.orm)"_s);
+        EXPECT_EQ(DialogCalls[0].Filter, u"Текстові файли невизначеності (*.ormj);;"
+                                         u"Двійкові файли невизначеності (для старих програм) (*.orm)"_s);
         EXPECT_TRUE(Form->CurrentFileName.isEmpty());
         EXPECT_TRUE(Form->Modified);
         EXPECT_TRUE(FolderFiles().isEmpty());
@@ -101,7 +106,7 @@ TEST_F(SaveNamesTest, CancelledSaveAsKeepsTheCurrentFile)
 // is asked about here, and "Ні" writes nothing.
 TEST_F(SaveNamesTest, SaveAsAsksBeforeReplacingTheFileItsExtensionNames)
 {
-    const QString existing = PathOf(u"x.orm"_s);
+    const QString existing = PathOf(u"x.ormj"_s);
     WriteFile(existing, "old");
     struct Case {
         QString Typed;
@@ -114,7 +119,7 @@ TEST_F(SaveNamesTest, SaveAsAsksBeforeReplacingTheFileItsExtensionNames)
         {u"x"_s, false, {question}, false},
         {u"x.txt"_s, false, {question}, false},
         // The dialog's own question covered the name as given.
-        {u"x.orm"_s, false, {}, true},
+        {u"x.ormj"_s, false, {}, true},
         {u"x"_s, true, {question}, true},
     };
     for (const Case& c : cases) {
@@ -129,4 +134,19 @@ TEST_F(SaveNamesTest, SaveAsAsksBeforeReplacingTheFileItsExtensionNames)
         EXPECT_EQ(FileContents(existing) != "old", c.Replaced);
         EXPECT_EQ(Form->CurrentFileName, c.Replaced ? existing : QString());
     }
+}
+
+TEST_F(SaveNamesTest, NewWorkIsSavedAsTextAndOpensAgainAndAnOrmFileStaysBinary)
+{
+    Form->LoadEvaluationTree(CreateCalc("", "Y", "V"));
+    DialogNames = {PathOf(u"work"_s)};
+    ASSERT_TRUE(Commands().N9Click());
+    EXPECT_TRUE(FileContents(PathOf(u"work.ormj"_s)).starts_with("{\n  \"format\": \"ormeta-evaluation\""));
+
+    Form->CurrentFileName = PathOf(u"old.orm"_s);
+    ASSERT_TRUE(Commands().N8Click());
+    EXPECT_FALSE(FileContents(PathOf(u"old.orm"_s)).starts_with("{"));
+
+    ASSERT_TRUE(Commands().OpenEvaluationFile(PathOf(u"work.ormj"_s)));
+    EXPECT_EQ(Form->CurrentFileName, PathOf(u"work.ormj"_s));
 }

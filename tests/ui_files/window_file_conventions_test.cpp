@@ -70,7 +70,7 @@ TEST_F(WindowFilesTest, TitleNamesTheFileAndMarksUnsavedChanges)
 
     DialogNames.push_back(PathOf(u"copy"_s));
     ASSERT_TRUE(Commands().N9Click());
-    EXPECT_EQ(Form->windowTitle(), u"copy.orm[*] — Ormeta"_s);
+    EXPECT_EQ(Form->windowTitle(), u"copy.ormj[*] — Ormeta"_s);
     EXPECT_FALSE(Form->isWindowModified());
 
     Commands().N7Click();

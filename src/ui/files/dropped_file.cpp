@@ -1,15 +1,15 @@
 #include "ui/files/dropped_file.h"
 
+#include "ui/files/evaluation_file_name.h"
+
 #include <QMimeData>
 #include <QUrl>
-
-using namespace Qt::StringLiterals;
 
 QString DroppedEvaluationFile(const QMimeData& data)
 {
     for (const QUrl& url : data.urls()) {
         const QString path = url.toLocalFile();
-        if (!path.isEmpty() && path.endsWith(u".orm"_s, Qt::CaseInsensitive))
+        if (!path.isEmpty() && HasEvaluationExtension(path))
             return path;
     }
     return {};

@@ -9,7 +9,15 @@ using namespace Qt::StringLiterals;
 namespace {
 QString EvaluationFilter()
 {
-    return QCoreApplication::translate("EvaluationFileDialog", "Файли невизначеності") + u" (*.orm)"_s;
+    return QCoreApplication::translate("EvaluationFileDialog", "Файли невизначеності") + u" (*.ormj *.orm)"_s;
+}
+
+// The text format first: new work is kept as text unless the user names an .orm file.
+QString SaveFilter()
+{
+    return QCoreApplication::translate("EvaluationFileDialog", "Текстові файли невизначеності") + u" (*.ormj);;"_s +
+           QCoreApplication::translate("EvaluationFileDialog", "Двійкові файли невизначеності (для старих програм)") +
+           u" (*.orm)"_s;
 }
 } // namespace
 
@@ -23,5 +31,5 @@ QString AskOpenEvaluationFile(QWidget* parent)
 QString AskSaveEvaluationFile(QWidget* parent)
 {
     return AskSaveFileName(parent, QCoreApplication::translate("EvaluationFileDialog", "Зберегти файл невизначеності"),
-                           EvaluationFilter());
+                           SaveFilter());
 }

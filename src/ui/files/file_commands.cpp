@@ -7,7 +7,7 @@
 #include "ui/files/TConfirmDlg.h"
 #include "ui/files/evaluation_file_dialog.h"
 #include "ui/files/open_work.h"
-#include "ui/files/orm_file_name.h"
+#include "ui/files/evaluation_file_name.h"
 
 #include <QAction>
 #include <QDir>
@@ -121,7 +121,7 @@ bool TFileCommands::N9Click()
     if (chosen.trimmed().isEmpty())
         return false;
     // The name written is the one Save goes on writing to.
-    const QString target = WithOrmExtension(chosen);
+    const QString target = WithEvaluationExtension(chosen);
     // The file dialog asked about replacing the name it was given, not about this one.
     if (target != chosen && QFileInfo::exists(target) &&
         !AskYesNo(Window, Tr3("Файл «%1» вже існує. Замінити його?", "Файл «%1» уже существует. Заменить его?",

@@ -1,6 +1,7 @@
 #include "ui/main/input_fields.h"
 
 #include "model/constructors.h"
+#include "model/input_checks.h"
 #include "text/language.h"
 #include "ui/common/field_message.h"
 #include "ui/common/message_box.h"
@@ -20,8 +21,6 @@
 #include <optional>
 
 namespace {
-// The standard deviation argument that makes CreateTypeA normalise the input.
-constexpr double kNormalise = -1;
 
 struct TCommandTexts {
     TMessage CountA;
@@ -120,7 +119,7 @@ std::unique_ptr<TOrmetaTypeA> BuildTypeA(TInputEditor& editor, const TCommandTex
     }
     const THead head = ReadHead(editor);
     return CreateTypeA(head.Unit, head.Description, head.Name, n, observations,
-                       editor.CheckBox1->isChecked() ? kNormalise : stdDeviation, dof);
+                       editor.CheckBox1->isChecked() ? NormalizeMarker : stdDeviation, dof);
 }
 
 std::unique_ptr<TOrmetaTypeB> BuildTypeB(TInputEditor& editor, const TCommandTexts& texts)
@@ -134,21 +133,7 @@ std::unique_ptr<TOrmetaTypeB> BuildTypeB(TInputEditor& editor, const TCommandTex
     const uint8_t code = DistributionCode(item);
     if (code == DistNone)
         throw EOrmetaCreate(texts.UnknownDistribution.Text());
-    // The half-width field: the last of the normal distribution's three, the second of the two bounds.
-    const bool hasHalfWidth = code == DistNormal || code == DistUniform || code == DistTriangular;
-    const double halfWidth = code == DistNormal ? values[2] : values[1];
-    if (centreMode && hasHalfWidth && !(halfWidth > 0))
-        throw std::runtime_error(Msg("Півширина інтервалу не може бути менше або рівна нулю!",
-                                     "Полуширина интервала не может быть меньше или равна нулю!",
-                                     "The half-width of the interval cannot be zero or less!"));
-    // The trapezoid's two half-widths and the U-shaped amplitude are magnitudes in either interval form.
-    if (code == DistTrapezoidal && (values[1] < 0 || values[2] < 0))
-        throw std::runtime_error(Msg("Півширина інтервалу не може бути від'ємною!",
-                                     "Полуширина интервала не может быть отрицательной!",
-                                     "The half-width of the interval cannot be negative!"));
-    if (code == DistUShaped && values[0] < 0)
-        throw std::runtime_error(Msg("Амплітуда не може бути від'ємною!", "Амплитуда не может быть отрицательной!",
-                                     "The amplitude cannot be negative!"));
+    CheckTypeBValues(code, values, centreMode);
     const int32_t dof = ReadOptionalDof(editor, editor.LabeledEdit14, texts);
     const THead head = ReadHead(editor);
     return CreateTypeB(head.Unit, head.Description, head.Name, code, values, centreMode, dof);

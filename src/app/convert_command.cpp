@@ -1,0 +1,74 @@
+#include "app/convert_command.h"
+
+#include "app/command_options.h"
+#include "files/evaluation_file.h"
+#include "text/language.h"
+
+#include <ostream>
+
+namespace {
+struct TConvertOptions {
+    std::string In;
+    std::string Out;
+};
+
+TConvertOptions ParseConvertOptions(const std::vector<std::string>& args)
+{
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--lang")
+            ApplyLanguageOption(args[i + 1]);
+    std::vector<std::string> files;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--lang")
+            ++i;
+        else if (args[i].size() > 1 && args[i][0] == '-')
+            throw EUsage(Msg("Невідомий параметр: " + args[i], "Неизвестный параметр: " + args[i],
+                             "Unknown option: " + args[i]));
+        else
+            files.push_back(args[i]);
+    }
+    if (files.size() != 2)
+        throw EUsage(Msg("Потрібні два файли: що перетворити і куди.", "Нужны два файла: что преобразовать и куда.",
+                         "Two files are needed: what to convert and where to."));
+    return {files[0], files[1]};
+}
+} // namespace
+
+std::string ConvertUsageLines()
+{
+    return Msg("  ormeta convert IN OUT [--lang uk|ru|en]\n"
+               "                              перезаписати файл оцінювання у форматі за розширенням OUT\n"
+               "                              (.orm двійковий, .ormj текстовий JSON)\n",
+               "  ormeta convert IN OUT [--lang uk|ru|en]\n"
+               "                              переписать файл оценивания в формате по расширению OUT\n"
+               "                              (.orm двоичный, .ormj текстовый JSON)\n",
+               "  ormeta convert IN OUT [--lang uk|ru|en]\n"
+               "                              rewrite an evaluation file in the format OUT's extension names\n"
+               "                              (.orm binary, .ormj JSON text)\n");
+}
+
+std::string ConvertUsageText()
+{
+    return ConvertUsageLines();
+}
+
+int RunConvertCommand(const std::vector<std::string>& args, std::ostream& err)
+{
+    const TConvertOptions options = ParseConvertOptions(args);
+    std::unique_ptr<TOrmetaCalc> calc;
+    try {
+        calc = LoadEvaluationFromFile(options.In);
+    }
+    catch (const std::exception& failure) {
+        err << options.In << ": " << failure.what() << '\n';
+        return ExitFileUnreadable;
+    }
+    try {
+        SaveEvaluationToFile(*calc, options.Out);
+    }
+    catch (const std::exception& failure) {
+        err << failure.what() << '\n';
+        return ExitNotCalculable;
+    }
+    return ExitSuccess;
+}
