@@ -66,3 +66,16 @@ TEST(Examples, EveryExampleCalculates)
         EXPECT_GT(calc->CoverageFactor, 1.5) << example.FileName;
     }
 }
+
+// Read and saved unchanged, an example keeps its bytes: its formulas read alike in both grammars.
+TEST(Examples, ReadAndWrittenAgainByteForByte)
+{
+    for (const auto& example : ExampleEvaluations()) {
+        const std::string path = ExamplesFolder + example.FileName;
+        const auto calc = LoadEvaluationFromFile(path);
+        EXPECT_TRUE(calc->Warnings.empty()) << example.FileName;
+        std::ostringstream written;
+        WriteEvaluation(*calc, written);
+        EXPECT_EQ(FileBytes(path), written.str()) << example.FileName;
+    }
+}
