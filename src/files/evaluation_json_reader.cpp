@@ -3,6 +3,8 @@
 #include "files/evaluation_json_keys.h"
 #include "files/json_field.h"
 #include "formula/float_errors.h"
+#include "formula/model_formula.h"
+#include "formula/typed_parser.h"
 #include "model/constructors.h"
 #include "model/input_checks.h"
 #include "model/record_keys.h"
@@ -264,6 +266,22 @@ void ReadInputs(const TJsonField& list, TOrmetaCalc& calc, TReading& reading)
     }
 }
 
+// The formula is typed, over the names of the inputs; one that does not parse is the file's fault, said
+// with its position, as the window would say it. An empty formula is left for the user to write.
+void ReadModel(const TJsonField& field, TOrmetaCalc& calc)
+{
+    const std::string text = field.Text();
+    if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
+        const TParseResult parsed = ParseTypedFormula(text, ModelSymbols(calc));
+        if (parsed.Error) {
+            const std::string position = std::to_string(parsed.Error->Pos);
+            field.Fail("позиція " + position + ": " + parsed.Error->Text, "позиция " + position + ": " + parsed.Error->Text,
+                       "position " + position + ": " + parsed.Error->Text);
+        }
+    }
+    SetFormulaFromText(calc, text);
+}
+
 std::unique_ptr<TOrmetaCalc> ReadEvaluationObject(const TJsonField& object, TReading& reading)
 {
     object.CollectUnknownKeys({"description", "output", "model", "level", "method", "inputs", "correlations"},
@@ -274,8 +292,6 @@ std::unique_ptr<TOrmetaCalc> ReadEvaluationObject(const TJsonField& object, TRea
                            output.At("name").Text(), output.Find("unit") ? output.At("unit").Text() : std::string());
     if (auto description = object.Find("description"))
         calc->Description = description->Text();
-    if (auto model = object.Find("model"))
-        calc->ModelFormula = model->Text();
     if (auto level = object.Find("level")) {
         calc->ConfidenceLevel = level->Number();
         if (!(calc->ConfidenceLevel > 0 && calc->ConfidenceLevel < 1))
@@ -292,6 +308,8 @@ std::unique_ptr<TOrmetaCalc> ReadEvaluationObject(const TJsonField& object, TRea
     }
     if (auto inputs = object.Find("inputs"))
         ReadInputs(*inputs, *calc, reading);
+    if (auto model = object.Find("model"))
+        ReadModel(*model, *calc);
     // The matrix is indexed in input order, which groups the kinds; the file lists them in any order.
     std::map<std::string, size_t> index;
     size_t k = 0;

@@ -1,6 +1,7 @@
 #include "files/evaluation_file.h"
 #include "files/evaluation_json.h"
 #include "files/evaluation_json_keys.h"
+#include "formula/model_formula.h"
 #include "model/input_order.h"
 #include "model/record_keys.h"
 #include "text/language.h"
@@ -139,7 +140,7 @@ OrderedJson EvaluationJson(const TOrmetaCalc& calc)
     OrderedJson object;
     object["description"] = calc.Description;
     object["output"] = {{"name", calc.OutputName}, {"unit", calc.OutputUnit}, {"description", calc.ModelDescription}};
-    object["model"] = calc.ModelFormula;
+    object["model"] = FormulaAsTyped(calc);
     object["level"] = calc.ConfidenceLevel;
     // A code no method has is kept as its number; reading refuses it, as the calculation would.
     const auto method = MethodKey(calc.CoverageMethod);

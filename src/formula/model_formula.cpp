@@ -80,3 +80,22 @@ std::string FormulaToSave(const TOrmetaCalc& calc)
         return TypedFormulaToKeep(calc.ModelFormula, ModelSymbols(calc));
     return calc.ModelFormula;
 }
+
+std::string FormulaAsTyped(const TOrmetaCalc& calc)
+{
+    if (calc.FormulaGrammar == TFormulaGrammar::Conventional)
+        return calc.ModelFormula;
+    return RegroupedStoredFormula(calc.ModelFormula, ModelSymbols(calc)).value_or(calc.ModelFormula);
+}
+
+void SetFormulaFromText(TOrmetaCalc& calc, const std::string& typed)
+{
+    SetTypedFormula(calc, typed);
+    if (calc.ModelFormula != typed)
+        return;
+    const TSymbols symbols = ModelSymbols(calc);
+    const TParseResult splitting = ParseFormula(typed, symbols);
+    const TParseResult conventional = ParseTypedFormula(typed, symbols);
+    if (splitting.Root && conventional.Root && SameMeaning(*splitting.Root, *conventional.Root))
+        calc.FormulaGrammar = TFormulaGrammar::Splitting;
+}

@@ -33,3 +33,11 @@ void SetTypedFormula(TOrmetaCalc& calc, const std::string& typed);
 
 // The formula text that a file gets for calc.
 std::string FormulaToSave(const TOrmetaCalc& calc);
+
+// The formula as the text format keeps it: a text the typed grammar reads with calc's meaning.
+std::string FormulaAsTyped(const TOrmetaCalc& calc);
+
+// A formula read from the text format, where it is typed: kept as SetTypedFormula keeps it, and
+// evaluated as a stored formula where the splitting rules read it alike, so that a file converted
+// from .orm gives its numbers to the last bit.
+void SetFormulaFromText(TOrmetaCalc& calc, const std::string& typed);

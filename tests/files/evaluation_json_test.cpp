@@ -3,6 +3,8 @@
 #include "files/evaluation_file.h"
 #include "files/evaluation_json.h"
 #include "files/file_format.h"
+#include "engine/calculation.h"
+#include "model/correlation_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +16,10 @@
 namespace {
 
 // A small valid document; the malformed cases below change one thing in it.
-std::string Document(const std::string& inputs, const std::string& extra = "")
+std::string Document(const std::string& inputs, const std::string& extra = "", const std::string& model = "")
 {
     return R"({"format": "ormeta-evaluation", "version": 1, "evaluation": {"output": {"name": "y", "unit": "V"},
-               "model": "a+b", "level": 0.95, "method": "auto", "inputs": [)" +
+               "model": ")" + model + R"(", "level": 0.95, "method": "auto", "inputs": [)" +
            inputs + "]" + extra + "}}";
 }
 
@@ -88,6 +90,22 @@ TEST(EvaluationJson, InputsInAnyOrderTakeTheirPlacesAndCoefficientsFollowThem)
     EXPECT_EQ(calc->Correlation[0][1], 0.25);
     EXPECT_EQ(calc->Correlation[1][0], 0.25);
     EXPECT_EQ(calc->Correlation[0][0], 1);
+}
+
+// The text format holds formulas as they are typed: a stored «a-b+c» (a-(b+c) by the old grouping)
+// is written with its brackets, and a typed «a-b+c» is (a-b)+c.
+TEST(EvaluationJson, FormulasAreWrittenAndReadAsTyped)
+{
+    const std::string three = GoodA + "," + GoodB + R"(, {"name": "c", "kind": "observations", "observations": [4, 6]})";
+    auto stored = EvaluationFromJson(Document(three));
+    stored->ModelFormula = "a-b+c";
+    stored->FormulaGrammar = TFormulaGrammar::Splitting;
+    EXPECT_NE(EvaluationToJson(*stored).find("\"model\": \"a-(b+c)\""), std::string::npos);
+
+    auto calc = EvaluationFromJson(Document(three, "", "a-b+c"));
+    FitCorrelationToInputs(*calc);
+    CalcEvaluation(*calc);
+    EXPECT_EQ(calc->Value, (2.0 - 0.0) + 5.0);
 }
 
 TEST(EvaluationJson, ColonyCountIsItsRootAsStandardDeviation)
@@ -175,6 +193,8 @@ TEST(EvaluationJson, MalformedFilesSayWhereAndWhat)
         {Document(R"({"name": "I", "kind": "evaluation", "evaluation": {"output": {"name": "J"}}})"),
          "its output must be named «I»"},
         {std::string(5000, '[') + std::string(5000, ']'), "nesting deeper than"},
+        {Document(GoodA + "," + GoodB, "", "a*(b"), "evaluation.model: position "},
+        {Document(GoodA, "", "a+q"), "evaluation.model: position 3: "},
     };
     for (const Case& c : cases) {
         try {
