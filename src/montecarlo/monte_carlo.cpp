@@ -200,6 +200,10 @@ TMonteCarloResult RunMonteCarlo(const TOrmetaCalc& calc, const std::optional<TGu
     }
     if (result.FailedTrials > FailedTrialLimit * static_cast<double>(result.Trials) || y.empty())
         throw EMonteCarlo(EvaluationFailure(calc, FailedTrialsText(result.FailedTrials, result.Trials)));
+    if (options.CountWithin)
+        result.TrialsWithin = std::count_if(y.begin(), y.end(), [&](double v) {
+            return v >= options.CountWithin->Low && v <= options.CountWithin->High;
+        });
     result.Sample = SummarizeSample(y, p, true);
     Validate(result);
     return result;

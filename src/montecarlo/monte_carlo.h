@@ -26,6 +26,7 @@ struct TMonteCarloOptions {
     int32_t Digits = 2;        // significant digits of u(y) behind the tolerance (1 or 2)
     int32_t Threads = 0;       // 0: all cores
     char DecimalSeparator = '.';
+    std::optional<TInterval> CountWithin; // limits (infinite for none) whose trials the run counts
 };
 
 // Shared with the thread that waits for a run: it may cancel, and it may read how far the run is.
@@ -72,6 +73,7 @@ struct TMonteCarloResult {
     TSampleSummary Sample;
     std::optional<TGumResult> Gum; // absent when the GUM calculation gave no result (u_c = 0)
     TValidation Validation;
+    int64_t TrialsWithin = 0; // of the trials that gave a value, those within CountWithin
     TWarnings Warnings; // the run's own, such as too few trials for the level of confidence
 };
 
