@@ -2,6 +2,7 @@
 
 #include "app/budget_json.h"
 #include "app/budget_text.h"
+#include "app/conformity_output.h"
 #include "app/monte_carlo_output.h"
 #include "app/warnings_output.h"
 #include "engine/calculation.h"
@@ -69,6 +70,11 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
             return ExitNotCalculable;
         }
     }
+    std::optional<TConformityResult> conformity;
+    if (options.Conformity)
+        if (const int status = AssessCalculatedConformity(*options.Conformity, *calc, monteCarlo, err, conformity);
+            status != ExitSuccess)
+            return status;
     TWarnings warnings = TreeWarnings(*calc);
     if (monteCarlo)
         warnings.insert(warnings.end(), monteCarlo->Warnings.begin(), monteCarlo->Warnings.end());
@@ -77,6 +83,8 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         nlohmann::json json = BudgetJson(*calc);
         if (monteCarlo)
             json["monte_carlo"] = MonteCarloJson(*monteCarlo);
+        if (conformity)
+            json["conformity"] = ConformityJson(*options.Conformity, *conformity);
         json["warnings"] = WarningsJson(warnings);
         out << json.dump(2) << '\n';
     }
@@ -84,6 +92,8 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         PrintBudgetText(*calc, out);
         if (monteCarlo)
             PrintMonteCarloText(*monteCarlo, calc->OutputUnit, out);
+        if (conformity)
+            PrintConformityText(*options.Conformity, *conformity, calc->OutputUnit, out);
         PrintWarnings(warnings, err);
     }
     // A full disk or a closed pipe must not pass for a budget written: the stream tells at the end.

@@ -1,5 +1,6 @@
 #include "app/command_options.h"
 
+#include "app/conformity_options.h"
 #include "ormeta_version.h"
 #include "text/language.h"
 #include "text/number_format.h"
@@ -131,10 +132,15 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
             MonteCarloOf(options).Seed = WholeValue(arg, ValueAfter(args, i), 0, UINT64_MAX);
         else if (arg == "--digits")
             MonteCarloOf(options).Digits = static_cast<int32_t>(WholeValue(arg, ValueAfter(args, i), 1, 2));
+        else if (IsConformityOption(arg))
+            TakeConformityOption(arg, ValueAfter(args, i), options.Conformity);
         else
             TakeFileArgument(arg, options.File);
     }
     RequireFile(options.File);
+    CheckConformityOptions(options.Conformity);
+    if (options.Conformity && options.MonteCarlo)
+        options.MonteCarlo->CountWithin = LimitsInterval(options.Conformity->Limits);
     return options;
 }
 
@@ -203,19 +209,31 @@ std::string CalcUsageLines()
                "                              розрахувати оцінювання з файлу і вивести бюджет невизначеності;\n"
                "                              --mc: також методом Монте-Карло (JCGM 101) з перевіркою результату GUM,\n"
                "                              N випробувань (без --trials адаптивна процедура), S початкове число,\n"
-               "                              1 або 2 значущі цифри u для допуску\n",
+               "                              1 або 2 значущі цифри u для допуску\n"
+               "              [--limits LOW,HIGH] [--rule simple|guarded|guarded-rejection|non-binary] [--guard R]\n"
+               "              [--process MEAN,SD]\n"
+               "                              --limits: оцінити відповідність межам допуску (одна сторона може бути\n"
+               "                              порожньою: --limits ,10.5) за правилом прийняття рішення\n",
                "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
                "                              рассчитать оценивание из файла и вывести бюджет неопределенности;\n"
                "                              --mc: также методом Монте-Карло (JCGM 101) с проверкой результата GUM,\n"
                "                              N испытаний (без --trials адаптивная процедура), S начальное число,\n"
-               "                              1 или 2 значащие цифры u для допуска\n",
+               "                              1 или 2 значащие цифры u для допуска\n"
+               "              [--limits LOW,HIGH] [--rule simple|guarded|guarded-rejection|non-binary] [--guard R]\n"
+               "              [--process MEAN,SD]\n"
+               "                              --limits: оценить соответствие границам допуска (одна сторона может быть\n"
+               "                              пустой: --limits ,10.5) по правилу принятия решения\n",
                "  ormeta calc FILE.orm [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
                "                              calculate the evaluation in the file and print its uncertainty budget;\n"
                "                              --mc: also by the Monte Carlo method (JCGM 101) with the validation of\n"
                "                              the GUM result, N trials (without --trials the adaptive procedure),\n"
-               "                              S the seed, 1 or 2 significant digits of u for the tolerance\n");
+               "                              S the seed, 1 or 2 significant digits of u for the tolerance\n"
+               "              [--limits LOW,HIGH] [--rule simple|guarded|guarded-rejection|non-binary] [--guard R]\n"
+               "              [--process MEAN,SD]\n"
+               "                              --limits: assess conformity with the tolerance limits (one side may be\n"
+               "                              empty: --limits ,10.5) under a decision rule\n");
 }
 
 std::string ReportUsageLines()
@@ -266,17 +284,36 @@ std::string CalcUsageText()
                "  --level P       рівень довіри (від 0 до 1, типово 0.9545)\n"
                "  --method M      метод обчислення коефіцієнта охоплення (типово auto)\n"
                "  --lang uk|ru|en мова повідомлень\n"
-               "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n",
+               "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n"
+               "  --limits L,H    межі допуску результату; з --mc також частка випробувань між ними\n"
+               "  --rule RULE     simple: приймати між межами; guarded: лише між T_L + w і T_U - w, w = r U;\n"
+               "                  guarded-rejection: відхиляти лише поза T_L - w і T_U + w; non-binary: відповідає,\n"
+               "                  умовно відповідає, умовно не відповідає, не відповідає, w = U (типово simple)\n"
+               "  --guard R       множник r захисної смуги (типово 1)\n"
+               "  --process M,SD  нормальний розподіл виробів: глобальні ризики PFA і PFR\n",
                "  --json          один объект JSON с числами полной точности\n"
                "  --level P       уровень доверия (от 0 до 1, по умолчанию 0.9545)\n"
                "  --method M      метод вычисления коэффициента охвата (по умолчанию auto)\n"
                "  --lang uk|ru|en язык сообщений\n"
-               "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n",
+               "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n"
+               "  --limits L,H    границы допуска результата; с --mc также доля испытаний между ними\n"
+               "  --rule RULE     simple: принимать между границами; guarded: лишь между T_L + w и T_U - w, w = r U;\n"
+               "                  guarded-rejection: отклонять лишь вне T_L - w и T_U + w; non-binary: соответствует,\n"
+               "                  условно соответствует, условно не соответствует, не соответствует, w = U\n"
+               "                  (по умолчанию simple)\n"
+               "  --guard R       множитель r защитной полосы (по умолчанию 1)\n"
+               "  --process M,SD  нормальное распределение изделий: глобальные риски PFA и PFR\n",
                "  --json          one JSON object with full-precision numbers\n"
                "  --level P       level of confidence (between 0 and 1, 0.9545 by default)\n"
                "  --method M      how the coverage factor is obtained (auto by default)\n"
                "  --lang uk|ru|en language of the messages\n"
-               "  --mc            also the Monte Carlo method; --trials, --seed, --digits set it up\n") +
+               "  --mc            also the Monte Carlo method; --trials, --seed, --digits set it up\n"
+               "  --limits L,H    tolerance limits of the result; with --mc also the fraction of trials within them\n"
+               "  --rule RULE     simple: accept within the limits; guarded: only within T_L + w and T_U - w, w = r U;\n"
+               "                  guarded-rejection: reject only outside T_L - w and T_U + w; non-binary: pass,\n"
+               "                  conditional pass, conditional fail, fail, with w = U (simple by default)\n"
+               "  --guard R       the guard band factor r (1 by default)\n"
+               "  --process M,SD  normal distribution of the items: the global risks PFA and PFR\n") +
            ExitStatusText();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Arguments of the headless sub-commands.
+#include "conformity/conformity.h"
 #include "montecarlo/monte_carlo.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ struct TCalcOptions {
     uint8_t Method = 0;            // automatic choice
     char DecimalSeparator = '.';   // for number literals in formulas: the system's
     std::optional<TMonteCarloOptions> MonteCarlo; // --mc, --trials, --seed, --digits
+    std::optional<TConformitySetup> Conformity;   // --limits, --rule, --guard, --process
 };
 
 // Also applies --lang to the current language. Raises EUsage.

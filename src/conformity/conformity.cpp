@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-
 double GuardBandOf(const TConformitySetup& setup, const TGumResult& gum)
 {
     const double expanded = gum.CoverageFactor * gum.StdUncertainty;
@@ -26,7 +24,8 @@ double GuardBandOf(const TConformitySetup& setup, const TGumResult& gum)
 TInterval AcceptanceOf(const TConformitySetup& setup, double guardBand)
 {
     const double shift = setup.Rule == TDecisionRule::GuardedRejection ? -guardBand : guardBand;
-    return {setup.Limits.Lower.value_or(-Infinity) + shift, setup.Limits.Upper.value_or(Infinity) - shift};
+    const TInterval limits = LimitsInterval(setup.Limits);
+    return {limits.Low + shift, limits.High - shift};
 }
 
 bool Within(double y, const TInterval& interval)
@@ -38,7 +37,7 @@ TDecision DecisionOf(const TConformitySetup& setup, double y, double guardBand, 
 {
     if (setup.Rule != TDecisionRule::NonBinary)
         return Within(y, acceptance) ? TDecision::Conforms : TDecision::DoesNotConform;
-    const TInterval limits = AcceptanceOf(setup, 0);
+    const TInterval limits = LimitsInterval(setup.Limits);
     if (Within(y, acceptance))
         return TDecision::Pass;
     if (Within(y, limits))
@@ -56,6 +55,12 @@ TMonteCarloConformance MonteCarloConformance(const TTrialsWithin& trials)
 }
 
 } // namespace
+
+TInterval LimitsInterval(const TToleranceLimits& limits)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    return {limits.Lower.value_or(-infinity), limits.Upper.value_or(infinity)};
+}
 
 bool IsAcceptance(TDecision decision)
 {
@@ -93,14 +98,14 @@ TConformityResult AssessConformity(const TConformitySetup& setup, const std::opt
     if (!(result.Acceptance.Low < result.Acceptance.High))
         throw EConformity(NoAcceptanceIntervalText(result.GuardBand));
 
-    const double lower = setup.Limits.Lower.value_or(-Infinity);
-    const double upper = setup.Limits.Upper.value_or(Infinity);
-    result.Probability = ProbabilityWithin(*gum, lower, upper);
+    const TInterval limits = LimitsInterval(setup.Limits);
+    result.Probability = ProbabilityWithin(*gum, limits.Low, limits.High);
     if (trials && trials->Trials > 0)
         result.MonteCarlo = MonteCarloConformance(*trials);
     result.Decision = DecisionOf(setup, gum->Value, result.GuardBand, result.Acceptance);
-    result.SpecificRisk = IsAcceptance(result.Decision) ? ProbabilityBelow(*gum, lower) + ProbabilityAbove(*gum, upper)
-                                                        : result.Probability;
+    result.SpecificRisk = IsAcceptance(result.Decision)
+                              ? ProbabilityBelow(*gum, limits.Low) + ProbabilityAbove(*gum, limits.High)
+                              : result.Probability;
     if (setup.Process)
         result.Global = GlobalRisks(setup.Limits, result.Acceptance, *setup.Process, *gum);
     return result;

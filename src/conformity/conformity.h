@@ -77,5 +77,8 @@ void CheckConformitySetup(const TConformitySetup& setup);
 TConformityResult AssessConformity(const TConformitySetup& setup, const std::optional<TGumResult>& gum,
                                    const std::optional<TTrialsWithin>& trials = std::nullopt);
 
+// The limits as an interval, infinite on a side without a limit.
+TInterval LimitsInterval(const TToleranceLimits& limits);
+
 // Whether the decision accepts the item (for non-binary: the measured value lies within the limits).
 bool IsAcceptance(TDecision decision);

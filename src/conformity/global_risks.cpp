@@ -60,8 +60,8 @@ TGlobalRisks GlobalRisks(const TToleranceLimits& limits, const TInterval& accept
     const auto weighted = [&](const auto& probability) {
         return [&process, probability](double eta) { return ProcessDensity(process, eta) * probability(eta); };
     };
-    const double lower = limits.Lower.value_or(-Infinity);
-    const double upper = limits.Upper.value_or(Infinity);
+    const double lower = LimitsInterval(limits).Low;
+    const double upper = LimitsInterval(limits).High;
     // The rectangular distribution bends P(accepted | eta) where eta is sqrt(3) u_c from an end.
     const double half = gum.Method == MethodUniform ? std::numbers::sqrt3 * gum.StdUncertainty : 0;
     const std::vector<double> breaks = {
