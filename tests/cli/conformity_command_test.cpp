@@ -18,7 +18,7 @@ struct TRun {
     std::string Err;
 };
 
-TRun Run(std::vector<std::string> args)
+TRun RunOnThermometer(std::vector<std::string> args)
 {
     args.insert(args.begin(), Thermometer);
     std::ostringstream out;
@@ -45,19 +45,20 @@ TEST(ConformityCommand, StatesTheDecisionInEachLanguage)
         {"en", "Conforms (simple acceptance): p_c = "},
     };
     for (const auto& [language, statement] : cases) {
-        const TRun run = Run({"--limits", "37,37.2", "--lang", language});
+        const TRun run = RunOnThermometer({"--limits", "37,37.2", "--lang", language});
         ASSERT_EQ(run.Status, ExitSuccess) << run.Err;
         EXPECT_NE(run.Out.find(statement), std::string::npos) << run.Out;
     }
-    const TRun nonBinary = Run({"--limits", ",37.2", "--rule", "non-binary", "--lang", "en"});
+    const TRun nonBinary = RunOnThermometer({"--limits", ",37.17", "--rule", "non-binary", "--lang", "en"});
     ASSERT_EQ(nonBinary.Status, ExitSuccess) << nonBinary.Err;
-    for (const char* line : {"Tolerance limits: ≤ 37.2", "Acceptance interval: ≤ 37.1", "Conditional pass (non-binary"})
+    for (const char* line :
+         {"Tolerance limits: ≤ 37.17", "Acceptance interval: ≤ 37.128", "Conditional pass (non-binary"})
         EXPECT_NE(nonBinary.Out.find(line), std::string::npos) << line << "\n" << nonBinary.Out;
 }
 
 TEST(ConformityCommand, JsonHoldsTheMembersEachOptionAsksFor)
 {
-    const TRun plain = Run({"--limits", "37,37.2", "--json"});
+    const TRun plain = RunOnThermometer({"--limits", "37,37.2", "--json"});
     ASSERT_EQ(plain.Status, ExitSuccess) << plain.Err;
     const auto json = nlohmann::json::parse(plain.Out);
     EXPECT_EQ(Keys(json["conformity"]),
@@ -69,8 +70,8 @@ TEST(ConformityCommand, JsonHoldsTheMembersEachOptionAsksFor)
     EXPECT_EQ(c["acceptance_interval"], nlohmann::json::array({37.0, 37.2}));
     EXPECT_NEAR(c["specific_risk"].get<double>(), 1 - c["probability"].get<double>(), 1e-15);
 
-    const TRun full = Run({"--limits", ",37.2", "--rule", "guarded", "--guard", "0.5", "--process", "37.1,0.05", "--mc",
-                           "--trials", "20000", "--json"});
+    const TRun full = RunOnThermometer({"--limits", ",37.2", "--rule", "guarded", "--guard", "0.5", "--process",
+                                        "37.1,0.05", "--mc", "--trials", "20000", "--json"});
     ASSERT_EQ(full.Status, ExitSuccess) << full.Err;
     const auto all = nlohmann::json::parse(full.Out);
     const auto& f = all["conformity"];
@@ -110,7 +111,7 @@ TEST(ConformityCommand, RefusalsNameTheField)
         args.insert(args.end(), {"--lang", "en"});
         TRun run;
         try {
-            run = Run(args);
+            run = RunOnThermometer(args);
         }
         catch (const EUsage& usage) {
             run = {ExitUsage, "", usage.what()};
