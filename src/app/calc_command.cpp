@@ -3,6 +3,8 @@
 #include "app/budget_csv.h"
 #include "app/budget_json.h"
 #include "app/budget_text.h"
+#include "app/conformity_output.h"
+#include "app/conformity_output.h"
 #include "app/monte_carlo_output.h"
 #include "app/output_check.h"
 #include "app/warnings_output.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <sstream>
 #include <ostream>
 
 void CalculateLoadedEvaluation(TOrmetaCalc& calc, double level, uint8_t method, char decimalSeparator)
@@ -69,6 +72,7 @@ struct TFileResult {
     std::optional<TFileFailure> Failure;
     std::unique_ptr<TOrmetaCalc> Calc;
     std::optional<TMonteCarloResult> MonteCarlo;
+    std::optional<TConformityResult> Conformity;
     TWarnings Warnings;
 };
 
@@ -87,6 +91,18 @@ TFileResult CalculateFile(const std::string& file, const TCalcOptions& options)
             return result;
         }
     }
+    if (options.Conformity) {
+        std::ostringstream reason;
+        if (const int status = AssessCalculatedConformity(*options.Conformity, *result.Calc, result.MonteCarlo, reason,
+                                                          result.Conformity);
+            status != ExitSuccess) {
+            std::string text = reason.str();
+            if (!text.empty() && text.back() == '\n')
+                text.pop_back();
+            result.Failure = TFileFailure{status, text};
+            return result;
+        }
+    }
     result.Warnings = TreeWarnings(*result.Calc);
     if (result.MonteCarlo)
         result.Warnings.insert(result.Warnings.end(), result.MonteCarlo->Warnings.begin(),
@@ -94,20 +110,24 @@ TFileResult CalculateFile(const std::string& file, const TCalcOptions& options)
     return result;
 }
 
-nlohmann::json ResultJson(const TFileResult& result)
+nlohmann::json ResultJson(const TFileResult& result, const TCalcOptions& options)
 {
     nlohmann::json json = BudgetJson(*result.Calc);
     if (result.MonteCarlo)
         json["monte_carlo"] = MonteCarloJson(*result.MonteCarlo);
+    if (result.Conformity)
+        json["conformity"] = ConformityJson(*options.Conformity, *result.Conformity);
     json["warnings"] = WarningsJson(result.Warnings);
     return json;
 }
 
-void PrintResultText(const TFileResult& result, std::ostream& out, std::ostream& err)
+void PrintResultText(const TFileResult& result, const TCalcOptions& options, std::ostream& out, std::ostream& err)
 {
     PrintBudgetText(*result.Calc, out);
     if (result.MonteCarlo)
         PrintMonteCarloText(*result.MonteCarlo, result.Calc->OutputUnit, out);
+    if (result.Conformity)
+        PrintConformityText(*options.Conformity, *result.Conformity, result.Calc->OutputUnit, out);
     PrintWarnings(result.Warnings, err);
 }
 
@@ -126,9 +146,9 @@ int RunOneFile(const std::string& file, const TCalcOptions& options, std::ostrea
         PrintWarnings(result.Warnings, err);
     }
     else if (options.Json)
-        out << ResultJson(result).dump(2) << '\n';
+        out << ResultJson(result, options).dump(2) << '\n';
     else
-        PrintResultText(result, out, err);
+        PrintResultText(result, options, out, err);
     return ExitSuccess;
 }
 
@@ -137,7 +157,7 @@ int RunFileOfBatch(const std::string& file, const TCalcOptions& options, std::os
 {
     const TFileResult result = CalculateFile(file, options);
     if (options.Json) {
-        nlohmann::json line = result.Failure ? nlohmann::json{{"error", result.Failure->Reason}} : ResultJson(result);
+        nlohmann::json line = result.Failure ? nlohmann::json{{"error", result.Failure->Reason}} : ResultJson(result, options);
         line["file"] = file;
         out << line.dump() << '\n';
     }
@@ -145,7 +165,7 @@ int RunFileOfBatch(const std::string& file, const TCalcOptions& options, std::os
         err << file << ": " << result.Failure->Reason << '\n';
     else {
         out << "== " << file << " ==\n";
-        PrintResultText(result, out, err);
+        PrintResultText(result, options, out, err);
         out << '\n';
     }
     return result.Failure ? result.Failure->Status : ExitSuccess;

@@ -1,5 +1,6 @@
 #include "app/command_options.h"
 
+#include "app/conformity_options.h"
 #include "ormeta_version.h"
 #include "app/convert_command.h"
 #include "app/import_command.h"
@@ -163,12 +164,17 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
             MonteCarloOf(options).Digits = static_cast<int32_t>(WholeValue(arg, ValueAfter(args, i), 1, 2));
         else if (arg == "--model")
             options.Model = ValueAfter(args, i);
+        else if (IsConformityOption(arg))
+            TakeConformityOption(arg, ValueAfter(args, i), options.Conformity);
         else {
             RefuseOption(arg);
             options.Files.push_back(arg);
         }
     }
     RequireFile(!options.Files.empty());
+    CheckConformityOptions(options.Conformity);
+    if (options.Conformity && options.MonteCarlo)
+        options.MonteCarlo->CountWithin = LimitsInterval(options.Conformity->Limits);
     if (options.Csv && options.Files.size() > 1)
         throw EUsage(Msg("--csv лише для одного файлу.", "--csv только для одного файла.", "--csv takes one file only."));
     if (options.Csv && options.Json)
@@ -247,19 +253,31 @@ std::string CalcUsageLines()
                "                              розрахувати оцінювання з файлів і вивести бюджети невизначеності;\n"
                "                              --mc: також методом Монте-Карло (JCGM 101) з перевіркою результату GUM,\n"
                "                              N випробувань (без --trials адаптивна процедура), S початкове число,\n"
-               "                              1 або 2 значущі цифри u для допуску\n",
+               "                              1 або 2 значущі цифри u для допуску\n"
+               "              [--limits LOW,HIGH] [--rule simple|guarded|guarded-rejection|non-binary] [--guard R]\n"
+               "              [--process MEAN,SD]\n"
+               "                              --limits: оцінити відповідність межам допуску (одна сторона може бути\n"
+               "                              порожньою: --limits ,10.5) за правилом прийняття рішення\n",
                "  ormeta calc FILE.orm... [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--model TEXT] [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
                "                              рассчитать оценивания из файлов и вывести бюджеты неопределенности;\n"
                "                              --mc: также методом Монте-Карло (JCGM 101) с проверкой результата GUM,\n"
                "                              N испытаний (без --trials адаптивная процедура), S начальное число,\n"
-               "                              1 или 2 значащие цифры u для допуска\n",
+               "                              1 или 2 значащие цифры u для допуска\n"
+               "              [--limits LOW,HIGH] [--rule simple|guarded|guarded-rejection|non-binary] [--guard R]\n"
+               "              [--process MEAN,SD]\n"
+               "                              --limits: оценить соответствие границам допуска (одна сторона может быть\n"
+               "                              пустой: --limits ,10.5) по правилу принятия решения\n",
                "  ormeta calc FILE.orm... [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--model TEXT] [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
                "                              calculate the evaluations in the files and print their uncertainty budgets;\n"
                "                              --mc: also by the Monte Carlo method (JCGM 101) with the validation of\n"
                "                              the GUM result, N trials (without --trials the adaptive procedure),\n"
-               "                              S the seed, 1 or 2 significant digits of u for the tolerance\n");
+               "                              S the seed, 1 or 2 significant digits of u for the tolerance\n"
+               "              [--limits LOW,HIGH] [--rule simple|guarded|guarded-rejection|non-binary] [--guard R]\n"
+               "              [--process MEAN,SD]\n"
+               "                              --limits: assess conformity with the tolerance limits (one side may be\n"
+               "                              empty: --limits ,10.5) under a decision rule\n");
 }
 
 std::string ReportUsageLines()
@@ -312,21 +330,40 @@ std::string CalcUsageText()
                "  --lang uk|ru|en мова повідомлень\n"
                "  --mc            також метод Монте-Карло; --trials, --seed, --digits його налаштовують\n"
                "  --model TEXT    формула моделі головного оцінювання замість збереженої, як її вводять у вікні\n"
-               "  --csv           бюджет як CSV; --csv-separator , ; або tab, --decimal-comma десяткова кома\n",
+               "  --csv           бюджет як CSV; --csv-separator , ; або tab, --decimal-comma десяткова кома\n"
+               "  --limits L,H    межі допуску результату; з --mc також частка випробувань між ними\n"
+               "  --rule RULE     simple: приймати між межами; guarded: лише між T_L + w і T_U - w, w = r U;\n"
+               "                  guarded-rejection: відхиляти лише поза T_L - w і T_U + w; non-binary: відповідає,\n"
+               "                  умовно відповідає, умовно не відповідає, не відповідає, w = U (типово simple)\n"
+               "  --guard R       множник r захисної смуги (типово 1)\n"
+               "  --process M,SD  нормальний розподіл виробів: глобальні ризики PFA і PFR\n",
                "  --json          объект JSON с числами полной точности; для нескольких файлов по строке на файл\n"
                "  --level P       уровень доверия (от 0 до 1, по умолчанию 0.9545)\n"
                "  --method M      метод вычисления коэффициента охвата (по умолчанию auto)\n"
                "  --lang uk|ru|en язык сообщений\n"
                "  --mc            также метод Монте-Карло; --trials, --seed, --digits его настраивают\n"
                "  --model TEXT    формула модели главного оценивания вместо сохраненной, как ее вводят в окне\n"
-               "  --csv           бюджет как CSV; --csv-separator , ; или tab, --decimal-comma десятичная запятая\n",
+               "  --csv           бюджет как CSV; --csv-separator , ; или tab, --decimal-comma десятичная запятая\n"
+               "  --limits L,H    границы допуска результата; с --mc также доля испытаний между ними\n"
+               "  --rule RULE     simple: принимать между границами; guarded: лишь между T_L + w и T_U - w, w = r U;\n"
+               "                  guarded-rejection: отклонять лишь вне T_L - w и T_U + w; non-binary: соответствует,\n"
+               "                  условно соответствует, условно не соответствует, не соответствует, w = U\n"
+               "                  (по умолчанию simple)\n"
+               "  --guard R       множитель r защитной полосы (по умолчанию 1)\n"
+               "  --process M,SD  нормальное распределение изделий: глобальные риски PFA и PFR\n",
                "  --json          a JSON object with full-precision numbers; one line per file for several files\n"
                "  --level P       level of confidence (between 0 and 1, 0.9545 by default)\n"
                "  --method M      how the coverage factor is obtained (auto by default)\n"
                "  --lang uk|ru|en language of the messages\n"
                "  --mc            also the Monte Carlo method; --trials, --seed, --digits set it up\n"
                "  --model TEXT    the main evaluation's model formula instead of the stored one, as typed in the window\n"
-               "  --csv           the budget as CSV; --csv-separator , ; or tab, --decimal-comma a decimal comma\n") +
+               "  --csv           the budget as CSV; --csv-separator , ; or tab, --decimal-comma a decimal comma\n"
+               "  --limits L,H    tolerance limits of the result; with --mc also the fraction of trials within them\n"
+               "  --rule RULE     simple: accept within the limits; guarded: only within T_L + w and T_U - w, w = r U;\n"
+               "                  guarded-rejection: reject only outside T_L - w and T_U + w; non-binary: pass,\n"
+               "                  conditional pass, conditional fail, fail, with w = U (simple by default)\n"
+               "  --guard R       the guard band factor r (1 by default)\n"
+               "  --process M,SD  normal distribution of the items: the global risks PFA and PFR\n") +
            ExitStatusText();
 }
 

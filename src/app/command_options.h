@@ -1,6 +1,7 @@
 #pragma once
 // Arguments of the headless sub-commands.
 #include "app/budget_csv.h"
+#include "conformity/conformity.h"
 #include "montecarlo/monte_carlo.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ struct TCalcOptions {
     std::optional<std::string> Model; // --model: the main evaluation's formula as typed in its place
     std::optional<TMonteCarloOptions> MonteCarlo; // --mc, --trials, --seed, --digits
     std::optional<TCsvStyle> Csv;  // --csv, --csv-separator, --decimal-comma
+    std::optional<TConformitySetup> Conformity;   // --limits, --rule, --guard, --process
 };
 
 // Also applies --lang to the current language. Raises EUsage.

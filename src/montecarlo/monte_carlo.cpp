@@ -306,6 +306,10 @@ TMonteCarloResult RunMonteCarlo(const TOrmetaCalc& calc, const std::optional<TGu
         throw EMonteCarlo(EvaluationFailure(*model.Evaluations()[static_cast<size_t>(worst)],
                                             FailedTrialsText(result.FailedTrials, result.Trials)));
     }
+    if (options.CountWithin)
+        result.TrialsWithin = std::count_if(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(kept), [&](double v) {
+            return v >= options.CountWithin->Low && v <= options.CountWithin->High;
+        });
     shared.Phase = TMonteCarloPhase::Summarising;
     result.Sample = SummarizeSample(y, kept, p, moments, threads);
     if (!std::isfinite(result.Sample.Mean) || !std::isfinite(result.Sample.StdUncertainty))

@@ -29,6 +29,7 @@ struct TMonteCarloOptions {
     char DecimalSeparator = '.';
     // Bytes the sample may take; unset: the memory the system reports available.
     std::optional<uint64_t> AvailableMemory;
+    std::optional<TInterval> CountWithin; // limits (infinite for none) whose trials the run counts
 };
 
 // What a run is doing, for a window that shows its progress.
@@ -89,6 +90,7 @@ struct TMonteCarloResult {
     TSampleSummary Sample;
     std::optional<TGumResult> Gum; // absent when the GUM calculation gave no result (u_c = 0)
     TValidation Validation;
+    int64_t TrialsWithin = 0; // of the trials that gave a value, those within CountWithin
     TWarnings Warnings; // the run's own, such as too few trials for the level of confidence
 };
 
