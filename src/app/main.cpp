@@ -1,7 +1,7 @@
 // The ormeta executable: with a sub-command it runs headless, without one it opens the window.
 #include "app/command_line.h"
 #include "app/command_options.h"
-#include "reports/report_cli/report_command_line.h"
+#include "app/report_command.h"
 #include "ui/main/window_program.h"
 
 #include <string>

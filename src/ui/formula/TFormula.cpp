@@ -1,7 +1,7 @@
 #include "ui/formula/TFormula.h"
 
 #include "ui/common/decimal_separator.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 #include "ui/formula/formula_picture.h"
 #include "ui/main/labeled_edit.h"
 
