@@ -3,8 +3,9 @@
 #include "engine/budget_table.h"
 #include "engine/result_statement.h"
 #include "text/number_format.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "text/uncertainty_digits.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 #include "ui/main/labeled_edit.h"
 #include "ui/main/word_wrap_delegate.h"
 
@@ -261,8 +262,8 @@ void TBudgetTab::ShowResults(const TOrmetaCalc& calc)
     FillTable(calc);
     const QString unit = u" "_s + ToQt(calc.OutputUnit);
     LabeledEdit9->setText(ToQt(FormatNumber(calc.CoverageFactor)));
-    LabeledEdit10->setText(ToQt(FormatNumber(calc.CombinedUncertainty)) + unit);
-    LabeledEdit11->setText(ToQt(FormatNumber(calc.CoverageFactor * calc.CombinedUncertainty)) + unit);
+    LabeledEdit10->setText(ToQt(FormatUncertainty(calc.CombinedUncertainty)) + unit);
+    LabeledEdit11->setText(ToQt(FormatUncertainty(calc.CoverageFactor * calc.CombinedUncertainty)) + unit);
     LabeledEdit17->setText(ToQt(RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value)));
     LabeledEdit18->setText(ToQt(RelativeUncertaintyText(calc.CoverageFactor * calc.CombinedUncertainty, calc.Value)));
     ResultStatementEdit->setText(ToQt(ResultStatement(calc)));
