@@ -1,6 +1,8 @@
 #pragma once
 // Arguments of the headless sub-commands.
 #include "montecarlo/monte_carlo.h"
+#include "text/laboratory_details.h"
+#include "text/report_paper.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +41,10 @@ struct TReportOptions {
     bool Nested = false;  // one report per nested evaluation appended
     bool Pareto = true;   // the Pareto chart page
     bool MonteCarlo = false; // the Monte Carlo page (adaptive procedure, default seed)
+    // The report's details given (--report-id, --customer, --item, --measured, --issued, --conditions,
+    // --remarks), in place of those last used in the settings file.
+    std::vector<std::pair<std::string TLaboratoryDetails::*, std::string>> Details;
+    std::optional<TReportPaper> Paper; // --paper A4|Letter; else the setting
 };
 
 // Also applies --lang to the current language. Raises EUsage.
