@@ -304,7 +304,7 @@ TEST(ReportTemplates, LaboratoryDetailsStandInTheHeadersAndTheTitleBlock)
         SCOPED_TRACE(set);
         TReportSources sources = Sources(*calc);
         if (set)
-            sources.Laboratory = {"Лабораторія №3", "", "5/2026", "", "", "", ""};
+            sources.Laboratory = {"Лабораторія №3", "", "5/2026", "", "", "", "", "", "", "", ""};
         MessageRecorder recorder;
         TReport report;
         ASSERT_TRUE(report.LoadFromFile(TemplatePath("data_report1.fr3")));
