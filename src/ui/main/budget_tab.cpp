@@ -204,18 +204,30 @@ void TBudgetTab::FitColumns()
 {
     const QFontMetrics titleMetrics(StringGrid3->horizontalHeader()->font());
     const QFontMetrics cellMetrics(StringGrid3->font());
+    // Each cell on one line where the room allows (a value and its unit together), else its widest word.
     std::vector<int> widths(BudgetColumns, 0);
+    std::vector<int> lines(BudgetColumns, 0);
     int total = 0;
+    int totalLines = 0;
     for (int column = 0; column < BudgetColumns; ++column) {
         if (const QTableWidgetItem* title = StringGrid3->horizontalHeaderItem(column))
             widths[column] = WidestWord(titleMetrics, title->text());
+        lines[column] = widths[column];
         for (int row = 0; row < StringGrid3->rowCount(); ++row)
-            if (const QTableWidgetItem* cell = StringGrid3->item(row, column))
+            if (const QTableWidgetItem* cell = StringGrid3->item(row, column)) {
                 widths[column] = std::max(widths[column], WidestWord(cellMetrics, cell->text()));
+                lines[column] = std::max(lines[column], cellMetrics.horizontalAdvance(cell->text()));
+            }
         widths[column] += 8;
+        lines[column] += 8;
         total += widths[column];
+        totalLines += lines[column];
     }
     const int room = StringGrid3->viewport()->width();
+    if (totalLines <= room) {
+        widths = lines;
+        total = totalLines;
+    }
     const double share = total < room ? double(room) / total : 1.0;
     const QSignalBlocker quiet(StringGrid3->horizontalHeader());
     for (int column = 0; column < BudgetColumns; ++column)
