@@ -1,7 +1,8 @@
 // The report engine on a synthetic report of 100 budget-like rows with a title, page headers with page
 // numbers, cards whose descriptions grow, a header and a footer: preparation alone, and preparation
 // followed by writing PDF and RTF. Then the report of an evaluation of 100 inputs from its records with
-// the program's own template, written as PDF, which should take well under 2 s.
+// the program's own template, written as PDF, which should take well under 2 s. And one text over many
+// sheets, long lines or one long word, whose layout time should grow with its length, not its square.
 #include "model/input_order.h"
 #include "report_bench_support.h"
 #include "reports/engine/rtf_writer.h"
@@ -118,6 +119,36 @@ void BM_WriteRtf(benchmark::State& state)
         benchmark::DoNotOptimize(RtfDocument(synthetic.Report.PreparedPages()).size());
 }
 BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond);
+
+// One growing field over as many sheets as its text needs: a description of state.range(0) lines, or
+// one word of state.range(0) characters. Laid out in time proportional to the text, the time grows
+// as the argument does (4 times the text, about 4 times the time).
+void LayOutLongText(benchmark::State& state, const QString& text)
+{
+    TReport report;
+    report.LoadFromXml(uR"(<ormeta-report><page name="Page1" margin-left="15" margin-right="5" margin-top="10"
+        margin-bottom="10"><data name="Text" height="10" grows="true">
+        <text name="Body" width="190" height="10" grows="true"/></data></page></ormeta-report>)"_s.toUtf8(),
+                       u"long.fr3"_s);
+    report.FindText(u"Body"_s)->SetText(text);
+    for (auto _ : state) {
+        report.Prepare();
+        benchmark::DoNotOptimize(report.PreparedPages().data());
+    }
+    state.SetLabel(std::to_string(report.PreparedPages().size()) + " pages");
+}
+
+void BM_LongDescription(benchmark::State& state)
+{
+    LayOutLongText(state, u"Опис умов вимірювання, рядок опису звіту.\n"_s.repeated(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_LongDescription)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+void BM_LongWord(benchmark::State& state)
+{
+    LayOutLongText(state, u"ж"_s.repeated(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_LongWord)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 // 25 inputs of each kind with five observations or measurements, every card printed.
 std::unique_ptr<TOrmetaCalc> LargeEvaluation()

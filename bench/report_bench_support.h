@@ -7,7 +7,7 @@
 #include "reports/pareto/TParetoForm.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
-#include "ui/common/message_box.h"
+#include "qt/message_box.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -883,6 +883,26 @@
         <source>Затвердив:</source>
         <translation>Approved by:</translation>
     </message>
+    <message>
+        <source>Дата вимірювання:</source>
+        <translation>Date of measurement:</translation>
+    </message>
+    <message>
+        <source>Дата видачі:</source>
+        <translation>Date of issue:</translation>
+    </message>
+    <message>
+        <source>Умови навколишнього середовища:</source>
+        <translation>Environmental conditions:</translation>
+    </message>
+    <message>
+        <source>Примітки:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <source>Папір:</source>
+        <translation>Paper:</translation>
+    </message>
 </context>
 <context>
     <name>TRecentFilesMenu</name>

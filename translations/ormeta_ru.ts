@@ -504,6 +504,26 @@
         <translation>Утвердил:</translation>
     </message>
     <message>
+        <source>Дата вимірювання:</source>
+        <translation>Дата измерения:</translation>
+    </message>
+    <message>
+        <source>Дата видачі:</source>
+        <translation>Дата выдачи:</translation>
+    </message>
+    <message>
+        <source>Умови навколишнього середовища:</source>
+        <translation>Условия окружающей среды:</translation>
+    </message>
+    <message>
+        <source>Примітки:</source>
+        <translation>Примечания:</translation>
+    </message>
+    <message>
+        <source>Папір:</source>
+        <translation>Бумага:</translation>
+    </message>
+    <message>
         <source>Друк звіту</source>
         <translation>Печать отчета</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "engine/result_statement.h"
 #include "text/language.h"
 #include "text/number_format.h"
+#include "text/uncertainty_digits.h"
 
 #include <algorithm>
 #include <ostream>
@@ -49,9 +50,9 @@ void PrintBudgetText(const TOrmetaCalc& calc, std::ostream& out)
     PrintLine(Msg("Коефіцієнт охоплення(покриття)", "Коэффициент охвата(покрытия)", "Coverage factor"),
               FormatNumber(calc.CoverageFactor), out);
     PrintLine(Msg("Стандартна невизначеність", "Стандартная неопределенность", "Combined standard uncertainty"),
-              FormatNumber(calc.CombinedUncertainty) + " " + calc.OutputUnit, out);
+              FormatUncertainty(calc.CombinedUncertainty) + " " + calc.OutputUnit, out);
     PrintLine(Msg("Розширена невизначеність", "Расширенная неопределенность", "Expanded uncertainty"),
-              FormatNumber(expanded) + " " + calc.OutputUnit, out);
+              FormatUncertainty(expanded) + " " + calc.OutputUnit, out);
     PrintLine(Msg("Відносна стандартна невизначеність", "Относительная стандартная неопределенность",
                   "Relative standard uncertainty"),
               RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value), out);

@@ -203,6 +203,34 @@ TReportFormat FormatOf(const std::string& path)
 }
 } // namespace
 
+namespace {
+
+std::optional<std::string TLaboratoryDetails::*> ReportDetailOption(const std::string& arg)
+{
+    const std::pair<const char*, std::string TLaboratoryDetails::*> options[] = {
+        {"--report-id", &TLaboratoryDetails::ReportNumber}, {"--customer", &TLaboratoryDetails::Customer},
+        {"--item", &TLaboratoryDetails::Item},             {"--measured", &TLaboratoryDetails::MeasuredDate},
+        {"--issued", &TLaboratoryDetails::IssuedDate},     {"--conditions", &TLaboratoryDetails::Conditions},
+        {"--remarks", &TLaboratoryDetails::Remarks},
+    };
+    for (const auto& [name, member] : options)
+        if (arg == name)
+            return member;
+    return std::nullopt;
+}
+
+TReportPaper PaperValue(const std::string& name)
+{
+    TReportPaper paper = TReportPaper::A4;
+    if (!PaperFromName(name, paper))
+        throw EUsage(Msg("Невідомий формат паперу: " + name + " (A4 або Letter).",
+                         "Неизвестный формат бумаги: " + name + " (A4 или Letter).",
+                         "Unknown paper: " + name + " (A4 or Letter)."));
+    return paper;
+}
+
+} // namespace
+
 TReportOptions ParseReportOptions(const std::vector<std::string>& args)
 {
     TReportOptions options;
@@ -225,6 +253,10 @@ TReportOptions ParseReportOptions(const std::vector<std::string>& args)
             options.Model = ValueAfter(args, i);
         else if (arg == "--lang")
             ValueAfter(args, i);
+        else if (arg == "--paper")
+            options.Paper = PaperValue(ValueAfter(args, i));
+        else if (const auto detail = ReportDetailOption(arg))
+            options.Details.emplace_back(*detail, ValueAfter(args, i));
         else
             TakeFileArgument(arg, options.File);
     }
@@ -376,21 +408,36 @@ std::string ReportUsageText()
                "  --no-pareto     без діаграми Парето\n"
                "  --mc            зі сторінкою методу Монте-Карло\n"
                "  --lang uk|ru|en мова звіту і повідомлень\n"
-               "  --model TEXT    формула моделі головного оцінювання замість збереженої, як її вводять у вікні\n",
+               "  --model TEXT    формула моделі головного оцінювання замість збереженої, як її вводять у вікні\n"
+               "  --paper A4|Letter            папір звіту (без нього: налаштування, A4)\n"
+               "  --report-id ID, --customer TEXT, --item TEXT, --measured DATE, --issued DATE,\n"
+               "  --conditions TEXT, --remarks TEXT\n"
+               "                  номер звіту, замовник, об'єкт, дата вимірювання, дата видачі, умови\n"
+               "                  навколишнього середовища, примітки (без них: останні з налаштувань)\n",
                "  -o OUT          файл отчета; формат по расширению (.pdf или .rtf)\n"
                "  --no-sources    без карточек источников неопределенности\n"
                "  --nested        добавить отчеты вложенных оцениваний\n"
                "  --no-pareto     без диаграммы Парето\n"
                "  --mc            со страницей метода Монте-Карло\n"
                "  --lang uk|ru|en язык отчета и сообщений\n"
-               "  --model TEXT    формула модели главного оценивания вместо сохраненной, как ее вводят в окне\n",
+               "  --model TEXT    формула модели главного оценивания вместо сохраненной, как ее вводят в окне\n"
+               "  --paper A4|Letter            бумага отчета (без него: настройка, A4)\n"
+               "  --report-id ID, --customer TEXT, --item TEXT, --measured DATE, --issued DATE,\n"
+               "  --conditions TEXT, --remarks TEXT\n"
+               "                  номер отчета, заказчик, объект, дата измерения, дата выдачи, условия\n"
+               "                  окружающей среды, примечания (без них: последние из настроек)\n",
                "  -o OUT          the report file; the format follows the extension (.pdf or .rtf)\n"
                "  --no-sources    without the cards of the uncertainty sources\n"
                "  --nested        append the reports of the nested evaluations\n"
                "  --no-pareto     without the Pareto chart\n"
                "  --mc            with the Monte Carlo page\n"
                "  --lang uk|ru|en language of the report and the messages\n"
-               "  --model TEXT    the main evaluation's model formula instead of the stored one, as typed in the window\n") +
+               "  --model TEXT    the main evaluation's model formula instead of the stored one, as typed in the window\n"
+               "  --paper A4|Letter            paper of the report (without it: the setting, A4)\n"
+               "  --report-id ID, --customer TEXT, --item TEXT, --measured DATE, --issued DATE,\n"
+               "  --conditions TEXT, --remarks TEXT\n"
+               "                  report number, customer, item, date of measurement, date of issue,\n"
+               "                  environmental conditions, remarks (without them: the last used)\n") +
            ExitStatusText();
 }
 

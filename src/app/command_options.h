@@ -3,6 +3,8 @@
 #include "app/budget_csv.h"
 #include "conformity/conformity.h"
 #include "montecarlo/monte_carlo.h"
+#include "text/laboratory_details.h"
+#include "text/report_paper.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,6 +47,10 @@ struct TReportOptions {
     bool Pareto = true;   // the Pareto chart page
     bool MonteCarlo = false; // the Monte Carlo page (adaptive procedure, default seed)
     std::optional<std::string> Model; // --model, as for calc
+    // The report's details given (--report-id, --customer, --item, --measured, --issued, --conditions,
+    // --remarks), in place of those last used in the settings file.
+    std::vector<std::pair<std::string TLaboratoryDetails::*, std::string>> Details;
+    std::optional<TReportPaper> Paper; // --paper A4|Letter; else the setting
 };
 
 // Also applies --lang to the current language. Raises EUsage.

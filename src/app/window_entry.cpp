@@ -1,5 +1,5 @@
 // The entries of the window library (see app/window_library.h); built into that library only.
-#include "reports/report_cli/report_command_line.h"
+#include "app/report_command.h"
 #include "ui/main/window_program.h"
 
 extern "C" __attribute__((visibility("default"))) int OrmetaWindowMain(int argc, char** argv)

@@ -4,13 +4,14 @@
 #include "text/editing_number.h"
 #include "text/language.h"
 #include "text/number_format.h"
+#include "text/uncertainty_digits.h"
 
 #include <cmath>
 
 namespace {
-std::string WithUnit(double value, const std::string& unit)
+std::string WithUnit(const std::string& number, const std::string& unit)
 {
-    return FormatNumber(value) + " " + unit;
+    return number + " " + unit;
 }
 
 std::string NormalName()
@@ -33,7 +34,7 @@ std::string TypeBDistributionName(uint8_t code)
     case DistUShaped:
         return Msg("U-розподіл", "U-Распределение", "U-shaped");
     case DistTrapezoidal:
-        return Msg("Трапецеподібний", "Трапецеидальное", "Trapezoidal");
+        return Msg("Трапецієподібний", "Трапецеидальное", "Trapezoidal");
     case DistUniform:
         return UniformName();
     default:
@@ -103,13 +104,13 @@ TBudgetTable BuildBudgetTable(const TOrmetaCalc& calc)
                     Msg("Коеф. чутливості", "Коэфф. чувствительности", "Sensitivity coeff."),
                     Msg("Вклад в невизначеність", "Вклад в неопределенность", "Contribution")};
     for (const auto& input : InputsInOrder(calc)) {
-        table.Rows.push_back({input.Name(), WithUnit(input.Value(), input.Unit()),
-                              WithUnit(input.StdUncertainty(), input.Unit()), DistributionName(input),
-                              DegreesOfFreedomText(input), FormatNumber(input.Sensitivity()),
-                              FormatNumber(Contribution(input))});
+        table.Rows.push_back({input.Name(), WithUnit(FormatBeside(input.Value(), input.StdUncertainty()), input.Unit()),
+                              WithUnit(FormatUncertainty(input.StdUncertainty()), input.Unit()),
+                              DistributionName(input), DegreesOfFreedomText(input), FormatNumber(input.Sensitivity()),
+                              FormatUncertainty(Contribution(input))});
     }
-    table.Rows.push_back({calc.OutputName, WithUnit(calc.Value, calc.OutputUnit),
-                          WithUnit(calc.CombinedUncertainty, calc.OutputUnit), "", "", "", ""});
+    table.Rows.push_back({calc.OutputName, WithUnit(FormatBeside(calc.Value, calc.CombinedUncertainty), calc.OutputUnit),
+                          WithUnit(FormatUncertainty(calc.CombinedUncertainty), calc.OutputUnit), "", "", "", ""});
     return table;
 }
 
@@ -136,21 +137,21 @@ std::string CoverageExplanation(uint8_t method)
 {
     switch (method) {
     case MethodNormal:
-        return Msg("Коефіцієнт охоплення підрахований виходячі із нормального розподілу імовірностей вихідної "
+        return Msg("Коефіцієнт охоплення підрахований виходячи із нормального розподілу імовірностей вихідної "
                    "величини математичної моделі вимірювання",
                    "Коэффициент охвата посчитан исходя из нормального распределения вероятностей результата "
                    "измерения",
                    "Coverage factor obtained from a normal probability distribution of the output quantity of the "
                    "measurement model");
     case MethodUniform:
-        return Msg("Коефіцієнт охоплення підрахований виходячі із рівномірного розподілу імовірностей вихідної "
+        return Msg("Коефіцієнт охоплення підрахований виходячи із рівномірного розподілу імовірностей вихідної "
                    "величини математичної моделі вимірювання",
                    "Коэффициент охвата посчитан исходя из равномерного распределения результата измерения",
                    "Coverage factor obtained from a uniform probability distribution of the output quantity of the "
                    "measurement model");
     case MethodStudent:
         return Msg(
-            "Коефіцієнт охоплення підрахований виходячі із розподілу імовірностей Ст'юдента вихідної "
+            "Коефіцієнт охоплення підрахований виходячи із розподілу імовірностей Ст'юдента вихідної "
             "величини математичної моделі вимірювання",
             "Коэффициент охвата посчитан исходя из распределения вероятностей Стюдента результата "
             "измерения",

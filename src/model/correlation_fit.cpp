@@ -29,3 +29,10 @@ void FitCorrelationToInputs(TOrmetaCalc& calc)
             fitted[i][j] = calc.Correlation[i][j];
     calc.Correlation = std::move(fitted);
 }
+
+double CorrelationCoefficient(const TMatDouble& r, size_t i, size_t j)
+{
+    if (i < r.size() && j < r[i].size())
+        return r[i][j];
+    return i == j ? 1.0 : 0.0;
+}

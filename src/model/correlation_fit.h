@@ -11,6 +11,10 @@
 // Keeps the coefficients that exist; those a damaged or older file lacks count as 0.
 void FitCorrelationToInputs(TOrmetaCalc& calc);
 
+// Coefficient [i][j] of a matrix that may lack it: an input is fully correlated with itself, any
+// other missing pair is uncorrelated.
+double CorrelationCoefficient(const TMatDouble& r, size_t i, size_t j);
+
 // The inputs among the first `inputs` that take part in a coefficient other than 0 above the diagonal,
 // in input order; the others are independent of everything.
 std::vector<size_t> CorrelatedInputs(const TMatDouble& r, size_t inputs);

@@ -3,6 +3,7 @@
 #include "text/editing_number.h"
 #include "text/language.h"
 #include "text/number_format.h"
+#include "text/uncertainty_digits.h"
 
 namespace {
 std::string WithUnit(const std::string& text, const std::string& unit)
@@ -17,9 +18,9 @@ std::string MonteCarloTitle()
                "Monte Carlo method (JCGM 101:2008)");
 }
 
-std::string IntervalText(const TInterval& interval)
+std::string IntervalText(const TInterval& interval, double uncertainty)
 {
-    return "[" + FormatNumber(interval.Low) + "; " + FormatNumber(interval.High) + "]";
+    return "[" + FormatBeside(interval.Low, uncertainty) + "; " + FormatBeside(interval.High, uncertainty) + "]";
 }
 
 double EquivalentCoverageFactor(const TMonteCarloResult& result)
@@ -86,10 +87,10 @@ std::vector<std::vector<std::string>> ComparisonRows(const TMonteCarloResult& re
     const std::vector<std::string> labels = ComparisonLabels();
     std::vector<std::vector<std::string>> rows = {
         {"", "GUM", Msg("Монте-Карло", "Монте-Карло", "Monte Carlo")},
-        {labels[0], "", WithUnit(FormatNumber(mc.Mean), unit)},
-        {labels[1], "", WithUnit(FormatNumber(mc.StdUncertainty), unit)},
-        {labels[2], "", WithUnit(IntervalText(mc.Symmetric), unit)},
-        {labels[3], "—", WithUnit(IntervalText(mc.Shortest), unit)},
+        {labels[0], "", WithUnit(FormatBeside(mc.Mean, mc.StdUncertainty), unit)},
+        {labels[1], "", WithUnit(FormatUncertainty(mc.StdUncertainty), unit)},
+        {labels[2], "", WithUnit(IntervalText(mc.Symmetric, mc.StdUncertainty), unit)},
+        {labels[3], "—", WithUnit(IntervalText(mc.Shortest, mc.StdUncertainty), unit)},
         {labels[4], "", FormatNumber(EquivalentCoverageFactor(result))},
     };
     if (!result.Gum) {
@@ -98,9 +99,9 @@ std::vector<std::vector<std::string>> ComparisonRows(const TMonteCarloResult& re
         return rows;
     }
     const TGumResult& gum = *result.Gum;
-    rows[1][1] = WithUnit(FormatNumber(gum.Value), unit);
-    rows[2][1] = WithUnit(FormatNumber(gum.StdUncertainty), unit);
-    rows[3][1] = WithUnit(IntervalText(GumInterval(gum)), unit);
+    rows[1][1] = WithUnit(FormatBeside(gum.Value, gum.StdUncertainty), unit);
+    rows[2][1] = WithUnit(FormatUncertainty(gum.StdUncertainty), unit);
+    rows[3][1] = WithUnit(IntervalText(GumInterval(gum), gum.StdUncertainty), unit);
     rows[5][1] = FormatNumber(gum.CoverageFactor);
     return rows;
 }
@@ -113,20 +114,21 @@ std::vector<std::pair<std::string, std::string>> MonteCarloLines(const TMonteCar
         {Msg("Невдалих випробувань", "Неудачных испытаний", "Failed trials"), std::to_string(result.FailedTrials)},
         {Msg("Початкове число генератора", "Начальное число генератора", "Seed of the generator"),
          std::to_string(result.Seed)},
-        {Msg("Оцінка", "Оценка", "Estimate"), WithUnit(FormatNumber(result.Sample.Mean), unit)},
+        {Msg("Оцінка", "Оценка", "Estimate"),
+         WithUnit(FormatBeside(result.Sample.Mean, result.Sample.StdUncertainty), unit)},
         {Msg("Стандартна невизначеність", "Стандартная неопределенность", "Standard uncertainty"),
-         WithUnit(FormatNumber(result.Sample.StdUncertainty), unit)},
+         WithUnit(FormatUncertainty(result.Sample.StdUncertainty), unit)},
         {Msg("Ймовірність охоплення", "Вероятность охвата", "Coverage probability"),
          FormatNumber(result.CoverageProbability)},
         {Msg("Імовірнісно симетричний інтервал охоплення", "Вероятностно симметричный интервал охвата",
              "Probabilistically symmetric coverage interval"),
-         WithUnit(IntervalText(result.Sample.Symmetric), unit)},
+         WithUnit(IntervalText(result.Sample.Symmetric, result.Sample.StdUncertainty), unit)},
         {Msg("Найкоротший інтервал охоплення", "Кратчайший интервал охвата", "Shortest coverage interval"),
-         WithUnit(IntervalText(result.Sample.Shortest), unit)},
+         WithUnit(IntervalText(result.Sample.Shortest, result.Sample.StdUncertainty), unit)},
     };
     if (result.Gum) {
         lines.push_back({Msg("Інтервал GUM", "Интервал GUM", "GUM interval"),
-                         WithUnit(IntervalText(GumInterval(*result.Gum)), unit)});
+                         WithUnit(IntervalText(GumInterval(*result.Gum), result.Gum->StdUncertainty), unit)});
     }
     if (result.Validation.DLow && result.Validation.DHigh)
         lines.push_back({"d_low, d_high", WithUnit(FormatNumber(*result.Validation.DLow) + "; " +

@@ -9,8 +9,8 @@
 
 std::string MonteCarloTitle();
 
-// "[low; high]" by the number format.
-std::string IntervalText(const TInterval& interval);
+// "[low; high]", both ends with the digits the uncertainty of the estimate earns.
+std::string IntervalText(const TInterval& interval, double uncertainty);
 
 // The half-width of the symmetric interval over u: the Monte Carlo counterpart of k.
 double EquivalentCoverageFactor(const TMonteCarloResult& result);

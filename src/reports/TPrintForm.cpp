@@ -1,13 +1,16 @@
 #include "reports/TPrintForm.h"
 
+#include "text/report_paper.h"
 #include "text/settings.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 #include "ui/common/window_placement.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,6 +35,12 @@ constexpr TDetailEdit kDetailEdits[] = {
     {&TPrintForm::eOperator, "eOperator", QT_TRANSLATE_NOOP("TPrintForm", "Виконавець:"),
      &TLaboratoryDetails::Operator},
     {&TPrintForm::eApprover, "eApprover", QT_TRANSLATE_NOOP("TPrintForm", "Затвердив:"), &TLaboratoryDetails::Approver},
+    {&TPrintForm::eMeasured, "eMeasured", QT_TRANSLATE_NOOP("TPrintForm", "Дата вимірювання:"),
+     &TLaboratoryDetails::MeasuredDate},
+    {&TPrintForm::eIssued, "eIssued", QT_TRANSLATE_NOOP("TPrintForm", "Дата видачі:"), &TLaboratoryDetails::IssuedDate},
+    {&TPrintForm::eConditions, "eConditions", QT_TRANSLATE_NOOP("TPrintForm", "Умови навколишнього середовища:"),
+     &TLaboratoryDetails::Conditions},
+    {&TPrintForm::eRemarks, "eRemarks", QT_TRANSLATE_NOOP("TPrintForm", "Примітки:"), &TLaboratoryDetails::Remarks},
 };
 
 } // namespace
@@ -54,12 +63,19 @@ TPrintForm::TPrintForm(QWidget* parent)
     cPareto->setChecked(true);
     cMonteCarlo->setObjectName(QStringLiteral("cMonteCarlo"));
     cMonteCarlo->setText(tr("Друкувати сторінку методу Монте-Карло"));
-    cMonteCarlo->setEnabled(false);
     int top = 8;
     for (QCheckBox* box : {cSources, cIncl, cPareto, cMonteCarlo}) {
         box->setGeometry(8, top, 374, 19);
         top += 22;
     }
+    auto* paperLabel = new QLabel(tr("Папір:"), this);
+    paperLabel->setGeometry(8, top, 80, 22);
+    cPaper = new QComboBox(this);
+    cPaper->setObjectName(QStringLiteral("cPaper"));
+    for (const TReportPaper paper : {TReportPaper::A4, TReportPaper::Letter})
+        cPaper->addItem(ToQt(PaperName(paper)), static_cast<int>(paper));
+    cPaper->setGeometry(96, top, 120, 22);
+    top += 28;
 
     auto* details = new QGroupBox(tr("Дані лабораторії для звіту"), this);
     auto* form = new QFormLayout(details);
@@ -87,24 +103,29 @@ TPrintForm::TPrintForm(QWidget* parent)
 
 bool TPrintForm::Ask(bool monteCarloResult)
 {
-    // A new result turns the page on; the user's choice stays for the same result.
-    if (monteCarloResult && !cMonteCarlo->isEnabled())
+    // A new result turns the page on; the user's choice stays for the same result. Without a result
+    // the page can still be chosen: the report runs the method itself.
+    if (monteCarloResult && !MonteCarloResultShown)
         cMonteCarlo->setChecked(true);
-    cMonteCarlo->setEnabled(monteCarloResult);
-    if (!monteCarloResult)
-        cMonteCarlo->setChecked(false);
+    MonteCarloResultShown = monteCarloResult;
+    cPaper->setCurrentIndex(cPaper->findData(static_cast<int>(ReadReportPaper())));
     const TLaboratoryDetails stored = ReadLaboratoryDetails();
     for (const auto& field : kDetailEdits)
         (this->*field.Edit)->setText(ToQt(stored.*field.Detail));
     CentreOver(this, parentWidget());
     if (exec() != QDialog::Accepted)
         return false;
-    if (!WriteLaboratoryDetails(Details()))
+    if (!WriteLaboratoryDetails(Details()) || !WriteReportPaper(Paper()))
         ShowMessage(this, Tr3("Дані лабораторії не вдалося зберегти у файлі налаштувань \"%1\".",
                               "Данные лаборатории не удалось сохранить в файле настроек \"%1\".",
                               "The laboratory data could not be saved in the settings file \"%1\".")
                               .arg(ToQt(SettingsFilePath())));
     return true;
+}
+
+TReportPaper TPrintForm::Paper() const
+{
+    return static_cast<TReportPaper>(cPaper->currentData().toInt());
 }
 
 TLaboratoryDetails TPrintForm::Details() const

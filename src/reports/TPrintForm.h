@@ -5,10 +5,12 @@
 //
 //   if (PrintForm->Ask()) { PrintForm->cSources->isChecked() ... }
 #include "text/laboratory_details.h"
+#include "text/report_paper.h"
 
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -22,14 +24,16 @@ public:
     bool Ask(bool monteCarloResult = false);
     // The laboratory's details as typed, blanks trimmed.
     TLaboratoryDetails Details() const;
+    TReportPaper Paper() const;
 
     QCheckBox* cSources;
     QCheckBox* cIncl;
     QCheckBox* cPareto;
-    // The Monte Carlo page: enabled, and checked, only while a Monte Carlo result of the evaluation exists.
+    // The Monte Carlo page: checked when a new Monte Carlo result of the evaluation exists; without one,
+    // the report runs the method.
     QCheckBox* cMonteCarlo;
-    // The laboratory's name and address, the report number, the customer, the item, the operator and
-    // the approver.
+    // The laboratory's name and address, the report number, the customer, the item, the operator, the
+    // approver, the dates of measurement and of issue, the environmental conditions and remarks.
     QLineEdit* eLabName;
     QLineEdit* eLabAddress;
     QLineEdit* eReportNumber;
@@ -37,8 +41,15 @@ public:
     QLineEdit* eItem;
     QLineEdit* eOperator;
     QLineEdit* eApprover;
+    QLineEdit* eMeasured;
+    QLineEdit* eIssued;
+    QLineEdit* eConditions;
+    QLineEdit* eRemarks;
+    // The paper of the report, A4 or Letter (kept in the settings file).
+    QComboBox* cPaper;
 
 private:
     QPushButton* sSpeedButton1;
     QPushButton* sSpeedButton2;
+    bool MonteCarloResultShown = false;
 };

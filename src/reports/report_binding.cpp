@@ -3,7 +3,7 @@
 #include "model/list_operations.h"
 #include "reports/feeds/report_texts.h"
 #include "reports/template_object.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <memory>
 
@@ -23,18 +23,6 @@ void FillCrossTab(TReportCrossTab& table, const TTextGrid& grid)
     for (size_t row = 0; row < grid.size(); ++row)
         for (size_t column = 0; column < grid[row].size(); ++column)
             table.SetCell(static_cast<int>(row), static_cast<int>(column), grid[row][column]);
-}
-
-void WriteLaboratory(TReport& report, const TLaboratoryDetails& laboratory)
-{
-    for (const char* name : kPlaceLineFields)
-        if (TReportText* place = report.FindText(QLatin1StringView(name)))
-            place->SetText(ToQt(PlaceLineText(laboratory, ToStd(place->Text))));
-    const std::string lines = LaboratoryDetailLines(laboratory);
-    if (TReportBand* block = report.FindBand(u"LabDetails"_s))
-        block->Visible = !lines.empty();
-    if (TReportText* details = report.FindText(u"MemoLab"_s))
-        details->SetText(ToQt(lines));
 }
 
 void WriteCorrelationNote(TReport& report, const QString& note)
@@ -71,8 +59,16 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources)
 {
     const TOrmetaCalc& calc = *sources.Calc;
     const TFeedContext context{calc.OutputUnit, sources.TotalContribution};
-    WriteFields(report, SummaryFields(sources.Summary, calc.Value));
-    WriteLaboratory(report, sources.Laboratory);
+    WriteFields(report, SummaryFields(sources.Summary));
+    WriteFields(report, {{"MemoWarnings", WarningLines(sources.Warnings)}});
+    BindPageHeaders(report, sources.Laboratory);
+    const std::string lines = LaboratoryDetailLines(sources.Laboratory);
+    if (TReportBand* block = report.FindBand(u"LabDetails"_s))
+        block->Visible = !lines.empty();
+    if (TReportText* details = report.FindText(u"MemoLab"_s))
+        details->SetText(ToQt(lines));
+    if (TReportText* preparedBy = report.FindText(u"Memo12"_s); preparedBy && !sources.Laboratory.Operator.empty())
+        preparedBy->SetText(ToQt(PreparedByText(sources.Laboratory.Operator)));
     WriteCorrelationNote(report, sources.Correlation.Note);
     if (TReportPicture* formula = report.FindPicture(u"Formula"_s))
         formula->Drawing = sources.Formula;
@@ -123,7 +119,22 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources)
         else if (object.Name == u"ColMatr"_s && calibration && !c->TypeG.empty())
             FillCrossTab(table, calibration(*c->TypeG[state->DetailG]));
     });
-    report.SetVariableValue([](const QString& name) -> std::optional<QString> {
+}
+
+void BindPageHeaders(TReport& report, const TLaboratoryDetails& laboratory)
+{
+    for (const char* name : kPlaceLineFields)
+        if (TReportText* place = report.FindText(QLatin1StringView(name)))
+            place->SetText(ToQt(PlaceLineText(laboratory, ToStd(place->Text))));
+    // The report's number goes in through a variable, so that it is printed as typed.
+    if (!laboratory.ReportNumber.empty())
+        for (const char* name : kPageLineFields)
+            if (TReportText* line = report.FindText(QLatin1StringView(name)))
+                line->SetTemplateText(u"[ReportNumber]"_s + line->Text);
+    const std::string number = laboratory.ReportNumber.empty() ? "" : ReportNumberText(laboratory.ReportNumber);
+    report.SetVariableValue([number](const QString& name) -> std::optional<QString> {
+        if (name == u"ReportNumber"_s)
+            return ToQt(number);
         const auto value = ReportVariableValue(ToStd(name));
         return value ? std::optional<QString>(ToQt(*value)) : std::nullopt;
     });

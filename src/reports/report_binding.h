@@ -28,6 +28,7 @@ struct TReportSources {
     QImage Pareto;                                 // the Pareto chart; none leaves the picture empty
     TCorrelationPage Correlation;                  // what the correlation page prints of the grid as shown
     TLaboratoryDetails Laboratory;
+    TWarnings Warnings; // printed under the budget
     // The calibration-data grid of a calibration input as the input editor shows it.
     std::function<TTextGrid(const TOrmetaTypeG&)> CalibrationGrid;
 };
@@ -36,6 +37,10 @@ struct TReportSources {
 // Type A and Type B inputs that IsPrintedSource rejects get no card at all. A field the template
 // lacks throws std::runtime_error naming it (while preparing, the engine reports it).
 void BindEvaluationReport(TReport& report, const TReportSources& sources);
+
+// The page headers of a loaded template, translated: the laboratory in the place lines, the report's
+// number before every page number; and the variables of the template.
+void BindPageHeaders(TReport& report, const TLaboratoryDetails& laboratory);
 
 // Hides the card pages of the kinds of input the evaluation lacks, the card pages unless
 // printSources, and the Pareto page unless printPareto.

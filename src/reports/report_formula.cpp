@@ -1,6 +1,6 @@
 #include "reports/report_formula.h"
 
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 #include "ui/formula/formula_layout.h"
 #include "ui/formula/formula_tree.h"
 

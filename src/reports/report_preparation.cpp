@@ -1,8 +1,8 @@
 #include "reports/report_preparation.h"
 
 #include "text/language.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 
 #include <functional>
 #include <stdexcept>
@@ -52,11 +52,12 @@ bool PrepareEvaluationReport(TReport& report, const QString& folder, const TRepo
     });
 }
 
-bool AppendNestedReport(TReport& report, const QString& folder, const TReportSources& sources, size_t index)
+bool AppendNestedReport(TReport& report, const QString& folder, const TReportSources& sources, size_t index,
+                        bool printSources)
 {
     const TOrmetaCalc& nested = *sources.Calc;
     return PrepareFromTemplate(report, folder, kNestedTemplate, sources, true, [&](TReport& r) {
-        SetReportPages(r, nested, true, false);
+        SetReportPages(r, nested, printSources, false);
         if (TReportBand* heading = r.FindBand(u"Header6"_s))
             heading->Visible = index == 0;
         if (TReportText* heading = r.FindText(u"Memo174"_s))

@@ -28,5 +28,7 @@ bool PrepareEvaluationReport(TReport& report, const QString& folder, const TRepo
                              const TReportParts& parts);
 
 // The report of nested evaluation number index of the evaluation reported, from the nested template,
-// appended: every card page it has, no Pareto page, the heading of the nested part only for the first.
-bool AppendNestedReport(TReport& report, const QString& folder, const TReportSources& sources, size_t index);
+// appended: its card pages when printSources, no Pareto page, the heading of the nested part only for
+// the first.
+bool AppendNestedReport(TReport& report, const QString& folder, const TReportSources& sources, size_t index,
+                        bool printSources);

@@ -2,25 +2,16 @@
 
 #include "engine/budget_table.h"
 #include "engine/result_statement.h"
+#include "engine/tree_warnings.h"
+#include "model/correlation_fit.h"
 #include "model/input_order.h"
 #include "reports/report_formula.h"
 #include "text/editing_number.h"
 #include "text/number_format.h"
-#include "ui/common/text_convert.h"
-#include "ui/main/correlation_grid.h"
-
-#include <QTableWidget>
+#include "text/uncertainty_digits.h"
+#include "qt/text_convert.h"
 
 using namespace Qt::StringLiterals;
-
-TCorrelationPage CorrelationPageOf(const QTableWidget& grid)
-{
-    TCorrelationSource source;
-    source.Count = grid.columnCount();
-    source.Name = [&grid](int i) { return CorrelationHeaderName(grid, i); };
-    source.Cell = [&grid](int i, int j) { return CorrelationCellText(grid, i, j); };
-    return CorrelationPageOf(source);
-}
 
 TCorrelationPage CorrelationPageOf(const TOrmetaCalc& calc)
 {
@@ -28,13 +19,17 @@ TCorrelationPage CorrelationPageOf(const TOrmetaCalc& calc)
     TCorrelationSource source;
     source.Count = static_cast<int>(inputs.size());
     source.Name = [&inputs](int i) { return ToQt(inputs[static_cast<size_t>(i)].Name()); };
-    source.Cell = [&calc](int i, int j) { return CorrelationCoefficientText(calc, i, j); };
+    source.Cell = [&calc](int i, int j) {
+        return ToQt(FormatForEditing(CorrelationCoefficient(calc.Correlation, static_cast<size_t>(i), static_cast<size_t>(j))));
+    };
     return CorrelationPageOf(source);
 }
 
 TTextGrid CalibrationTexts(const TOrmetaTypeG& input)
 {
-    TTextGrid texts(1, {Tr3("Еталон", "Эталон", "Standard")});
+    // The reference values are in the input's unit; the readings in the instrument's, which the record lacks.
+    const QString unit = input.Unit.empty() ? QString() : u", "_s + ToQt(input.Unit);
+    TTextGrid texts(1, {Tr3("Еталон", "Эталон", "Standard") + unit});
     for (size_t reading = 1; reading < input.CalibrationData.size(); ++reading)
         texts[0].push_back(QString::number(reading));
     const size_t standards = input.CalibrationData.empty() ? 0 : input.CalibrationData[0].size();
@@ -56,9 +51,9 @@ TSummaryTexts SummaryTextsOf(const TOrmetaCalc& calc)
     texts.ModelDescription = calc.ModelDescription;
     texts.OutputName = calc.OutputName;
     texts.ResultValue = BuildBudgetTable(calc).Rows.back()[1];
-    texts.StdUncertainty = FormatNumber(calc.CombinedUncertainty) + unit;
+    texts.StdUncertainty = FormatUncertainty(calc.CombinedUncertainty) + unit;
     texts.CoverageFactor = FormatNumber(calc.CoverageFactor);
-    texts.ExpandedUncertainty = FormatNumber(expanded) + unit;
+    texts.ExpandedUncertainty = FormatUncertainty(expanded) + unit;
     texts.RelativeStd = RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value);
     texts.RelativeExpanded = RelativeUncertaintyText(expanded, calc.Value);
     texts.ConfidenceLevel = FormatForEditing(calc.ConfidenceLevel);
@@ -80,6 +75,6 @@ TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, QIm
     sources.Pareto = std::move(pareto);
     sources.Correlation = CorrelationPageOf(calc);
     sources.CalibrationGrid = CalibrationTexts;
-    sources.Laboratory = ReadLaboratoryDetails();
+    sources.Warnings = TreeWarnings(calc);
     return sources;
 }

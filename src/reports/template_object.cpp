@@ -1,6 +1,6 @@
 #include "reports/template_object.h"
 
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <stdexcept>
 

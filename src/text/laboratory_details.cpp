@@ -11,7 +11,7 @@ constexpr char kSection[] = "Laboratory";
 
 // Key and member of every detail, in the order of the settings file.
 using TDetailMember = std::string TLaboratoryDetails::*;
-constexpr std::array<std::pair<const char*, TDetailMember>, 7> kKeys = {{
+constexpr std::array<std::pair<const char*, TDetailMember>, 11> kKeys = {{
     {"Name", &TLaboratoryDetails::Name},
     {"Address", &TLaboratoryDetails::Address},
     {"ReportNumber", &TLaboratoryDetails::ReportNumber},
@@ -19,6 +19,10 @@ constexpr std::array<std::pair<const char*, TDetailMember>, 7> kKeys = {{
     {"Item", &TLaboratoryDetails::Item},
     {"Operator", &TLaboratoryDetails::Operator},
     {"Approver", &TLaboratoryDetails::Approver},
+    {"MeasuredDate", &TLaboratoryDetails::MeasuredDate},
+    {"IssuedDate", &TLaboratoryDetails::IssuedDate},
+    {"Conditions", &TLaboratoryDetails::Conditions},
+    {"Remarks", &TLaboratoryDetails::Remarks},
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The laboratory's details printed on its reports, kept in the "Laboratory" section of the settings file.
+// The laboratory's details and those of the report printed on its reports, kept in the "Laboratory"
+// section of the settings file as the last used.
 #include <string>
 
 struct TLaboratoryDetails {
@@ -10,6 +11,10 @@ struct TLaboratoryDetails {
     std::string Item; // the item measured or calibrated
     std::string Operator;
     std::string Approver;
+    std::string MeasuredDate; // as typed: the date of the measurement
+    std::string IssuedDate;   // the date of issue of the report
+    std::string Conditions;   // environmental conditions of the measurement
+    std::string Remarks;
 };
 
 // Missing keys read as empty texts.

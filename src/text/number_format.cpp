@@ -28,6 +28,17 @@ TRounded RoundToSignificant(double magnitude, int significant)
     return rounded;
 }
 
+std::string GroupedDigits(const std::string& integer, const std::string& thousands)
+{
+    std::string text;
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0)
+            text += thousands;
+        text += integer[i];
+    }
+    return text;
+}
+
 std::string Signed(bool negative, const std::string& text, bool isZero)
 {
     return negative && !isZero ? "-" + text : text;
@@ -96,17 +107,6 @@ TPositional PositionalWithDecimals(double magnitude, int decimals)
     return {std::string(text.substr(0, point)), std::string(text.substr(point + 1))};
 }
 
-std::string Grouped(const std::string& integer, const std::string& thousands)
-{
-    std::string text;
-    for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % 3 == 0)
-            text += thousands;
-        text += integer[i];
-    }
-    return text;
-}
-
 std::string ExponentialForm(double value, int precision, int digits, const std::string& decimal)
 {
     const TRounded rounded = RoundToSignificant(std::fabs(value), precision);
@@ -149,7 +149,7 @@ std::string FixedForm(double value, int precision, int digits, const TRegionalSe
     positional.Fraction = WithoutTrailingZeros(positional.Fraction);
     const bool showsZero = positional.Fraction.empty() && AllZeros(positional.Integer);
     if (value == 0 || !showsZero) {
-        const std::string integer = grouping ? Grouped(positional.Integer, separators.Thousands) : positional.Integer;
+        const std::string integer = grouping ? GroupedDigits(positional.Integer, separators.Thousands) : positional.Integer;
         const std::string text = integer + (positional.Fraction.empty() ? "" : separators.Decimal + positional.Fraction);
         return Signed(std::signbit(value), text, showsZero);
     }

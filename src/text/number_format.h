@@ -32,6 +32,8 @@ TRounded RoundToSignificant(double magnitude, int significant);
 // A value that rounds to zero shows no sign: the sign would be noise below the shown digits.
 std::string Signed(bool negative, const std::string& text, bool isZero);
 bool AllZeros(std::string_view digits);
+// The integer digits with the thousands separator between groups of three.
+std::string GroupedDigits(const std::string& integer, const std::string& thousands);
 
 // Point or comma as the decimal separator; EConvertError with the message of the language flag.
 double ParseNumber(const std::string& text);

@@ -5,7 +5,7 @@
 #include "model/list_operations.h"
 #include "reports/engine/report.h"
 #include "reports/engine/text_layout.h"
-#include "reports/report_cli/report_command_line.h"
+#include "app/report_command.h"
 #include "reports/report_test_support.h"
 #include "text/language.h"
 #include "text/number_format.h"
@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -32,7 +33,7 @@ const std::string kExamples = ORMETA_SOURCE_DIR "/examples/";
 const QString kCardSheet = u"Опис джерела (складової) невизначеності:"_s;
 const QString kCorrelationSheet = u"Матриця кореляції джерел невизначеності"_s;
 const QString kBudgetSheet = u"Бюджет невизначеності"_s;
-const QString kParetoSheet = u"Діаграма Парето вкладів джерел(складових) невизначеності в сумарну невизначеність"_s;
+const QString kParetoSheet = u"Діаграма Парето вкладів джерел (складових) невизначеності в сумарну невизначеність"_s;
 const QString kTitleSheet = u"Звіт з оцінки невизначеності вимірювання"_s;
 
 bool SheetHas(const TPreparedPage& sheet, const QString& text)
@@ -201,9 +202,94 @@ TEST_F(ReportCommandLine, NestedReportShowsTinyUncertaintiesAsNumbers)
     SetSettingsFilePath(savedSettings);
     // Once on the source card, once in the budget row.
     EXPECT_EQ(texts.count(u"1.1576E-6  В"_s), 2) << texts.join(u'|').toStdString();
-    EXPECT_EQ(texts.count(u"2E-6  Ом"_s), 2);
+    EXPECT_EQ(texts.count(u"0.0000020  Ом"_s), 2); // two significant digits
     EXPECT_FALSE(texts.contains(u"0  В"_s));
     EXPECT_FALSE(texts.contains(u"0  Ом"_s));
+}
+
+// ISO/IEC 17025 7.8: the report's number with the page count on every page, customer, item, dates and
+// conditions on the first, an end mark on the last; details not given leave no label behind.
+TEST_F(ReportCommandLine, ReportDetailsOnEveryPage)
+{
+    const std::string savedSettings = SettingsFilePath();
+    SetSettingsFilePath(Path(u"absent.INI"_s));
+    TReportOptions options;
+    options.File = kExamples + "power_with_shunt.orm";
+    options.Nested = true;
+    const auto bare = Pages(options);
+    for (const char* label : {"Замовник", "Дата вимірювання", "Звіт №", "Затвердив"})
+        EXPECT_EQ(FieldsStartingWith(bare, QString::fromUtf8(label)), 0) << label;
+    EXPECT_FALSE(AllTexts(bare).join(u'\n').contains(u"Замовник"_s));
+    options.Details = ParseReportOptions({options.File, "-o", Path(u"r.pdf"_s), "--report-id", "R-17", "--customer",
+                                          "ТОВ Зоря", "--item", "Ваги ВЛ-200", "--measured", "01.12.2026",
+                                          "--issued", "05.12.2026", "--conditions", "(20 ± 1) °C", "--remarks",
+                                          "Без зауважень"})
+                          .Details;
+    const auto pages = Pages(options);
+    SetSettingsFilePath(savedSettings);
+    for (size_t s = 0; s < pages.size(); ++s)
+        EXPECT_TRUE(SheetHas(pages[s], u"Звіт № R-17 · Сторінка: %1 із %2"_s.arg(s + 1).arg(pages.size())))
+            << "sheet " << s + 1;
+    const QString first = SheetTexts(pages.front()).join(u'\n');
+    for (const char* line : {"Номер звіту: R-17", "Замовник: ТОВ Зоря", "Об'єкт вимірювання: Ваги ВЛ-200",
+                             "Дата вимірювання: 01.12.2026", "Дата видачі звіту: 05.12.2026",
+                             "Умови навколишнього середовища: (20 ± 1) °C", "Примітки: Без зауважень"})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(line))) << line;
+    EXPECT_TRUE(SheetHas(pages.back(), u"— Кінець звіту —"_s));
+    EXPECT_EQ(FieldsStartingWith(pages, u"— Кінець звіту —"_s), 1);
+}
+
+// A4 unless Letter is asked for; nothing stands beyond the sheet's right edge on either paper.
+TEST_F(ReportCommandLine, A4ByDefaultLetterByChoice)
+{
+    TReportOptions options;
+    options.File = kExamples + "power_with_shunt.orm";
+    options.Nested = true;
+    options.MonteCarlo = true;
+    for (const auto& [paper, width, height] :
+         {std::tuple{std::optional<TReportPaper>(), 210.0, 297.0}, std::tuple{std::optional(TReportPaper::Letter), 215.9, 279.4}}) {
+        options.Paper = paper;
+        const auto pages = Pages(options);
+        ASSERT_FALSE(pages.empty());
+        for (size_t s = 0; s < pages.size(); ++s) {
+            const TPreparedPage& page = pages[s];
+            EXPECT_DOUBLE_EQ(page.Landscape ? page.Height : page.Width, width) << "sheet " << s + 1;
+            EXPECT_DOUBLE_EQ(page.Landscape ? page.Width : page.Height, height) << "sheet " << s + 1;
+            for (const auto& field : page.Texts)
+                EXPECT_LE(field.Rect.right(), page.Width - 4.9) << "sheet " << s + 1 << ": " << field.Text.toStdString();
+        }
+    }
+}
+
+TEST_F(ReportCommandLine, NoSourcesAppliesToTheNestedReportsToo)
+{
+    TReportOptions options;
+    options.File = kExamples + "power_with_shunt.orm";
+    options.Nested = true;
+    EXPECT_GE(SheetsWith(Pages(options), kCardSheet), 2);
+    options.Sources = false;
+    EXPECT_EQ(SheetsWith(Pages(options), kCardSheet), 0);
+}
+
+// The Monte Carlo method refuses a coefficient on a nested input: the GUM report is still written, and
+// its Monte Carlo page says why the method was not applied.
+TEST_F(ReportCommandLine, MonteCarloRefusedLeavesASentenceNotAFailure)
+{
+    auto nested = CreateCalc("", "N", "V");
+    nested->ModelFormula = "c";
+    AddTypeB(*nested, *CreateTypeB("V", "", "c", DistUniform, {2, 0.1, 0}, true, 0));
+    auto calc = CreateCalc("", "Y", "V");
+    calc->ModelFormula = "a+N";
+    AddTypeB(*calc, *CreateTypeB("V", "", "a", DistUniform, {10, 0.1, 0}, true, 0));
+    AddNested(*calc, *nested);
+    calc->Correlation = {{1, 0.5}, {0.5, 1}};
+    TReportOptions options;
+    options.File = Path(u"correlated.orm"_s);
+    SaveEvaluationToFile(*calc, options.File);
+    options.MonteCarlo = true;
+    const auto pages = Pages(options);
+    EXPECT_EQ(SheetsWith(pages, kBudgetSheet), 1);
+    EXPECT_EQ(FieldsStartingWith(pages, u"Метод Монте-Карло не застосовано: "_s), 1);
 }
 
 TEST_F(ReportCommandLine, RefusesWrongArguments)
@@ -218,6 +304,8 @@ TEST_F(ReportCommandLine, RefusesWrongArguments)
         {source, source, "-o", Path(u"report.pdf"_s)},
         {source, "-o", Path(u"report.pdf"_s), "--pareto"},
         {source, "-o", Path(u"report.pdf"_s), "--lang", "de"},
+        {source, "-o", Path(u"report.pdf"_s), "--paper", "A5"},
+        {source, "-o", Path(u"report.pdf"_s), "--customer"},
     };
     for (const auto& args : cases) {
         EXPECT_EQ(Write(args), ExitUsage) << args.size();
@@ -288,7 +376,13 @@ TEST_F(ReportCommandLine, EveryExampleSheetShowsItsTextsInFullUnderAPageHeader)
             options.Nested = true;
             const auto pages = Pages(options);
             for (size_t s = 0; s < pages.size(); ++s) {
-                EXPECT_TRUE(SheetHas(pages[s], u"Сторінка: %1 із %2"_s.arg(s + 1).arg(pages.size()))) << "sheet " << s + 1;
+                const QString pageLine = ukrainian ? u"Сторінка: %1 із %2"_s : u"Страница: %1 из %2"_s;
+                EXPECT_TRUE(SheetHas(pages[s], pageLine.arg(s + 1).arg(pages.size()))) << "sheet " << s + 1;
+                if (!ukrainian) {
+                    EXPECT_EQ(FieldsStartingWith({pages[s]}, u"Сторінка"_s), 0) << "sheet " << s + 1;
+                    EXPECT_EQ(FieldsStartingWith({pages[s]}, u"Підпис"_s), 0) << "sheet " << s + 1;
+                    EXPECT_EQ(FieldsStartingWith({pages[s]}, u"Звіт"_s), 0) << "sheet " << s + 1;
+                }
                 bool dated = false;
                 for (const auto& field : pages[s].Texts) {
                     dated = dated || date.match(field.Text).hasMatch();

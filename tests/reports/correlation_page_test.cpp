@@ -5,9 +5,6 @@
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
 #include "text/language.h"
-#include "ui/main/correlation_grid.h"
-
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -81,11 +78,15 @@ TEST(CorrelationPage, SmallGridsWholeLargeOnesOnlyTheCorrelatedInputs)
         if (!c.Printed.isEmpty()) {
             EXPECT_EQ(page.Grid[1][0], c.Printed[0]);
         }
-        // The window's grid of the same matrix prints the same page.
-        QTableWidget grid;
-        FillCorrelationGrid(grid, *calc);
-        EXPECT_EQ(CorrelationPageOf(grid), page);
     }
+}
+
+TEST(CorrelationPage, EvaluationWithoutCoefficientsHasOnesOnTheDiagonal)
+{
+    const TCorrelationPage page = CorrelationPageOf(*Evaluation(2, {}));
+    ASSERT_EQ(page.Grid.size(), 3u);
+    EXPECT_EQ(page.Grid[1], (std::vector<QString>{u"x1"_s, u"1"_s, u"0"_s}));
+    EXPECT_EQ(page.Grid[2], (std::vector<QString>{u"x2"_s, u"0"_s, u"1"_s}));
 }
 
 TEST(CorrelationPage, CoefficientStandsInTheColumnOfItsFirstInput)

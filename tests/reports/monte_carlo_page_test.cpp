@@ -36,7 +36,7 @@ TEST(MonteCarloPage, TemplateWithoutAnObjectItFillsIsDamaged)
         SetCurrentLanguage(TLanguage::English);
         MessageRecorder recorder;
         TReport report;
-        const bool appended = AppendMonteCarloPage(report, folder.path(), "y", "mg", TMonteCarloResult{});
+        const bool appended = AppendMonteCarloPage(report, folder.path(), "y", "mg", TMonteCarloResult{}, {});
         SetCurrentLanguage(TLanguage::Ukrainian);
         EXPECT_FALSE(appended);
         EXPECT_EQ(recorder.Messages,

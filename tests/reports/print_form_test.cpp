@@ -100,8 +100,8 @@ TEST_F(PrintForm, LaboratoryDetailsAreTypedOnceAndKeptInTheSettings)
     EXPECT_TRUE(Recorder.Messages[0].contains(u"blocked"_s));
 }
 
-// The Monte Carlo page can be chosen only while a result exists; a new result turns it on, and the
-// user's choice stays while the result does.
+// The Monte Carlo page can always be chosen (without a result the report runs the method); a new
+// result turns it on, and the user's choice stays while the result does.
 TEST_F(PrintForm, MonteCarloPageFollowsTheResult)
 {
     TPrintForm& form = Form;
@@ -114,7 +114,7 @@ TEST_F(PrintForm, MonteCarloPageFollowsTheResult)
         EXPECT_TRUE(form.Ask(result));
     };
     ask(false, false);
-    EXPECT_FALSE(form.cMonteCarlo->isEnabled());
+    EXPECT_TRUE(form.cMonteCarlo->isEnabled());
     EXPECT_FALSE(form.cMonteCarlo->isChecked());
     ask(true, false);
     EXPECT_TRUE(form.cMonteCarlo->isEnabled());

@@ -1,16 +1,16 @@
-// The report command from the main window: templates beside the program, the pages chosen, the return
-// to the evaluation shown at the start.
+// The report command from the main window: templates beside the program, the pages chosen, the
+// window left as it was.
 #include "model/constructors.h"
 #include "model/list_operations.h"
 #include "reports/TPrintForm.h"
 #include "reports/engine/TReportPreview.h"
 #include "reports/pareto/TParetoForm.h"
-#include "reports/report_command.h"
 #include "report_test_support.h"
 #include "text/language.h"
 #include "text/number_format.h"
 #include "text/settings.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/print_report.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/labeled_edit.h"
 
@@ -90,7 +90,7 @@ TEST_F(ReportCommand, NeedsItsTemplatesAndShowsTheChosenPages)
     TPrintForm options;
     TParetoForm pareto;
 
-    NM5Click(form, options, pareto); // no calculation yet: nothing happens
+    NM5Click(form, options); // no calculation yet: nothing happens
     EXPECT_TRUE(Recorder.Messages.isEmpty());
 
     form.N12Click(TMainForm::TCalcMode::Silent);
@@ -98,7 +98,7 @@ TEST_F(ReportCommand, NeedsItsTemplatesAndShowsTheChosenPages)
     pareto.FillParetoChart(form.ShownEvaluation(), form.TotalContribution);
     int pages = 0;
     AnswerDialogs(options, pages);
-    NM5Click(form, options, pareto);
+    NM5Click(form, options);
     ASSERT_EQ(Recorder.Messages.size(), 1);
     EXPECT_TRUE(Recorder.Messages[0].contains(u"data_report1.fr3"_s));
     EXPECT_EQ(pages, 0); // no report
@@ -115,11 +115,12 @@ TEST_F(ReportCommand, NeedsItsTemplatesAndShowsTheChosenPages)
         Recorder.Messages.clear();
         pages = 0;
         AnswerDialogs(options, pages);
-        NM5Click(form, options, pareto);
+        NM5Click(form, options);
         EXPECT_TRUE(Recorder.Messages.isEmpty()) << Recorder.Messages.join(u'\n').toStdString();
         EXPECT_EQ(pages, c.Pages);
+        // The report leaves the window as it was: the same evaluation and its results shown.
         EXPECT_EQ(form.CurrentEvaluation, 0);
-        EXPECT_FALSE(form.ResultsReady); // back at the start, which needs a new calculation
+        EXPECT_TRUE(form.ResultsReady);
     }
 }
 
@@ -142,7 +143,7 @@ TEST_F(ReportCommand, AppendsTheNestedEvaluationsInDetail)
     TParetoForm pareto;
     int pages = 0;
     AnswerDialogs(options, pages);
-    NM5Click(form, options, pareto);
+    NM5Click(form, options);
     EXPECT_TRUE(Recorder.Messages.isEmpty()) << Recorder.Messages.join(u'\n').toStdString();
     // Own report: title, Type B cards, nested cards, correlation, budget, Pareto chart; nested report:
     // title, Type B cards, correlation, budget.

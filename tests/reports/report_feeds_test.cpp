@@ -41,14 +41,14 @@ protected:
     void TearDown() override { SetCurrentLanguage(TLanguage::Ukrainian); }
 };
 
-TEST_F(ReportFeeds, PercentagesRoundToThreeDecimalsAndSurviveAZeroTotal)
+TEST_F(ReportFeeds, PercentagesHaveOneDecimalAndSurviveAZeroTotal)
 {
     struct Case {
         double Sensitivity, Uncertainty, Total;
         std::string Percent;
     };
-    for (const Case& c : {Case{1, 0.0625, 0.5, "12.5"}, Case{-2, 1, 6, "33.333"}, Case{1, 2, 3, "66.667"},
-                          Case{0, 5, 3, "0"}, Case{1, 1, 1, "100"}, Case{1, 1, 0, "-"}}) {
+    for (const Case& c : {Case{1, 0.0625, 0.5, "12.5"}, Case{-2, 1, 6, "33.3"}, Case{1, 2, 3, "66.7"},
+                          Case{1, 0.07, 1, "7.0"}, Case{0, 5, 3, "0.0"}, Case{1, 1, 1, "100.0"}, Case{1, 1, 0, "-"}}) {
         TOrmetaTypeA input;
         input.Sensitivity = c.Sensitivity;
         input.StdUncertainty = c.Uncertainty;
@@ -74,8 +74,8 @@ TEST_F(ReportFeeds, TypeBParameterRowsByDistributionAndForm)
          {"Верхня межа інтервалу:", "20.5  °C", "Нижня межа інтервалу:", "0.25  °C", "", ""}},
         {DistUniform, true, "Рівномірний",
          {"Центр інтервалу:", "20.5  °C", "Півширина інтервалу:", "0.25  °C", "", ""}},
-        {DistUShaped, false, "U-подібний", {"Підсилення (A):", "0.95", "", "", "", ""}},
-        {DistTrapezoidal, false, "Трапецієвидний",
+        {DistUShaped, false, "U-подібний", {"Півширина (амплітуда) a:", "0.95  °C", "", "", "", ""}},
+        {DistTrapezoidal, false, "Трапецієподібний",
          {"Центр інтервалу:", "0.95  °C", "a1:", "20.5  °C", "a2:", "0.25  °C"}},
         {DistNone, false, "", {"", "", "", "", "", ""}},
     };
@@ -101,9 +101,10 @@ TEST_F(ReportFeeds, CardsWriteUnitsKindsAndTheObservationHeading)
     const auto typeA = AsMap(TypeACardFields(a, {"г", 4}));
     EXPECT_EQ(typeA.at("Memo72"), "Маса\nдругий рядок");
     EXPECT_EQ(typeA.at("Memo76"), "Тип A");
-    EXPECT_EQ(typeA.at("Memo78"), FormatNumber(0) + "  "); // an empty unit keeps its two spaces
-    EXPECT_EQ(typeA.at("Memo86"), FormatNumber(1) + "  г");
-    EXPECT_EQ(typeA.at("Memo88"), "25 %");
+    // An empty unit keeps its two spaces; the value has the digits of u = 0.50, the contribution two.
+    EXPECT_EQ(typeA.at("Memo78"), "0.00  ");
+    EXPECT_EQ(typeA.at("Memo86"), "1.0  г");
+    EXPECT_EQ(typeA.at("Memo88"), "25.0 %");
     EXPECT_EQ(typeA.at("Memo31"), "  Значення, ");
 
     TOrmetaCalc nested;
@@ -116,14 +117,47 @@ TEST_F(ReportFeeds, CardsWriteUnitsKindsAndTheObservationHeading)
     const auto card = AsMap(NestedCardFields(nested, {"г", 4}));
     EXPECT_EQ(card.at("Memo108"), "Вычисляется");
     EXPECT_EQ(card.at("Memo112"), "Распределение Стюдента");
-    EXPECT_EQ(card.at("Memo114"), FormatNumber(2) + "  мл");
-    EXPECT_EQ(card.at("Memo120"), "50 %");
+    EXPECT_EQ(card.at("Memo114"), "2.0  мл");
+    EXPECT_EQ(card.at("Memo120"), "50.0 %");
 
     TOrmetaTypeG g;
     g.Unit = "мг/л";
     const auto calibration = AsMap(CalibrationCardFields(g, {"г", 4}));
     EXPECT_EQ(calibration.at("Memo137"), "Калибровочная");
-    EXPECT_EQ(calibration.at("Memo151"), "  Значение, мг/л");
+    EXPECT_EQ(calibration.at("Memo151"), "Отклик прибора"); // the sample's readings
+}
+
+// The calibration card states the fitted curve and what the input is read off it with.
+TEST_F(ReportFeeds, CalibrationCardStatesTheCurve)
+{
+    TOrmetaTypeG g;
+    g.Name = "c";
+    g.Unit = "мг/л";
+    g.CalibrationData = {{1, 2, 3}, {2.1, 3.9, 6.1}}; // reference values, one series of readings
+    g.Intercept = 0;
+    g.Slope = 2;
+    g.Count = 3;
+    g.SampleMean = 4.5;
+    g.Value = 2.25;
+    g.StdUncertainty = 0.0123;
+    g.Dof = 1;
+    // Residuals 0.1, -0.1, 0.1 over 3 − 2 degrees of freedom: s = √0.03.
+    std::string curve = AsMap(CalibrationCardFields(g, {"г", 1})).at("MemoCurve");
+    EXPECT_EQ(curve, "Калібрувальна крива: y = a + b·x (пряма)\na = 0;  b = 2\nЗалишкове СКВ s = 0.1732\n"
+                     "ȳ0 = 4.5;  n = 3\nx0 = 2.250  мг/л;  u(x0) = 0.0123  мг/л\nСтепені свободи: 1");
+    g.IsQuadratic = true;
+    g.Curvature = 0.01;
+    curve = AsMap(CalibrationCardFields(g, {"г", 1})).at("MemoCurve");
+    EXPECT_NE(curve.find("y = a + b·x + c·x² (парабола)\na = 0;  b = 2;  c = 0.01\n"), std::string::npos) << curve;
+    EXPECT_EQ(curve.find("s = "), std::string::npos) << curve; // 3 points leave no degree of freedom for s
+}
+
+TEST_F(ReportFeeds, WarningsUnderTheBudget)
+{
+    EXPECT_EQ(WarningLines({}), "");
+    const TWarnings warnings = {{"units", "P", "Одиниці не узгоджені", "Единицы не согласованы", "Units disagree"},
+                                {"mc-trials", "", "Мало випробувань", "Мало испытаний", "Few trials"}};
+    EXPECT_EQ(WarningLines(warnings), "Зауваження:\n• P: Одиниці не узгоджені\n• Мало випробувань");
 }
 
 TEST_F(ReportFeeds, ObservationAndBudgetRows)
@@ -236,8 +270,8 @@ TEST_F(ReportFeeds, LaboratoryDetailsPrintOnlyWhatIsSet)
     lab.Customer = "ТОВ «Світло»";
     lab.Approver = "О. Петренко";
     EXPECT_EQ(LaboratoryDetailLines(lab), "Лабораторія: Лабораторія №3, Київ\nЗамовник: ТОВ «Світло»\n"
-                                          "Затвердив: О. Петренко");
+                                          "Затвердив: О. Петренко    ____________________ (підпис)");
     lab.Name.clear(); // an address alone names no laboratory in the title block
     SetCurrentLanguage(TLanguage::Russian);
-    EXPECT_EQ(LaboratoryDetailLines(lab), "Заказчик: ТОВ «Світло»\nУтвердил: О. Петренко");
+    EXPECT_EQ(LaboratoryDetailLines(lab), "Заказчик: ТОВ «Світло»\nУтвердил: О. Петренко    ____________________ (подпись)");
 }

@@ -250,7 +250,7 @@ TEST(ReportOutput, RtfRuleDoesNotCoverTheTextsAboveIt)
     rule.Font.Size = 18.75;
     sheet.Texts = {date, rule};
     const QString rtf = QString::fromLatin1(RtfDocument({sheet}));
-    const QRegularExpression frame(u"\\\\posy(\\d+)\\\\absw\\d+\\\\absh-(\\d+)"_s);
+    const QRegularExpression frame(u"\\\\posy(\\d+)\\\\absw\\d+\\\\absh-?(\\d+)"_s);
     std::vector<std::pair<int, int>> spans; // top and bottom, twips
     for (auto it = frame.globalMatch(rtf); it.hasNext();) {
         const auto match = it.next();
@@ -282,7 +282,7 @@ TEST(ReportOutput, RtfFramesNeitherCoverNorDoubleTheirNeighbours)
                    field(QRectF(15, 45, 50, 5), u"Below"_s, FrameAll),
                    field(QRectF(15, 60, 195.9, 0), u"_____"_s, FrameLeft | FrameRight | FrameBottom)};
     const QString rtf = QString::fromLatin1(RtfDocument({sheet}));
-    const QRegularExpression frame(u"\\\\posx(\\d+)\\\\posy(\\d+)\\\\absw(\\d+)\\\\absh-(\\d+)([^ ]*) (\\S*)\\\\par"_s);
+    const QRegularExpression frame(u"\\\\posx(\\d+)\\\\posy(\\d+)\\\\absw(\\d+)\\\\absh-?(\\d+)([^ ]*) (\\S*)\\\\par"_s);
     std::map<QString, int> rightEdges; // text: right edge of its frame, twips
     std::vector<QString> lines;        // "l x y length" and "t x y length" of the hairline frames
     for (auto it = frame.globalMatch(rtf); it.hasNext();) {
@@ -306,4 +306,6 @@ TEST(ReportOutput, RtfFramesNeitherCoverNorDoubleTheirNeighbours)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), u"t %1 %2 %3"_s.arg(twips(15), twips(45), twips(50))), 1);
     EXPECT_EQ(lines.size(), 4u + 3 + 3 + 1); // Left, then Right and Below without the shared edges, the rule
     EXPECT_FALSE(rtf.contains(u"_____"_s)); // the rule is its line only
+    // A text's frame is at least its height, so that no word processor cuts its last line.
+    EXPECT_TRUE(QRegularExpression(u"\\\\absh\\d+[^ ]* Label:"_s).match(rtf).hasMatch());
 }

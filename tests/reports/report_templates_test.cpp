@@ -7,13 +7,14 @@
 #include "reports/report_binding.h"
 #include "reports/report_preparation.h"
 #include "text/language.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -56,7 +57,14 @@ TSummaryTexts Summary()
     return summary;
 }
 
-// The names the feeds, the summary fields and the report command address.
+// The fields of the page headers: each template holds those of its own pages.
+bool IsPageHeaderField(const std::string& name)
+{
+    const auto in = [&name](const auto& fields) { return std::find(fields.begin(), fields.end(), name) != fields.end(); };
+    return in(kPlaceLineFields) || in(kHeaderTitleFields) || in(kPageLineFields) || in(kSignatureFields);
+}
+
+// The names the feeds, the summary fields and the report command address, but the page headers'.
 std::vector<std::string> AddressedFields(const TOrmetaCalc& calc)
 {
     const TFeedContext context{calc.OutputUnit, 1};
@@ -68,11 +76,12 @@ std::vector<std::string> AddressedFields(const TOrmetaCalc& calc)
                                         MeasurementRowFields(*calc.TypeG[0], 0),
                                         BudgetRowFields(calc, 0, context),
                                         RussianReportTexts(),
-                                        SummaryFields(Summary(), 0)};
+                                        SummaryFields(Summary())};
     std::vector<std::string> names;
     for (const auto& fields : written)
         for (const auto& [field, text] : fields)
-            names.push_back(field);
+            if (!IsPageHeaderField(field))
+                names.push_back(field);
     return names;
 }
 
@@ -93,6 +102,17 @@ TEST(ReportTemplates, HoldEveryObjectTheProgramAddresses)
         for (int page = 1; page <= 8; ++page)
             EXPECT_NE(report.FindPage(u"Page%1"_s.arg(page)), nullptr) << page;
     }
+    // Every page header field the texts address is in one of the templates.
+    std::vector<std::unique_ptr<TReport>> templates;
+    for (const char* file : {"data_report1.fr3", "data_report2.fr3", "data_report_mc.fr3"}) {
+        templates.push_back(std::make_unique<TReport>());
+        ASSERT_TRUE(templates.back()->LoadFromFile(TemplatePath(file))) << file;
+    }
+    for (const auto& [name, text] : RussianReportTexts())
+        if (IsPageHeaderField(name))
+            EXPECT_TRUE(std::any_of(templates.begin(), templates.end(),
+                                    [&name](const auto& t) { return t->FindText(ToQt(name)) != nullptr; }))
+                << name;
     TReport nested;
     ASSERT_TRUE(nested.LoadFromFile(TemplatePath("data_report2.fr3")));
     EXPECT_NE(nested.FindBand(u"Header6"_s), nullptr);
@@ -109,6 +129,7 @@ TReportSources Sources(const TOrmetaCalc& calc)
     sources.Summary = {"Опис [не вираз]", "Модель", "y", "12.3456  мг", "0.0061", "2", "0.0123", "0.05%", "0.1%",
                        "0.9545", "нормальний розподіл", std::string("17"), "y = (0.000 ± 0.012)  мг, k = 2.00, p = 0.9545"};
     sources.FormulaText = "m*2+t";
+    sources.Warnings = {{"units", "y", "Одиниці не узгоджені", "Единицы не согласованы", "Units disagree"}};
     sources.NoNestedDetail = false;
     QImage chart(800, 500, QImage::Format_RGB32);
     chart.fill(Qt::white);
@@ -137,7 +158,7 @@ TEST(ReportTemplates, LayOutTheWholeReportWithANestedPartAppended)
     } cases[] = {
         {TLanguage::Ukrainian, u"Бюджет невизначеності"_s, u"Сторінка: 1 із %1"_s,
          u"Де k - нормальний розподіл із рівнем довіри 95.45 %.\nСтепені свободи результату: 17"_s},
-        {TLanguage::Russian, u"Бюджет неопределенности"_s, u"Сторінка: 1 із %1"_s,
+        {TLanguage::Russian, u"Бюджет неопределенности"_s, u"Страница: 1 из %1"_s,
          u"Где k - нормальний розподіл с уровнем доверия 95.45 %.\nСтепени свободы результата: 17"_s},
         {TLanguage::English, u"Uncertainty budget"_s, u"Page 1 of %1"_s,
          u"Where k: нормальний розподіл, at a level of confidence of 95.45 %.\n"
@@ -171,17 +192,11 @@ TEST(ReportTemplates, LayOutTheWholeReportWithANestedPartAppended)
         EXPECT_EQ(CountOf(texts, u"c"_s), 2 * 3);
         EXPECT_EQ(CountOf(texts, u"h"_s), 2 * 3);
         EXPECT_FALSE(texts.join(u' ').contains(u"[Aut]"_s));
-        // Memo68 stands under Memo67.
-        for (const auto& sheet : report.PreparedPages()) {
-            const TPreparedText* value = nullptr;
-            for (const auto& text : sheet.Texts) {
-                if (text.Text == u"0.0000 +/- 0.0123"_s || text.Text.endsWith(u" +/- 0.0123"_s))
-                    value = &text;
-                if (value && text.Text == u"( k=2, p=0.9545)"_s) {
-                    EXPECT_DOUBLE_EQ(text.Rect.left(), value->Rect.left());
-                }
-            }
-        }
+        // The warnings stand under the budget of both parts.
+        EXPECT_EQ(texts.join(u'\n').count(u"• y: "_s), 2);
+        // The result is stated once per part, as the statement, and nowhere as "value +/- U".
+        EXPECT_EQ(CountOf(texts, ToQt(sources.Summary.ResultStatement)), 2);
+        EXPECT_FALSE(texts.join(u' ').contains(u"+/-"_s));
     }
     SetCurrentLanguage(TLanguage::Ukrainian);
 }
@@ -216,7 +231,7 @@ TEST(ReportTemplates, OptionsAndTheFormulaDecideWhichCardsArePrinted)
         const QStringList texts = AllTexts(report.PreparedPages());
         EXPECT_EQ(CountOf(texts, u"Тип A"_s), c.TypeACards);
         EXPECT_EQ(CountOf(texts, u"Тип B"_s), c.TypeBCards);
-        EXPECT_EQ(texts.contains(u"Діаграма Парето вкладів джерел(складових) невизначеності в сумарну невизначеність"_s),
+        EXPECT_EQ(texts.contains(u"Діаграма Парето вкладів джерел (складових) невизначеності в сумарну невизначеність"_s),
                   c.ParetoPage);
         EXPECT_EQ(CountOf(texts, u"q"_s), c.TypeACards == 2 ? 2 : 1); // the budget lists every input
     }
@@ -270,7 +285,7 @@ TEST(ReportTemplates, EnglishReportHoldsNoUkrainianOrRussianWords)
     ASSERT_TRUE(PrepareEvaluationReport(report, folder, sources, TReportParts{true, true, true}));
     TReportSources nested = sources;
     nested.Calc = calc->Nested[0].get();
-    ASSERT_TRUE(AppendNestedReport(report, folder, nested, 0));
+    ASSERT_TRUE(AppendNestedReport(report, folder, nested, 0, true));
     SetCurrentLanguage(TLanguage::Ukrainian);
     EXPECT_TRUE(recorder.Messages.isEmpty()) << recorder.Messages.join(u'\n').toStdString();
     const QStringList texts = AllTexts(report.PreparedPages());
@@ -289,7 +304,7 @@ TEST(ReportTemplates, LaboratoryDetailsStandInTheHeadersAndTheTitleBlock)
         SCOPED_TRACE(set);
         TReportSources sources = Sources(*calc);
         if (set)
-            sources.Laboratory = {"Лабораторія №3", "", "5/2026", "", "", "", ""};
+            sources.Laboratory = {"Лабораторія №3", "", "5/2026", "", "", "", "", "", "", "", ""};
         MessageRecorder recorder;
         TReport report;
         ASSERT_TRUE(report.LoadFromFile(TemplatePath("data_report1.fr3")));
@@ -332,7 +347,7 @@ TEST(ReportTemplates, EnglishHeadersNameTheLaboratory)
         MessageRecorder recorder;
         TReport report;
         const bool prepared = PrepareEvaluationReport(report, folder, sources, TReportParts{true, true, true}) &&
-                              AppendNestedReport(report, folder, nested, 0);
+                              AppendNestedReport(report, folder, nested, 0, true);
         SetCurrentLanguage(TLanguage::Ukrainian);
         ASSERT_TRUE(prepared) << recorder.Messages.join(u'\n').toStdString();
         const auto& sheets = report.PreparedPages();

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the report tests: message recording, templates written inline, texts of sheets.
 #include "reports/engine/report.h"
-#include "ui/common/message_box.h"
+#include "qt/message_box.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,5 +1,5 @@
 // Failures carry the warning icon, hints and confirmations the information icon.
-#include "ui/common/message_box.h"
+#include "qt/message_box.h"
 
 #include <QMessageBox>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // modal window is open.
 #include "text/language.h"
 #include "text/settings.h"
-#include "ui/common/message_box.h"
+#include "qt/message_box.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // (JCGM 100:2008, H.1) in nanometres, with the comparator difference d as a nested evaluation.
 #include "app/calc_command.h"
 #include "inputs_fixture.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 #include "ui/main/budget_tab.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "inputs_fixture.h"
 
 #include "files/evaluation_file.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <QFile>
 

@@ -6,7 +6,7 @@
 #include "text/language.h"
 #include "text/number_format.h"
 #include "text/settings.h"
-#include "ui/common/message_box.h"
+#include "qt/message_box.h"
 #include "ui/formula/TFormula.h"
 
 #include <QStringList>

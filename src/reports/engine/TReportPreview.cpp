@@ -3,8 +3,8 @@
 #include "reports/engine/page_painter.h"
 #include "reports/engine/report_export.h"
 #include "ui/common/file_dialog.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 
 #include <QComboBox>
 #include <QFileInfo>

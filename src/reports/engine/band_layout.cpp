@@ -159,7 +159,8 @@ double LineBoundary(const TPreparedText& text, double cut)
 {
     const double textTop = text.Rect.top() + text.Gap / 2;
     double boundary = text.Rect.top();
-    for (const auto& line : BreakTextLines(text.Text, text.Font, text.Rect.width() - 2 * text.Gap, text.WordWrap)) {
+    for (const auto& line : BreakTextLinesUntil(text.Text, text.Font, text.Rect.width() - 2 * text.Gap, text.WordWrap,
+                                                cut - textTop)) {
         const double bottom = textTop + line.Top + line.Height;
         if (bottom > cut + kEpsilon)
             break;
@@ -251,8 +252,10 @@ double CleanCut(const TLaidBlock& block, double cut)
 
 void SplitText(const TPreparedText& text, double cut, TLaidBlock& head, TLaidBlock& tail)
 {
-    const auto lines = BreakTextLines(text.Text, text.Font, text.Rect.width() - 2 * text.Gap, text.WordWrap);
+    // Only the lines down to the cut are broken: a text over hundreds of sheets is cut in linear time.
     const double textTop = text.Rect.top() + text.Gap / 2;
+    const auto lines =
+        BreakTextLinesUntil(text.Text, text.Font, text.Rect.width() - 2 * text.Gap, text.WordWrap, cut - textTop);
     size_t kept = 0;
     while (kept < lines.size() && textTop + lines[kept].Top + lines[kept].Height <= cut + kEpsilon)
         ++kept;
@@ -270,9 +273,8 @@ void SplitText(const TPreparedText& text, double cut, TLaidBlock& head, TLaidBlo
     lower.Text = text.Text.mid(split);
     while (lower.Text.startsWith(u'\n') || lower.Text.startsWith(u'\r'))
         lower.Text.remove(0, 1);
-    const double lowerHeight =
-        LinesHeight(BreakTextLines(lower.Text, text.Font, text.Rect.width() - 2 * text.Gap, text.WordWrap)) +
-        text.Gap;
+    // The lines below the cut are those of the whole text from line `kept` on: no need to break them again.
+    const double lowerHeight = kept < lines.size() ? text.Rect.bottom() - (text.Rect.top() + lines[kept].Top) : text.Gap;
     lower.Rect = QRectF(text.Rect.left(), 0, text.Rect.width(), std::max(text.Rect.bottom() - cut, lowerHeight));
     lower.VAlign = TVertAlign::Top;
     tail.Texts.push_back(lower);

@@ -3,12 +3,14 @@
 #include "model/records.h"
 #include "reports/engine/report_builder.h"
 #include "reports/engine/template_loader.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -158,6 +160,29 @@ int TReport::RecNo(const QString& dataSet) const
     return found != RecNos.end() ? found->second : 0;
 }
 
+void TReport::CloseWith(const QString& text)
+{
+    if (Pages.empty())
+        return;
+    TPreparedPage& last = Pages.back();
+    constexpr double kHeight = 6;
+    constexpr double kMargin = 10;
+    double bottom = kMargin;
+    for (const auto& field : last.Texts)
+        bottom = std::max(bottom, field.Rect.bottom());
+    for (const auto& image : last.Images)
+        bottom = std::max(bottom, std::max(image.Rect.bottom(), image.FrameRect.bottom()));
+    const double top = std::min(bottom + 4, last.Height - kMargin - kHeight);
+    TPreparedText mark;
+    mark.Rect = QRectF(kMargin, top, last.Width - 2 * kMargin, kHeight);
+    mark.Text = text;
+    mark.Font.Size = 10;
+    mark.Font.Italic = true;
+    mark.HAlign = THorzAlign::Center;
+    mark.WordWrap = false;
+    last.Texts.push_back(mark);
+}
+
 bool TReport::Prepare(bool append)
 {
     if (!append)
@@ -170,9 +195,12 @@ bool TReport::Prepare(bool append)
                                 QDate::currentDate().toString(u"dd.MM.yyyy"_s)};
     try {
         if (Template)
-            for (auto& page : Template->Pages)
+            for (auto& page : Template->Pages) {
+                if (Paper)
+                    std::tie(page->PaperWidth, page->PaperHeight) = *Paper;
                 if (page->Visible)
                     BuildReportPage(*page, context, Pages);
+            }
     }
     catch (const EReportLimit& error) {
         PrepareErrors << error.Message;

@@ -61,11 +61,17 @@ public:
     int RecNo(const QString& dataSet) const;
     void SetBeforePrint(TBeforePrint callback) { BeforePrint = std::move(callback); }
     void SetVariableValue(TVariableValue callback) { VariableValue = std::move(callback); }
+    // The paper of every page prepared from now on (portrait width and height in mm), whatever the
+    // templates say.
+    void SetPaper(double width, double height) { Paper = std::pair(width, height); }
 
     // Lays the visible pages out, after the sheets prepared before (append) or in their place. An error
     // stops the preparation, shows the errors and keeps the sheets prepared until then; returns false.
     bool Prepare(bool append = false);
     const std::vector<TPreparedPage>& PreparedPages() const { return Pages; }
+    // Prints text centred under whatever the last sheet holds, or at its foot when it is full: the mark
+    // that the report ends there.
+    void CloseWith(const QString& text);
     const QStringList& Errors() const { return PrepareErrors; }
 
 private:
@@ -76,6 +82,7 @@ private:
     std::map<QString, int> RecNos;
     TBeforePrint BeforePrint;
     TVariableValue VariableValue;
+    std::optional<std::pair<double, double>> Paper;
     std::vector<TPreparedPage> Pages;
     QStringList PrepareErrors;
 

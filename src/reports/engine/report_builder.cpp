@@ -2,7 +2,7 @@
 
 #include "reports/engine/band_layout.h"
 #include "reports/engine/text_layout.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <algorithm>
 

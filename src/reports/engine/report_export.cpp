@@ -3,7 +3,7 @@
 #include "files/file_replace.h"
 #include "reports/engine/page_painter.h"
 #include "reports/engine/rtf_writer.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -140,7 +140,7 @@ struct TReportPage {
     QString Name;
     bool Visible = true;
     bool Landscape = false;
-    double PaperWidth = 215.9; // of the portrait sheet
+    double PaperWidth = 215.9; // of the portrait sheet, unless TReport::SetPaper says otherwise
     double PaperHeight = 279.4;
     double MarginLeft = 10;
     double MarginRight = 10;

@@ -131,10 +131,12 @@ private:
         return out + '\n';
     }
 
-    static QByteArray Frame(const QRectF& rect)
+    // A text's frame is at least its height (a word processor's font may need a little more and must
+    // not cut the last line); a picture's is exact.
+    static QByteArray Frame(const QRectF& rect, bool grows)
     {
         return "\\pard\\plain\\pvpg\\phpg\\posx" + Number(Twips(rect.left())) + "\\posy" + Number(Twips(rect.top())) +
-               "\\absw" + Number(std::max(1, Twips(rect.width()))) + "\\absh-" +
+               "\\absw" + Number(std::max(1, Twips(rect.width()))) + (grows ? "\\absh" : "\\absh-") +
                Number(std::max(1, Twips(rect.height())));
     }
 
@@ -221,7 +223,7 @@ private:
         // An empty field, or one without height, shows nothing but its frame.
         if (text.Text.isEmpty() || text.Rect.height() < kTouch)
             return {};
-        QByteArray out = "{" + Frame(TextFrame(text, sheet));
+        QByteArray out = "{" + Frame(TextFrame(text, sheet), true);
         out += text.HAlign == THorzAlign::Center ? "\\qc" : text.HAlign == THorzAlign::Right ? "\\qr" : "\\ql";
         const double gapY = text.Gap / 2;
         double before = gapY;
@@ -273,7 +275,7 @@ private:
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "PNG");
-        QByteArray out = "{" + Frame(image.Rect) + " {\\pict\\pngblip\\picw" + Number(picture.width()) + "\\pich" +
+        QByteArray out = "{" + Frame(image.Rect, false) + " {\\pict\\pngblip\\picw" + Number(picture.width()) + "\\pich" +
                          Number(picture.height()) + "\\picwgoal" + Number(Twips(image.Rect.width())) +
                          "\\pichgoal" + Number(Twips(image.Rect.height())) + "\n";
         const QByteArray hex = png.toHex();

@@ -29,7 +29,7 @@
 // Unknown elements or attributes are errors, so a misspelt template fails loudly.
 #include "reports/engine/template_loader.h"
 
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <QSet>
 #include <QXmlStreamReader>

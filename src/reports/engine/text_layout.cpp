@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -41,12 +42,23 @@ double LineHeightMm(const QFont& font)
 }
 
 // Pieces of a word too wide for a line of width units, each as long as fits (at least one character).
+// The length of a piece is estimated from the characters' advances, then set by a few exact
+// measurements of that piece alone: a word of any length costs time in proportion to its length.
 std::vector<std::pair<int, int>> CutWord(const QString& paragraph, int start, int length, const QFont& font,
                                          double width)
 {
+    const QFontMetricsF metrics(font);
     std::vector<std::pair<int, int>> pieces;
     while (length > 0) {
-        int taken = 1;
+        int taken = 0;
+        for (double advance = 0; taken < length; ++taken) {
+            advance += metrics.horizontalAdvance(paragraph[start + taken]);
+            if (advance > width)
+                break;
+        }
+        taken = std::max(taken, 1);
+        while (taken > 1 && LineWidthUnits(paragraph.mid(start, taken), font) > width)
+            --taken;
         while (taken < length && LineWidthUnits(paragraph.mid(start, taken + 1), font) <= width)
             ++taken;
         pieces.emplace_back(start, taken);
@@ -59,8 +71,9 @@ std::vector<std::pair<int, int>> CutWord(const QString& paragraph, int start, in
 // Lines of one paragraph (text without line breaks) starting at offset in the whole text. Lines break
 // only at spaces, so that neither a word nor a unit such as "мг/дм3" is split; a single word wider
 // than the line is cut as a last resort rather than left to run over the field.
+// Stops once a line ends below limit (mm): a caller that cuts the text there needs no more.
 void BreakParagraph(const QString& paragraph, int offset, const QFont& font, double width, bool wrap,
-                    std::vector<TTextLine>& lines, double& top)
+                    std::vector<TTextLine>& lines, double& top, double limit)
 {
     const double unitsToMm = 1.0 / kLayoutUnitsPerMm;
     const double height = LineHeightMm(font);
@@ -88,7 +101,7 @@ void BreakParagraph(const QString& paragraph, int offset, const QFont& font, dou
     double lineUnits = 0;
     int position = 0;
     const int size = static_cast<int>(paragraph.size());
-    while (position < size) {
+    while (position < size && top <= limit) {
         while (position < size && paragraph[position] == u' ')
             ++position;
         if (position == size)
@@ -146,15 +159,21 @@ QFont LayoutFont(const TReportFont& font)
 
 std::vector<TTextLine> BreakTextLines(const QString& text, const TReportFont& font, double width, bool wrap)
 {
+    return BreakTextLinesUntil(text, font, width, wrap, std::numeric_limits<double>::infinity());
+}
+
+std::vector<TTextLine> BreakTextLinesUntil(const QString& text, const TReportFont& font, double width, bool wrap,
+                                           double limit)
+{
     const QFont layoutFont = LayoutFont(font);
     std::vector<TTextLine> lines;
     double top = 0;
     int start = 0;
-    for (int i = 0; i <= text.size(); ++i) {
+    for (int i = 0; i <= text.size() && top <= limit; ++i) {
         const bool end = i == text.size();
         if (!end && text[i] != u'\n' && text[i] != u'\r')
             continue;
-        BreakParagraph(text.mid(start, i - start), start, layoutFont, width, wrap, lines, top);
+        BreakParagraph(text.mid(start, i - start), start, layoutFont, width, wrap, lines, top, limit);
         if (!end && text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;

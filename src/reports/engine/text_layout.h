@@ -27,6 +27,9 @@ struct TTextLine {
 
 // Breaks text into lines no wider than width mm (when wrap); line breaks in the text are kept.
 std::vector<TTextLine> BreakTextLines(const QString& text, const TReportFont& font, double width, bool wrap);
+// The first lines of the same breaking, up to the first one whose bottom lies below limit mm (or all).
+std::vector<TTextLine> BreakTextLinesUntil(const QString& text, const TReportFont& font, double width, bool wrap,
+                                           double limit);
 // Height of each line BreakTextLines gives, mm.
 double LineHeight(const TReportFont& font);
 // Whether text fits into width × height mm with its lines broken between words only.

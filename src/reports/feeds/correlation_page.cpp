@@ -1,7 +1,7 @@
 #include "reports/feeds/correlation_page.h"
 
 #include "text/number_format.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <exception>
 

@@ -6,6 +6,7 @@
 #include "text/editing_number.h"
 #include "text/language.h"
 #include "text/number_format.h"
+#include "text/uncertainty_digits.h"
 
 #include <array>
 #include <cmath>
@@ -48,7 +49,7 @@ std::string TypeBCardDistribution(uint8_t distribution)
     case DistUShaped:
         return Msg("U-подібний", "U-Подобное", "U-shaped");
     case DistTrapezoidal:
-        return Msg("Трапецієвидний", "Трапецеидальное", "Trapezoidal");
+        return Msg("Трапецієподібний", "Трапецеидальное", "Trapezoidal");
     case DistUniform:
         return Msg("Рівномірний", "Равномерное", "Uniform");
     default:
@@ -79,7 +80,9 @@ std::array<std::pair<std::string, std::string>, 3> ParameterRows(const TOrmetaTy
                   b},
                  {}}};
     case DistUShaped:
-        return {{{Msg("Підсилення (A):", "Усиление (A):", "Gain (A):"), FormatForEditing(input.ParamP)}, {}, {}}};
+        // u = a/√2: the parameter is the half-width (amplitude) a, in the input's unit.
+        return {{{Msg("Півширина (амплітуда) a:", "Полуширина (амплитуда) a:", "Half-width (amplitude) a:"),
+                  WithUnit(FormatForEditing(input.ParamP), input.Unit)}, {}, {}}};
     case DistTrapezoidal:
         return {{{centre, WithUnit(FormatForEditing(input.ParamP), input.Unit)}, {"a1:", a}, {"a2:", b}}};
     default:
@@ -91,8 +94,8 @@ std::array<std::pair<std::string, std::string>, 3> ParameterRows(const TOrmetaTy
 void AddValueRows(TFieldTexts& fields, const InputView& input, const TFeedContext& context,
                   const std::array<const char*, 5> names)
 {
-    fields.emplace_back(names[0], WithUnit(FormatNumber(input.Value()), input.Unit()));
-    fields.emplace_back(names[1], WithUnit(FormatNumber(input.StdUncertainty()), input.Unit()));
+    fields.emplace_back(names[0], WithUnit(FormatBeside(input.Value(), input.StdUncertainty()), input.Unit()));
+    fields.emplace_back(names[1], WithUnit(FormatUncertainty(input.StdUncertainty()), input.Unit()));
     fields.emplace_back(names[2], FormatNumber(input.Sensitivity()));
     fields.emplace_back(names[3], ContributionText(input, context));
     fields.emplace_back(names[4], PercentText(input, context) + " %");
@@ -118,6 +121,47 @@ InputView ViewOf(const TOrmetaTypeG& input)
     return {InputKind::TypeG, 0, nullptr, nullptr, nullptr, &input};
 }
 
+// s of the fit: the residuals of the calibration points about the curve, over M·N − p degrees of freedom.
+std::optional<double> ResidualStdDeviation(const TOrmetaTypeG& input)
+{
+    if (input.CalibrationData.size() < 2)
+        return std::nullopt;
+    const TArrDouble& x = input.CalibrationData[0];
+    double squares = 0;
+    int points = 0;
+    for (size_t row = 1; row < input.CalibrationData.size(); ++row)
+        for (size_t j = 0; j < x.size() && j < input.CalibrationData[row].size(); ++j) {
+            const double fitted = input.Intercept + input.Slope * x[j] + input.Curvature * x[j] * x[j];
+            const double residual = input.CalibrationData[row][j] - fitted;
+            squares += residual * residual;
+            ++points;
+        }
+    const int dof = points - (input.IsQuadratic ? 3 : 2);
+    if (dof <= 0)
+        return std::nullopt;
+    return std::sqrt(squares / dof);
+}
+
+// The fitted curve and what the input is read off it with, one item per line.
+std::string CalibrationCurveLines(const TOrmetaTypeG& input)
+{
+    std::string lines = Msg("Калібрувальна крива: ", "Калибровочная кривая: ", "Calibration curve: ") +
+                        (input.IsQuadratic ? "y = a + b·x + c·x²" + Msg(" (парабола)", " (парабола)", " (parabola)")
+                                           : "y = a + b·x" + Msg(" (пряма)", " (прямая)", " (straight line)"));
+    lines += "\na = " + FormatNumber(input.Intercept) + ";  b = " + FormatNumber(input.Slope);
+    if (input.IsQuadratic)
+        lines += ";  c = " + FormatNumber(input.Curvature);
+    if (const auto s = ResidualStdDeviation(input))
+        lines += "\n" + Msg("Залишкове СКВ s = ", "Остаточное СКО s = ", "Residual standard deviation s = ") +
+                 FormatUncertainty(*s);
+    lines += "\nȳ0 = " + FormatNumber(input.SampleMean) + ";  n = " + std::to_string(input.Count);
+    lines += "\nx0 = " + FormatBeside(input.Value, input.StdUncertainty) + "  " + input.Unit +
+             ";  u(x0) = " + FormatUncertainty(input.StdUncertainty) + "  " + input.Unit;
+    lines += "\n" + Msg("Степені свободи: ", "Степени свободы: ", "Degrees of freedom: ") +
+             DegreesOfFreedomText(ViewOf(input));
+    return lines;
+}
+
 std::string ObservationHeading(const std::string& unit)
 {
     return Msg("  Значення, ", "  Значение, ", "  Value, ") + unit;
@@ -131,11 +175,13 @@ TFieldTexts NumberRow(const TArrDouble& values, int count, int recNo, const char
             {valueField, FormatForEditing(values[static_cast<size_t>(recNo)])}};
 }
 
+constexpr char kSignatureLine[] = "____________________";
+
 } // namespace
 
 std::string ContributionText(const InputView& input, const TFeedContext& context)
 {
-    return WithUnit(FormatNumber(Contribution(input)), context.OutputUnit);
+    return WithUnit(FormatUncertainty(Contribution(input)), context.OutputUnit);
 }
 
 std::string PercentText(const InputView& input, const TFeedContext& context)
@@ -143,7 +189,8 @@ std::string PercentText(const InputView& input, const TFeedContext& context)
     if (context.TotalContribution == 0)
         return "-";
     const double percent = std::fabs(input.Sensitivity() * 100 * input.StdUncertainty() / context.TotalContribution);
-    return FormatForEditing(std::nearbyint(percent / 0.001) * 0.001);
+    // One decimal for every input, so that the column reads alike: 7.0 beside 16.5.
+    return WithRegionalDecimal(RoundedDecimalText(percent, 1));
 }
 
 bool IsPrintedSource(const std::string& name, bool noNestedDetail, const std::string& formulaText)
@@ -198,7 +245,9 @@ TFieldTexts CalibrationCardFields(const TOrmetaTypeG& input, const TFeedContext&
                           {"Memo137", Msg("Калібрувальна", "Калибровочная", "Calibration")},
                           {"Memo141", NormalText()}};
     AddValueRows(fields, ViewOf(input), context, {"Memo139", "Memo143", "Memo145", "Memo147", "Memo149"});
-    fields.emplace_back("Memo151", ObservationHeading(input.Unit));
+    fields.emplace_back("MemoCurve", CalibrationCurveLines(input));
+    // The sample's readings are responses of the instrument, not values of the input.
+    fields.emplace_back("Memo151", Msg("Відгук приладу", "Отклик прибора", "Instrument response"));
     return fields;
 }
 
@@ -219,8 +268,8 @@ TFieldTexts BudgetRowFields(const TOrmetaCalc& calc, int recNo, const TFeedConte
         return {};
     const InputView input = InputAt(calc, recNo);
     return {{"Memo60", input.Name()},
-            {"Memo61", WithUnit(FormatNumber(input.Value()), input.Unit())},
-            {"Memo62", WithUnit(FormatNumber(input.StdUncertainty()), input.Unit())},
+            {"Memo61", WithUnit(FormatBeside(input.Value(), input.StdUncertainty()), input.Unit())},
+            {"Memo62", WithUnit(FormatUncertainty(input.StdUncertainty()), input.Unit())},
             {"Memo63", input.Kind == InputKind::Nested ? CoverageMethodText(input.N->CoverageMethod)
                                                        : DistributionName(input)},
             {"Memo96", DegreesOfFreedomText(input)},
@@ -229,7 +278,7 @@ TFieldTexts BudgetRowFields(const TOrmetaCalc& calc, int recNo, const TFeedConte
             {"Memo66", PercentText(input, context)}};
 }
 
-TFieldTexts SummaryFields(const TSummaryTexts& texts, double value)
+TFieldTexts SummaryFields(const TSummaryTexts& texts)
 {
     const std::string percent = FormatForEditing(ParseNumber(texts.ConfidenceLevel) * 100);
     std::string notes = Msg("Де k - ", "Где k - ", "Where k: ") + texts.CoverageExplanation +
@@ -248,10 +297,10 @@ TFieldTexts SummaryFields(const TSummaryTexts& texts, double value)
             {"Memo57", texts.CoverageFactor + " * " + texts.StdUncertainty + " = " + texts.ExpandedUncertainty},
             {"Memo159", texts.RelativeStd},
             {"Memo160", texts.RelativeExpanded},
-            {"Memo67", FormatNumber(value) + " +/- " + texts.ExpandedUncertainty},
-            {"Memo68", "( k=" + texts.CoverageFactor + ", p=" + texts.ConfidenceLevel + ")"},
-            {"Memo95", notes},
-            {"MemoStatement", texts.ResultStatement}};
+            // The result once, as the statement; the line under it stays empty.
+            {"Memo67", texts.ResultStatement},
+            {"Memo68", ""},
+            {"Memo95", notes}};
 }
 
 std::string PlaceLineText(const TLaboratoryDetails& laboratory, const std::string& placeholder)
@@ -260,16 +309,46 @@ std::string PlaceLineText(const TLaboratoryDetails& laboratory, const std::strin
     return laboratory.Address.empty() ? name : name + ", " + laboratory.Address;
 }
 
+std::string WarningLines(const TWarnings& warnings)
+{
+    std::string lines;
+    for (const TWarning& warning : warnings)
+        lines += "\n• " + (warning.Evaluation.empty() ? "" : warning.Evaluation + ": ") + warning.Text();
+    return lines.empty() ? lines : Msg("Зауваження:", "Замечания:", "Remarks on the result:") + lines;
+}
+
+std::string ReportNumberText(const std::string& number)
+{
+    return Msg("Звіт № ", "Отчет № ", "Report no. ") + number + " · ";
+}
+
+std::string PreparedByText(const std::string& operatorName)
+{
+    return Msg("Звіт склав: ", "Отчет составил: ", "Report prepared by: ") + operatorName + "  " + kSignatureLine;
+}
+
+std::string EndOfReportText()
+{
+    return Msg("— Кінець звіту —", "— Конец отчета —", "— End of report —");
+}
+
 std::string LaboratoryDetailLines(const TLaboratoryDetails& laboratory)
 {
     const std::string place = laboratory.Name.empty() ? "" : PlaceLineText(laboratory, "");
+    const std::string approver =
+        laboratory.Approver.empty() ? "" : laboratory.Approver + "    " + kSignatureLine + Msg(" (підпис)", " (подпись)", " (signature)");
     const std::pair<std::string, const std::string&> details[] = {
         {Msg("Лабораторія: ", "Лаборатория: ", "Laboratory: "), place},
         {Msg("Номер звіту: ", "Номер отчета: ", "Report number: "), laboratory.ReportNumber},
         {Msg("Замовник: ", "Заказчик: ", "Customer: "), laboratory.Customer},
         {Msg("Об'єкт вимірювання: ", "Объект измерения: ", "Measured object: "), laboratory.Item},
+        {Msg("Дата вимірювання: ", "Дата измерения: ", "Date of measurement: "), laboratory.MeasuredDate},
+        {Msg("Дата видачі звіту: ", "Дата выдачи отчета: ", "Date of issue: "), laboratory.IssuedDate},
+        {Msg("Умови навколишнього середовища: ", "Условия окружающей среды: ", "Environmental conditions: "),
+         laboratory.Conditions},
+        {Msg("Примітки: ", "Примечания: ", "Remarks: "), laboratory.Remarks},
         {Msg("Виконавець: ", "Исполнитель: ", "Evaluator: "), laboratory.Operator},
-        {Msg("Затвердив: ", "Утвердил: ", "Approved by: "), laboratory.Approver},
+        {Msg("Затвердив: ", "Утвердил: ", "Approved by: "), approver},
     };
     std::string lines;
     for (const auto& [label, text] : details)

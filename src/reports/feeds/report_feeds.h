@@ -22,8 +22,8 @@ struct TFeedContext {
 
 // |c·u| as a number, two spaces and the result's unit.
 std::string ContributionText(const InputView& input, const TFeedContext& context);
-// |c·100·u| / total rounded to three decimals (halves to even), in the general form; "-" when the
-// total is 0, so that a budget whose contributions are all 0 can still be printed.
+// |c·100·u| / total with one decimal; "-" when the total is 0, so that a budget whose contributions
+// are all 0 can still be printed.
 std::string PercentText(const InputView& input, const TFeedContext& context);
 
 // Whether the card of a Type A or Type B input is written: always with the nested evaluations in
@@ -61,13 +61,22 @@ struct TSummaryTexts {
     std::string ResultStatement;     // "P = (120.040 ± 0.048) Вт, k = 2.00, p = 0.9545"
 };
 
-// Memo7 … Memo95 and MemoStatement for the evaluation whose value is value. The confidence level is read with
+// Memo7 … Memo95, the result stated once as the statement. The confidence level is read with
 // ParseNumber (EConvertError when it is not a number).
-TFieldTexts SummaryFields(const TSummaryTexts& texts, double value);
+TFieldTexts SummaryFields(const TSummaryTexts& texts);
 
 // The place line of the page headers: the laboratory's name, or the template's placeholder while no
 // name is set, followed by the address when there is one.
 std::string PlaceLineText(const TLaboratoryDetails& laboratory, const std::string& placeholder);
 // The title block's lines of the details that are set (the laboratory with its address, report
-// number, customer, item, operator, approver), each with its label; empty when none is set.
+// number, customer, item, dates of measurement and of issue, environmental conditions, remarks,
+// operator, approver with a line to sign on), each with its label; empty when none is set.
 std::string LaboratoryDetailLines(const TLaboratoryDetails& laboratory);
+// The warnings that do not stop the result, one per line under a heading; empty when there are none.
+std::string WarningLines(const TWarnings& warnings);
+// "Звіт № 17/2026 · " before the page number of every page.
+std::string ReportNumberText(const std::string& number);
+// The title block's "report prepared by" line with the operator's name and a line to sign on.
+std::string PreparedByText(const std::string& operatorName);
+// Closes the last page: "— Кінець звіту —".
+std::string EndOfReportText();

@@ -6,6 +6,12 @@
 namespace {
 using TFieldGroups = std::vector<std::pair<std::vector<const char*>, const char*>>;
 
+template <size_t N>
+std::vector<const char*> Fields(const std::array<const char*, N>& names)
+{
+    return {names.begin(), names.end()};
+}
+
 std::vector<std::pair<std::string, std::string>> Flatten(const TFieldGroups& groups)
 {
     std::vector<std::pair<std::string, std::string>> flat;
@@ -38,20 +44,26 @@ std::optional<std::string> ReportVariableValue(const std::string& name)
 const std::vector<std::pair<std::string, std::string>>& RussianReportTexts()
 {
     static const std::vector<std::pair<std::string, std::string>> texts = Flatten({
+        {Fields(kHeaderTitleFields), "Отчет об оценке неопределенности"},
         {{"Memo4", "Memo28"}, "Отчет об оценке неопределенности измерения"},
+        {Fields(kPlaceLineFields), "Измерительная лаборатория"},
+        {Fields(kPageLineFields), "Страница: [Page#] из [TotalPages#]"},
+        {Fields(kSignatureFields), "Подпись оператора:"},
         {{"Memo12"}, "Отчет составил______________________________"},
         {{"Memo5"}, "Описание оценивания, описание метода:"},
         {{"Memo6"}, "Математическая модель измерения:"},
         {{"Memo8"}, "Описание математической модели измерения:"},
         {{"Memo381", "Memo192", "Memo194", "Memo124"}, "Описание источника (составляющей) неопределенности:"},
-        {{"Memo40", "Memo211", "Memo98", "Memo126"}, "Переменная"},
-        {{"Memo41", "Memo22", "Memo99", "Memo127"}, "Тип оценивания"},
-        {{"Memo42", "Memo231", "Memo100", "Memo128"}, "Распределение вероятности"},
-        {{"Memo43", "Memo24", "Memo101", "Memo129", "Memo681"}, "Приписанное значение"},
-        {{"Memo44", "Memo251", "Memo102", "Memo130"}, "Стандартная неопределенность"},
-        {{"Memo45", "Memo26", "Memo103", "Memo131", "Memo73"}, "Коэффициент чувствительности"},
-        {{"Memo46", "Memo271", "Memo104", "Memo132"}, "Вклад в неопределенность"},
-        {{"Memo47", "Memo301", "Memo105", "Memo134"}, "Вклад в процентах "},
+        {{"Memo40", "Memo211", "Memo98", "Memo126"}, "Переменная:"},
+        {{"Memo41", "Memo22", "Memo99", "Memo127"}, "Тип оценивания:"},
+        {{"Memo42", "Memo231", "Memo100", "Memo128"}, "Распределение вероятности:"},
+        {{"Memo681"}, "Приписанное значение"},
+        {{"Memo73"}, "Коэффициент чувствительности"},
+        {{"Memo43", "Memo24", "Memo101", "Memo129"}, "Приписанное значение:"},
+        {{"Memo44", "Memo251", "Memo102", "Memo130"}, "Стандартная неопределенность:"},
+        {{"Memo45", "Memo26", "Memo103", "Memo131"}, "Коэффициент чувствительности:"},
+        {{"Memo46", "Memo271", "Memo104", "Memo132"}, "Вклад в неопределенность:"},
+        {{"Memo47", "Memo301", "Memo105", "Memo134"}, "Вклад в процентах:"},
         {{"Memo87"}, "Результаты калибровки"},
         {{"Memo30", "Memo150"}, "№ наблюдения"},
         {{"Memo31", "Memo151"}, "Результат"},
@@ -70,7 +82,7 @@ const std::vector<std::pair<std::string, std::string>>& RussianReportTexts()
         {{"Memo83"}, "Результат: "},
         {{"Memo85"}, "Оцененное приписанное значение: "},
         {{"Memo521"},
-         "Диаграмма Парето вкладов источников(составляющих) неопределенности в суммарную "
+         "Диаграмма Парето вкладов источников (составляющих) неопределенности в суммарную "
          "неопределенность"},
     });
     return texts;
@@ -81,23 +93,23 @@ const std::vector<std::pair<std::string, std::string>>& EnglishReportTexts()
     static const std::vector<std::pair<std::string, std::string>> texts = Flatten({
         {{"Memo4"}, "Measurement uncertainty evaluation report"},
         {{"Memo12"}, "Report prepared by______________________________"},
-        {{"Memo28", "Memo183", "Memo94", "Memo198", "Memo53", "Memo600", "Memo20", "Memo700"}, "Uncertainty evaluation report"},
-        {std::vector<const char*>(kPlaceLineFields.begin(), kPlaceLineFields.end()), "Measurement laboratory"},
-        {{"Memo11", "Memo351", "Memo16", "Memo91", "Memo121", "Memo56", "Memo631", "Memo49", "Memo702"},
-         "Page [Page#] of [TotalPages#]"},
-        {{"Memo10", "Memo341", "Memo157", "Memo90", "Memo220", "Memo55", "Memo621", "Memo48", "Memo704"}, "Signature:"},
+        {Fields(kHeaderTitleFields), "Uncertainty evaluation report"},
+        {{"Memo28"}, "Uncertainty evaluation report"},
+        {Fields(kPlaceLineFields), "Measurement laboratory"},
+        {Fields(kPageLineFields), "Page [Page#] of [TotalPages#]"},
+        {Fields(kSignatureFields), "Signature:"},
         {{"Memo5"}, "Description of the evaluation and the method:"},
         {{"Memo6"}, "Measurement model:"},
         {{"Memo8"}, "Description of the measurement model:"},
         {{"Memo381", "Memo192", "Memo194", "Memo124"}, "Description of the uncertainty source (component):"},
         {{"Memo40", "Memo211", "Memo98", "Memo126"}, "Input quantity:"},
         {{"Memo41", "Memo22", "Memo99", "Memo127"}, "Type of evaluation:"},
-        {{"Memo42", "Memo231", "Memo100", "Memo128"}, "Probability distribution"},
+        {{"Memo42", "Memo231", "Memo100", "Memo128"}, "Probability distribution:"},
         {{"Memo43", "Memo24", "Memo101", "Memo129"}, "Estimate:"},
         {{"Memo44", "Memo251", "Memo102", "Memo130"}, "Standard uncertainty:"},
         {{"Memo45", "Memo26", "Memo103", "Memo131"}, "Sensitivity coefficient:"},
         {{"Memo46", "Memo271", "Memo104", "Memo132"}, "Uncertainty contribution:"},
-        {{"Memo47", "Memo301", "Memo105", "Memo134"}, "Contribution in per cent: "},
+        {{"Memo47", "Memo301", "Memo105", "Memo134"}, "Contribution in per cent:"},
         {{"Memo87"}, "Calibration results"},
         {{"Memo30", "Memo150"}, "Observation no."},
         {{"Memo31", "Memo151"}, "Result"},

@@ -2,16 +2,17 @@
 
 #include "montecarlo/monte_carlo_texts.h"
 #include "reports/engine/report.h"
+#include "reports/report_binding.h"
 #include "reports/report_preparation.h"
 #include "reports/template_object.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 #include "ui/montecarlo/monte_carlo_chart.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Drawn larger than the template's frame (600 x 400 at 96 dpi) and scaled into it: finer lines and room
+// Drawn larger than the template's frame (120 x 80 mm) and scaled into it: finer lines and room
 // for the legend.
 constexpr int PictureWidth = 900;
 constexpr int PictureHeight = 600;
@@ -19,9 +20,12 @@ constexpr int PictureHeight = 600;
 } // namespace
 
 bool AppendMonteCarloPage(TReport& report, const QString& folder, const std::string& outputName,
-                          const std::string& unit, const TMonteCarloResult& result)
+                          const std::string& unit, const TMonteCarloResult& result,
+                          const TLaboratoryDetails& laboratory)
 {
     return PrepareReportTemplate(report, folder, kMonteCarloTemplate, true, [&](TReport& r) {
+        TranslateReportTexts(r);
+        BindPageHeaders(r, laboratory);
         TemplateObject(r, &TReport::FindText, u"McTitle"_s).SetText(ToQt(MonteCarloTitle() + ": " + outputName));
         TReportPicture& picture = TemplateObject(r, &TReport::FindPicture, u"McPicture"_s);
         picture.Image = MonteCarloChartImage(result, PictureWidth, PictureHeight);
@@ -36,5 +40,22 @@ bool AppendMonteCarloPage(TReport& report, const QString& folder, const std::str
             for (size_t column = 0; column < rows[row].size(); ++column)
                 table.SetCell(static_cast<int>(row), static_cast<int>(column), ToQt(rows[row][column]));
         TemplateObject(r, &TReport::FindText, u"McValidation"_s).SetText(ToQt(ValidationAndWarnings(result)));
+    });
+}
+
+bool AppendMonteCarloNotRun(TReport& report, const QString& folder, const std::string& outputName,
+                            const std::string& reason, const TLaboratoryDetails& laboratory)
+{
+    return PrepareReportTemplate(report, folder, kMonteCarloTemplate, true, [&](TReport& r) {
+        TranslateReportTexts(r);
+        BindPageHeaders(r, laboratory);
+        TemplateObject(r, &TReport::FindText, u"McTitle"_s).SetText(ToQt(MonteCarloTitle() + ": " + outputName));
+        TemplateObject(r, &TReport::FindPicture, u"McPicture"_s).Image = QImage();
+        TemplateObject(r, &TReport::FindText, u"McLines"_s).SetText(QString());
+        TemplateObject(r, &TReport::FindCrossTab, u"McTable"_s).Clear();
+        TemplateObject(r, &TReport::FindText, u"McValidation"_s)
+            .SetText(Tr3("Метод Монте-Карло не застосовано: %1", "Метод Монте-Карло не применен: %1",
+                         "The Monte Carlo method was not applied: %1")
+                         .arg(ToQt(reason)));
     });
 }

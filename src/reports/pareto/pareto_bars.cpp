@@ -2,7 +2,7 @@
 
 #include "model/input_order.h"
 #include "text/number_format.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "text/convert_error.h"
 #include "text/number_format.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 QString FieldMessage(const QString& fieldName, const QString& message)
 {

@@ -6,7 +6,7 @@
 #include "text/number_format.h"
 #include "ui/common/field_message.h"
 #include "ui/common/grid_edit.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 #include "ui/common/window_placement.h"
 
 #include <QHBoxLayout>

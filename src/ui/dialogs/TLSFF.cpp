@@ -1,7 +1,7 @@
 #include "ui/dialogs/TLSFF.h"
 
 #include "text/number_format.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <QChartView>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/TNewDialog.h"
 
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 #include "ui/common/window_placement.h"
 
 #include <QFocusEvent>

@@ -2,8 +2,8 @@
 
 #include "text/number_format.h"
 #include "text/settings.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 #include "ui/common/window_placement.h"
 
 #include <QFrame>

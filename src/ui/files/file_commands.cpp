@@ -2,8 +2,8 @@
 
 #include "files/evaluation_file.h"
 #include "text/recent_files.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 #include "ui/files/TConfirmDlg.h"
 #include "ui/files/evaluation_file_dialog.h"
 #include "ui/files/open_work.h"

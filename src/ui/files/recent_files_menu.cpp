@@ -1,8 +1,8 @@
 #include "ui/files/recent_files_menu.h"
 
 #include "text/recent_files.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 
 #include <QFileInfo>
 

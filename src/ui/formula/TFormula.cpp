@@ -3,8 +3,8 @@
 #include "formula/typed_parser.h"
 #include "text/language.h"
 #include "ui/common/decimal_separator.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 #include "ui/formula/formula_picture.h"
 #include "ui/main/labeled_edit.h"
 

@@ -1,7 +1,7 @@
 #include "ui/formula/formula_tree.h"
 
 #include "formula/parser.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <algorithm>
 #include <functional>

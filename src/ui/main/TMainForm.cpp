@@ -10,11 +10,11 @@
 #include "reports/TPrintForm.h"
 #include "reports/pareto/TParetoForm.h"
 #include "ui/montecarlo/TMonteCarloForm.h"
-#include "reports/report_command.h"
+#include "ui/main/print_report.h"
 #include "text/language.h"
 #include "ui/common/decimal_separator.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 #include "ui/dialogs/TAboutBox.h"
 #include "ui/files/dropped_file.h"
 #include "ui/files/file_commands.h"
@@ -145,7 +145,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
         if (MonteCarloForm)
             MonteCarloForm->Recalculated(ShownEvaluation());
     });
-    connect(ShowReport, &QAction::triggered, this, [this] { NM5Click(*this, *PrintForm, ParetoChart()); });
+    connect(ShowReport, &QAction::triggered, this, [this] { NM5Click(*this, *PrintForm); });
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TMainForm::ListBox1Click);
     PageControl1->tabBar()->installEventFilter(this);

@@ -4,8 +4,9 @@
 #include "engine/result_statement.h"
 #include "engine/tree_warnings.h"
 #include "text/number_format.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "text/uncertainty_digits.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 #include "ui/main/labeled_edit.h"
 #include "ui/main/word_wrap_delegate.h"
 
@@ -216,18 +217,30 @@ void TBudgetTab::FitColumns()
 {
     const QFontMetrics titleMetrics(StringGrid3->horizontalHeader()->font());
     const QFontMetrics cellMetrics(StringGrid3->font());
+    // Each cell on one line where the room allows (a value and its unit together), else its widest word.
     std::vector<int> widths(BudgetColumns, 0);
+    std::vector<int> lines(BudgetColumns, 0);
     int total = 0;
+    int totalLines = 0;
     for (int column = 0; column < BudgetColumns; ++column) {
         if (const QTableWidgetItem* title = StringGrid3->horizontalHeaderItem(column))
             widths[column] = WidestWord(titleMetrics, title->text());
+        lines[column] = widths[column];
         for (int row = 0; row < StringGrid3->rowCount(); ++row)
-            if (const QTableWidgetItem* cell = StringGrid3->item(row, column))
+            if (const QTableWidgetItem* cell = StringGrid3->item(row, column)) {
                 widths[column] = std::max(widths[column], WidestWord(cellMetrics, cell->text()));
+                lines[column] = std::max(lines[column], cellMetrics.horizontalAdvance(cell->text()));
+            }
         widths[column] += 8;
+        lines[column] += 8;
         total += widths[column];
+        totalLines += lines[column];
     }
     const int room = StringGrid3->viewport()->width();
+    if (totalLines <= room) {
+        widths = lines;
+        total = totalLines;
+    }
     const double share = total < room ? double(room) / total : 1.0;
     const QSignalBlocker quiet(StringGrid3->horizontalHeader());
     for (int column = 0; column < BudgetColumns; ++column)
@@ -284,8 +297,8 @@ void TBudgetTab::ShowResults(const TOrmetaCalc& calc)
     ShowWarnings(calc);
     const QString unit = u" "_s + ToQt(calc.OutputUnit);
     LabeledEdit9->setText(ToQt(FormatNumber(calc.CoverageFactor)));
-    LabeledEdit10->setText(ToQt(FormatNumber(calc.CombinedUncertainty)) + unit);
-    LabeledEdit11->setText(ToQt(FormatNumber(calc.CoverageFactor * calc.CombinedUncertainty)) + unit);
+    LabeledEdit10->setText(ToQt(FormatUncertainty(calc.CombinedUncertainty)) + unit);
+    LabeledEdit11->setText(ToQt(FormatUncertainty(calc.CoverageFactor * calc.CombinedUncertainty)) + unit);
     LabeledEdit17->setText(ToQt(RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value)));
     LabeledEdit18->setText(ToQt(RelativeUncertaintyText(calc.CoverageFactor * calc.CombinedUncertainty, calc.Value)));
     ResultStatementEdit->setText(ToQt(ResultStatement(calc)));

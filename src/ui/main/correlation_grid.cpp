@@ -1,9 +1,10 @@
 #include "ui/main/correlation_grid.h"
 
+#include "model/correlation_fit.h"
 #include "model/input_order.h"
 #include "text/editing_number.h"
 #include "text/number_format.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -75,11 +76,9 @@ void FillCorrelationGrid(QTableWidget& grid, const TOrmetaCalc& calc)
 
 QString CorrelationCoefficientText(const TOrmetaCalc& calc, int i, int j)
 {
-    // A coefficient the matrix lacks (an evaluation kept without coefficients, a damaged file) is 0.
-    const TMatDouble& r = calc.Correlation;
-    const auto row = static_cast<size_t>(i);
-    const auto column = static_cast<size_t>(j);
-    const double value = row < r.size() && column < r[row].size() ? r[row][column] : 0.0;
+    // A coefficient the matrix lacks (an evaluation kept without coefficients, a damaged file) is 0,
+    // but an input's with itself, which is 1.
+    const double value = CorrelationCoefficient(calc.Correlation, static_cast<size_t>(i), static_cast<size_t>(j));
     // Most cells of a large matrix are 0: one text serves them all ("0" has no decimal separator to
     // follow the region), but -0 keeps its sign.
     static const QString zero = ToQt(FormatForEditing(0.0));

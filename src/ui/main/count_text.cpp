@@ -2,7 +2,7 @@
 
 #include "text/convert_error.h"
 #include "ui/common/field_message.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 std::optional<int> IntegerOf(const QString& text)
 {

@@ -2,7 +2,7 @@
 
 #include "ui/common/click_cancel.h"
 #include "ui/common/field_message.h"
-#include "ui/common/message_box.h"
+#include "qt/message_box.h"
 
 #include <QFocusEvent>
 #include <QLabel>

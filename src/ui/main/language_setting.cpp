@@ -1,8 +1,8 @@
 #include "ui/main/language_setting.h"
 
 #include "text/settings.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 
 #include <QCoreApplication>
 #include <QDir>

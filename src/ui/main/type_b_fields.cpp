@@ -1,7 +1,7 @@
 #include "ui/main/type_b_fields.h"
 
 #include "model/records.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 using namespace Qt::StringLiterals;
 

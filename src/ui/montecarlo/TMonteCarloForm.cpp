@@ -6,8 +6,8 @@
 #include "text/number_format.h"
 #include "text/whole_number.h"
 #include "ui/common/decimal_separator.h"
-#include "ui/common/message_box.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/text_convert.h"
 #include "ui/montecarlo/monte_carlo_chart.h"
 
 #include <QChart>

@@ -1,7 +1,7 @@
-#include "ui/common/program_folder.h"
+#include "qt/program_folder.h"
 
 #include "app/program_files.h"
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <QCoreApplication>
 

@@ -1,19 +1,15 @@
-#include "reports/report_cli/report_command_line.h"
+#include "app/report_command.h"
 
 #include "app/calc_command.h"
 #include "app/command_options.h"
 #include "app/warnings_output.h"
-#include "engine/budget_table.h"
 #include "reports/engine/report_export.h"
-#include "reports/montecarlo/monte_carlo_page.h"
-#include "reports/pareto/TParetoForm.h"
-#include "reports/report_preparation.h"
-#include "reports/report_sources.h"
+#include "reports/tree_report.h"
 #include "text/language.h"
 #include "text/number_format.h"
-#include "ui/common/message_box.h"
-#include "ui/common/program_folder.h"
-#include "ui/common/text_convert.h"
+#include "qt/message_box.h"
+#include "qt/program_folder.h"
+#include "qt/text_convert.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -36,49 +32,6 @@ public:
     MessagesToStream& operator=(const MessagesToStream&) = delete;
 };
 
-QImage ParetoImage(const TOrmetaCalc& calc)
-{
-    TParetoForm pareto;
-    pareto.FillParetoChart(calc, TotalContribution(calc));
-    return pareto.ChartImage();
-}
-
-// The direct children, each calculated again as the window does when it switches to one; a failure is
-// reported and that evaluation is printed with the results its record holds.
-bool AppendNestedReports(TReport& report, TOrmetaCalc& calc, const QString& folder, const TCalcOptions& calculation,
-                         std::ostream& err)
-{
-    for (size_t i = 0; i < calc.Nested.size(); ++i) {
-        TOrmetaCalc& nested = *calc.Nested[i];
-        try {
-            CalculateLoadedEvaluation(nested, calculation.Level, calculation.Method, calculation.DecimalSeparator);
-        }
-        catch (const std::exception& failure) {
-            err << nested.OutputName << ": " << CalculationFailureText(failure) << '\n';
-        }
-        if (!AppendNestedReport(report, folder, ReportSourcesOf(nested, true, QImage()), i) || !report.Errors().isEmpty())
-            return false;
-    }
-    return true;
-}
-
-// The Monte Carlo page: the adaptive procedure with the default seed, as the window's default run.
-bool AppendMonteCarloReport(TReport& report, const TOrmetaCalc& calc, const QString& folder,
-                            const TCalcOptions& calculation, std::ostream& err)
-{
-    TMonteCarloOptions options;
-    options.DecimalSeparator = calculation.DecimalSeparator;
-    TMonteCarloResult result;
-    try {
-        result = RunMonteCarlo(calc, GumResultOf(calc), options);
-    }
-    catch (const std::exception& failure) {
-        err << CalculationFailureText(failure) << '\n';
-        return false;
-    }
-    return AppendMonteCarloPage(report, folder, calc.OutputName, calc.OutputUnit, result) && report.Errors().isEmpty();
-}
-
 } // namespace
 
 int PrepareCommandReport(const TReportOptions& options, const QString& templateFolder, TReport& report,
@@ -93,14 +46,16 @@ int PrepareCommandReport(const TReportOptions& options, const QString& templateF
         return status;
 
     const MessagesToStream messages(err);
-    const TReportParts parts{options.Sources, options.Nested, options.Pareto};
-    const TReportSources sources = ReportSourcesOf(*calc, !parts.Nested, parts.Pareto ? ParetoImage(*calc) : QImage());
-    // The reasons have been written: a template missing or damaged, the engine's errors.
-    if (!PrepareEvaluationReport(report, templateFolder, sources, parts) || !report.Errors().isEmpty())
-        return ExitNotCalculable;
-    if (options.MonteCarlo && !AppendMonteCarloReport(report, *calc, templateFolder, calculation, err))
-        return ExitNotCalculable;
-    if (parts.Nested && !AppendNestedReports(report, *calc, templateFolder, calculation, err))
+    TReportRequest request;
+    request.Parts = {options.Sources, options.Nested, options.Pareto};
+    request.Laboratory = ReadLaboratoryDetails();
+    for (const auto& [member, value] : options.Details)
+        request.Laboratory.*member = value;
+    request.Paper = options.Paper.value_or(ReadReportPaper());
+    request.MonteCarloPage = options.MonteCarlo;
+    request.DecimalSeparator = calculation.DecimalSeparator;
+    // The reasons have been written: a template missing or damaged, a calculation failed, the engine's errors.
+    if (!PrepareTreeReport(report, templateFolder, *calc, request))
         return ExitNotCalculable;
     return ExitSuccess;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// `ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru] [--no-sources] [--nested] [--no-pareto] [--mc]`:
+// `ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto] [--mc]
+//  [--paper A4|Letter] [--report-id ID] [--customer TEXT] [--item TEXT] [--measured DATE] [--issued DATE]
+//  [--conditions TEXT] [--remarks TEXT]`:
 // the report of the evaluation in FILE, calculated as `ormeta calc` calculates it, written as PDF or
-// RTF without any window. Exit status: 0 written, 1 the evaluation cannot be calculated or the report
+// RTF without any window, by the same path as the window's report. Exit status: 0 written, 1 the evaluation cannot be calculated or the report
 // cannot be made (template missing or damaged) or written, 2 wrong arguments, 3 FILE unreadable.
 #include "app/command_options.h"
 

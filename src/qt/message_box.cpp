@@ -1,6 +1,6 @@
-#include "ui/common/message_box.h"
+#include "qt/message_box.h"
 
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ui/common/text_convert.h"
+#include "qt/text_convert.h"
 
 #include "text/language.h"
 
