@@ -34,10 +34,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,7 +122,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     FileCommands = new TFileCommands(*this, {New, Open, Save, SaveAs}, this);
     CreateMenus();
     AddMainToolBar(*this);
-    setAcceptDrops(true);
+    new TDroppedFileOpener(*this, [this](const QString& file) { FileCommands->OpenEvaluationFile(file); });
     WatchModelEdits(*TabSheet1, *TabSheet3, *this);
     InputCommands = new TInputCommands(*this, *TabSheet2, this);
     ConnectInputCommands();
@@ -362,23 +359,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     }
     // The click has moved the focus already, and the field's exit check has told why.
     return watched == ListBox1->viewport();
-}
-
-void TMainForm::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!DroppedEvaluationFile(*event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TMainForm::dropEvent(QDropEvent* event)
-{
-    const QString file = DroppedEvaluationFile(*event->mimeData());
-    if (file.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // Opened after the drop has finished, so the source application is not kept waiting by the
-    // save question or a message.
-    QMetaObject::invokeMethod(this, [this, file] { FileCommands->OpenEvaluationFile(file); }, Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

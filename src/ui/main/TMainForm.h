@@ -162,9 +162,6 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void closeEvent(QCloseEvent* event) override;
     // A level of confidence that its field refuses keeps the budget tab in front and the evaluation shown.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // An evaluation file dragged onto the window is opened as Open opens it, save question first.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
   private:
     void UpdateTitle();
