@@ -19,6 +19,12 @@ QuestionHandler& InstalledQuestionHandler()
     return handler;
 }
 
+ChoiceHandler& InstalledChoiceHandler()
+{
+    static ChoiceHandler handler;
+    return handler;
+}
+
 void Show(QWidget* parent, const QString& text, TMessageKind kind)
 {
     if (InstalledHandler()) {
@@ -66,4 +72,23 @@ bool AskYesNo(QWidget* parent, const QString& text)
 void SetQuestionHandler(QuestionHandler handler)
 {
     InstalledQuestionHandler() = std::move(handler);
+}
+
+TChoice AskYesNoCancel(QWidget* parent, const QString& text)
+{
+    if (InstalledChoiceHandler())
+        return InstalledChoiceHandler()(parent, text);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(Tr3("Так", "Да", "Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(Tr3("Ні", "Нет", "No"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(Tr3("Скасувати", "Отмена", "Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == yes ? TChoice::Yes : box.clickedButton() == no ? TChoice::No : TChoice::Cancel;
+}
+
+void SetChoiceHandler(ChoiceHandler handler)
+{
+    InstalledChoiceHandler() = std::move(handler);
 }

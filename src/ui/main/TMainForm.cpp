@@ -461,6 +461,11 @@ void TMainForm::ListBox1Click()
     const int selected = ListBox1->currentRow();
     if (selected < 0)
         return;
+    if (selected != CurrentEvaluation && !TabSheet2->LeaveEditedInput()) {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(CurrentEvaluation);
+        return;
+    }
     TabSheet3->ClearResults();
     TOrmetaCalc& leaving = ShownEvaluation();
     StoreModel(leaving);
