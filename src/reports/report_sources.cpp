@@ -9,11 +9,9 @@
 #include "ui/common/text_convert.h"
 #include "ui/main/correlation_grid.h"
 
-#include <QTableWidget>
-
 using namespace Qt::StringLiterals;
 
-TCorrelationPage CorrelationPageOf(const QTableWidget& grid)
+TCorrelationPage CorrelationPageOf(const TCorrelationGrid& grid)
 {
     TCorrelationSource source;
     source.Count = grid.columnCount();

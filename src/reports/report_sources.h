@@ -3,11 +3,11 @@
 // made without the main window (the command line) as well as from it.
 #include "reports/report_binding.h"
 
-class QTableWidget;
+class TCorrelationGrid;
 
 // The correlation page of the grid the correlation tab shows, or of the evaluation's own matrix, whose
 // missing coefficients are 0: both print the same for the same coefficients.
-TCorrelationPage CorrelationPageOf(const QTableWidget& grid);
+TCorrelationPage CorrelationPageOf(const TCorrelationGrid& grid);
 TCorrelationPage CorrelationPageOf(const TOrmetaCalc& calc);
 // The calibration data of an input: one row per standard, its reference value, then its readings.
 TTextGrid CalibrationTexts(const TOrmetaTypeG& input);

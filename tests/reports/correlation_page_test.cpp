@@ -82,7 +82,7 @@ TEST(CorrelationPage, SmallGridsWholeLargeOnesOnlyTheCorrelatedInputs)
             EXPECT_EQ(page.Grid[1][0], c.Printed[0]);
         }
         // The window's grid of the same matrix prints the same page.
-        QTableWidget grid;
+        TCorrelationGrid grid(nullptr);
         FillCorrelationGrid(grid, *calc);
         EXPECT_EQ(CorrelationPageOf(grid), page);
     }

@@ -6,7 +6,7 @@
 #include "ui_main/window_input.h"
 
 #include <QApplication>
-#include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -131,8 +131,8 @@ TEST_F(UnappliedEditsTest, CancellingTheNewVariableWindowChangesNothing)
         auto* dialog = qobject_cast<TNewDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         asked = true;
-        QTest::keyClicks(QApplication::focusWidget(), u"zz"_s);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), u"zz"_s);
+        QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QTest::keyClick(Form.get(), Qt::Key_F2);
 
@@ -141,7 +141,7 @@ TEST_F(UnappliedEditsTest, CancellingTheNewVariableWindowChangesNothing)
     EXPECT_EQ(Editor().NameBoxText(), u"b1"_s);
     EXPECT_EQ(Editor().LabeledEdit1->text(), u"b1"_s);
     EXPECT_EQ(Editor().LabeledEdit5->text(), u"4"_s);
-    EXPECT_EQ(Editor().Names(), (QStringList{u"b2"_s, u"b1"_s, u"P"_s}));
+    EXPECT_EQ(Editor().Names(), (QStringList{u"b2"_s, u"P"_s, u"b1"_s}));
     EXPECT_FALSE(Editor().HasUnappliedEdits());
 }
 

@@ -151,7 +151,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     ResetToNewEvaluation();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The tabs go while the evaluations they show still exist: a field losing the focus as it is
+    // destroyed runs its handlers.
+    delete centralWidget();
+}
 
 void TMainForm::CreateActions()
 {

@@ -24,6 +24,7 @@ class QTableWidget;
 class TAboutBox;
 class TFileCommands;
 class TBudgetTab;
+class TCorrelationGrid;
 class TCorrelationTab;
 class TFormula;
 class TInputCommands;
@@ -43,7 +44,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
 
     // The evaluation shown in the tabs.
     TOrmetaCalc& ShownEvaluation() override { return *Evaluations[CurrentEvaluation]; }
-    QTableWidget& CorrelationGrid() override { return *StringGrid2; }
+    TCorrelationGrid& CorrelationGrid() override { return *StringGrid2; }
     bool IsTabShown(const QWidget& tab) const override;
     QString WorkFileName() const override { return CurrentFileName; }
     // Both also set the title: the file's name, the modified mark, the program's name.
@@ -116,7 +117,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     TCorrelationTab* CorrelationControls;
     TInputCommands* InputCommands;
     TBudgetTab* TabSheet3;
-    QTableWidget* StringGrid2;
+    TCorrelationGrid* StringGrid2;
     QLabel* Label16;
     QProgressBar* ProgressBar1;
 

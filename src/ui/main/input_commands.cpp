@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 
 namespace {

@@ -110,6 +110,9 @@ TInputEditor::TInputEditor(TEvaluationHost& host, QWidget* dialogParent, QWidget
     layout->addLayout(kinds, 1);
 
     connect(ComboBox2, &QComboBox::textActivated, this, [this](const QString& name) {
+        // The box also "activates" the name it already shows when it loses the focus.
+        if (Edited && name == EditedName)
+            return;
         if (!LeaveEditedInput())
             return;
         // The blank item is an input without a name (from an older file): that input, not the first.
