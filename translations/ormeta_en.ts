@@ -779,6 +779,10 @@
 <context>
     <name>TNewDialog</name>
     <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Введіть позначення змінної</source>
         <translation>Enter the symbol of the variable</translation>
     </message>

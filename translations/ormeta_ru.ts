@@ -423,6 +423,10 @@
 <context>
     <name>TNewDialog</name>
     <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
         <source>Введіть позначення змінної</source>
         <translation>Введите обозначение переменной</translation>
     </message>

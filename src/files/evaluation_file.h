@@ -45,4 +45,5 @@ inline constexpr uintmax_t MaxEvaluationFileSize = uintmax_t{256} << 20;
 std::unique_ptr<TOrmetaCalc> LoadEvaluationFromFile(const std::string& path);
 // Writes calc in the format the extension of path names, replacing the file at path (ReplaceFile: a temporary file renamed over it, permissions and symbolic
 // links kept, read-only files refused); any failure leaves an existing file untouched and raises EFileWrite.
+// A tree whose file would exceed MaxEvaluationFileSize is refused before the disk is touched.
 void SaveEvaluationToFile(const TOrmetaCalc& calc, const std::string& path);

@@ -64,6 +64,18 @@ void SaveEvaluationToFile(const TOrmetaCalc& calc, const std::string& path)
     // Everything is converted and laid out in memory first, so a text that Windows-1251 cannot hold
     // stops the save before the disk is touched.
     const std::string bytes = FileFormatOf(path).Write(calc);
+    // The reader refuses a file above this size: such a file would be saved work that cannot be opened.
+    const auto size = static_cast<uintmax_t>(bytes.size());
+    if (size > MaxEvaluationFileSize)
+        throw EFileWrite(Msg("Файл «" + path + "» не збережено: він мав би " + std::to_string(size >> 20) +
+                                 " МБ, а файл оцінювання не може бути більшим за " +
+                                 std::to_string(MaxEvaluationFileSize >> 20) + " МБ",
+                             "Файл «" + path + "» не сохранён: он был бы " + std::to_string(size >> 20) +
+                                 " МБ, а файл оценивания не может быть больше " +
+                                 std::to_string(MaxEvaluationFileSize >> 20) + " МБ",
+                             "The file «" + path + "» was not saved: it would be " + std::to_string(size >> 20) +
+                                 " MB, and an evaluation file cannot be larger than " +
+                                 std::to_string(MaxEvaluationFileSize >> 20) + " MB"));
     try {
         ReplaceFile(path, bytes);
     }

@@ -307,7 +307,7 @@ TMonteCarloResult RunMonteCarlo(const TOrmetaCalc& calc, const std::optional<TGu
                                             FailedTrialsText(result.FailedTrials, result.Trials)));
     }
     if (options.CountWithin)
-        result.TrialsWithin = std::count_if(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(kept), [&](double v) {
+        result.TrialsWithin = std::count_if(y, y + kept, [&](double v) {
             return v >= options.CountWithin->Low && v <= options.CountWithin->High;
         });
     shared.Phase = TMonteCarloPhase::Summarising;

@@ -19,6 +19,12 @@ QuestionHandler& InstalledQuestionHandler()
     return handler;
 }
 
+ChoiceHandler& InstalledChoiceHandler()
+{
+    static ChoiceHandler handler;
+    return handler;
+}
+
 void Show(QWidget* parent, const QString& text, TMessageKind kind)
 {
     if (InstalledHandler()) {
@@ -26,6 +32,20 @@ void Show(QWidget* parent, const QString& text, TMessageKind kind)
         return;
     }
     MakeMessageBox(parent, text, kind)->exec();
+}
+// "Так" and "Ні", "Ні" the default and Esc; with cancel, also "Скасувати", which Esc answers, and
+// "Так" the default.
+TChoice AskInBox(QWidget* parent, const QString& text, bool withCancel)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(Tr3("Так", "Да", "Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(Tr3("Ні", "Нет", "No"), QMessageBox::NoRole);
+    QPushButton* cancel =
+        withCancel ? box.addButton(Tr3("Скасувати", "Отмена", "Cancel"), QMessageBox::RejectRole) : nullptr;
+    box.setDefaultButton(withCancel ? yes : no);
+    box.setEscapeButton(withCancel ? cancel : no);
+    box.exec();
+    return box.clickedButton() == yes ? TChoice::Yes : box.clickedButton() == no ? TChoice::No : TChoice::Cancel;
 }
 } // namespace
 
@@ -54,16 +74,22 @@ bool AskYesNo(QWidget* parent, const QString& text)
 {
     if (InstalledQuestionHandler())
         return InstalledQuestionHandler()(parent, text);
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(Tr3("Так", "Да", "Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(Tr3("Ні", "Нет", "No"), QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return AskInBox(parent, text, false) == TChoice::Yes;
 }
 
 void SetQuestionHandler(QuestionHandler handler)
 {
     InstalledQuestionHandler() = std::move(handler);
+}
+
+TChoice AskYesNoCancel(QWidget* parent, const QString& text)
+{
+    if (InstalledChoiceHandler())
+        return InstalledChoiceHandler()(parent, text);
+    return AskInBox(parent, text, true);
+}
+
+void SetChoiceHandler(ChoiceHandler handler)
+{
+    InstalledChoiceHandler() = std::move(handler);
 }

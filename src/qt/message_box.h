@@ -29,3 +29,13 @@ using QuestionHandler = std::function<bool(QWidget* parent, const QString& text)
 bool AskYesNo(QWidget* parent, const QString& text);
 // Installs a replacement that answers (tests); an empty handler restores the real box.
 void SetQuestionHandler(QuestionHandler handler);
+
+// The answers of a question that may also go back.
+enum class TChoice { Yes, No, Cancel };
+using ChoiceHandler = std::function<TChoice(QWidget* parent, const QString& text)>;
+
+// Asks in a modal box with "Так", "Ні" and "Скасувати" ("Так" the default); Esc and the title-bar
+// button answer Cancel.
+TChoice AskYesNoCancel(QWidget* parent, const QString& text);
+// Installs a replacement that answers (tests); an empty handler restores the real box.
+void SetChoiceHandler(ChoiceHandler handler);

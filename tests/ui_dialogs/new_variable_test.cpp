@@ -47,7 +47,25 @@ TEST_F(NewVariableDialog, GivesTheSymbolAndStartsEmptyNextTime)
     EXPECT_EQ(Messages, QStringList({refusal, refusal}));
 }
 
-TEST_F(NewVariableDialog, EmptyFieldKeepsTheFocusAndEscDoesNotClose)
+TEST_F(NewVariableDialog, CancelEscAndTheTitleBarButtonGiveNoSymbol)
+{
+    const std::pair<const char*, std::function<void(TNewDialog&)>> ways[] = {
+        {"Cancel", [this](TNewDialog&) { QTest::mouseClick(Child<QPushButton>(Dialog, "CancelBtn"), Qt::LeftButton); }},
+        {"Esc", [this](TNewDialog&) { QTest::keyClick(Edit1(), Qt::Key_Escape); }},
+        {"title-bar button", [](TNewDialog& d) { d.close(); }},
+    };
+    for (const auto& [what, cancel] : ways) {
+        SCOPED_TRACE(what);
+        WhenModal([this, &cancel] {
+            QTest::keyClicks(Edit1(), QStringLiteral("zz"));
+            cancel(Dialog);
+        });
+        EXPECT_EQ(Dialog.Ask(), QString());
+        EXPECT_TRUE(Edit1()->text().isEmpty());
+    }
+}
+
+TEST_F(NewVariableDialog, EmptyFieldKeepsTheFocus)
 {
     Dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
@@ -55,9 +73,6 @@ TEST_F(NewVariableDialog, EmptyFieldKeepsTheFocusAndEscDoesNotClose)
     QTest::keyClick(Edit1(), Qt::Key_Tab);
     QTest::qWait(1);
     EXPECT_TRUE(Edit1()->hasFocus());
-
-    QTest::keyClick(&Dialog, Qt::Key_Escape);
-    EXPECT_TRUE(Dialog.isVisible());
 
     // With a symbol typed the focus may move on to the button.
     QTest::keyClicks(Edit1(), QStringLiteral("x"));

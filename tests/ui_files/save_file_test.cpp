@@ -1,9 +1,12 @@
 // What Save writes: the tree as the core writes it, the shown evaluation brought up to date from the
 // window, a new evaluation; and a save that cannot be done leaving the previous file as it was.
 #include "file_fixture.h"
+#include "ui_main/window_input.h"
 
 #include "model/constructors.h"
 #include "ui/main/model_tab.h"
+
+#include "ui/main/correlation_grid.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -56,7 +59,7 @@ TEST_F(SaveFileTest, TheShownEvaluationIsTakenFromTheWindow)
     Form->ListBox1->setCurrentRow(1); // P
     Form->TabSheet1->Memo1->setPlainText(u"новий опис\nP"_s);
     Form->TabSheet1->Edit4->setText(u"x*3"_s);
-    Form->StringGrid2->setItem(0, 0, new QTableWidgetItem(u"1"_s));
+    Form->StringGrid2->SetCellText(0, 0, u"1"_s);
     Form->CurrentFileName = PathOf(u"p.orm"_s);
 
     ASSERT_TRUE(Commands().N8Click());
@@ -65,8 +68,31 @@ TEST_F(SaveFileTest, TheShownEvaluationIsTakenFromTheWindow)
     const TOrmetaCalc& p = GetNested(*read, 0);
     EXPECT_EQ(p.Description, "новий опис\nP");
     EXPECT_EQ(p.ModelFormula, "x*3");
-    EXPECT_EQ(p.Correlation, (TMatDouble{{1.0}}));
+    EXPECT_EQ(p.Correlation, TMatDouble{}) << "a lone input's diagonal is no coefficient";
     EXPECT_EQ(read->ModelFormula, "a*t+b+P") << "the main evaluation as it was left";
+}
+
+TEST_F(SaveFileTest, WithoutCoefficientsNoMatrixIsWritten)
+{
+    auto tree = CreateCalc("", "Y", "V");
+    tree->ModelFormula = "x0";
+    for (int k = 0; k < 300; ++k)
+        AddTypeB(*tree, *UniformInput("x" + std::to_string(k), k, 1));
+    Form->LoadEvaluationTree(std::move(tree));
+    ASSERT_EQ(Form->StringGrid2->CellText(7, 7), u"1"_s);
+    Form->CurrentFileName = PathOf(u"wide.orm"_s);
+    ShowActive(*Form);
+
+    QTest::keyClick(Form.get(), Qt::Key_S, Qt::ControlModifier);
+
+    ASSERT_EQ(Messages, QStringList{Saved});
+    const auto read = ReadBack(PathOf(u"wide.orm"_s));
+    EXPECT_TRUE(read->Correlation.empty());
+    EXPECT_LT(QFileInfo(PathOf(u"wide.orm"_s)).size(), 300 * 300 * 8) << "the 300 x 300 matrix is not in the file";
+    // Opened again, the grid reads as it did.
+    ASSERT_TRUE(Commands().OpenEvaluationFile(PathOf(u"wide.orm"_s)));
+    EXPECT_EQ(Form->StringGrid2->CellText(7, 7), u"1"_s);
+    EXPECT_EQ(Form->StringGrid2->CellText(7, 8), u"0"_s);
 }
 
 TEST_F(SaveFileTest, NewThenSaveWritesAnEmptyMainEvaluationNamedInTheLanguage)
@@ -118,7 +144,7 @@ TEST_F(SaveFileTest, AFailedSaveLeavesThePreviousFileAndSaysWhy)
         SCOPED_TRACE(c.What);
         Form->LoadEvaluationTree(SmallModel());
         Form->TabSheet1->Memo1->setPlainText(c.Description);
-        Form->StringGrid2->setItem(0, 1, new QTableWidgetItem(c.Coefficient));
+        Form->StringGrid2->SetCellText(0, 1, c.Coefficient);
         Form->CurrentFileName = c.Target;
         Form->MarkModified();
         Messages.clear();

@@ -1,6 +1,7 @@
 // The save question: the window itself, its three answers before closing, New and Open, and the
 // tracking of changes that decides whether New and Open ask.
 #include "file_fixture.h"
+#include "ui_main/window_input.h"
 
 #include "ui/formula/TFormula.h"
 #include "ui/main/budget_tab.h"
@@ -12,7 +13,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -77,13 +80,15 @@ TEST_F(SaveQuestionTest, TheWindowAnswersByButtonKeyAndTitleBar)
         TSaveAnswer Expected;
     };
     const Case cases[] = {
-        {"Так clicked", [](TConfirmDlg& d) { d.YesBtn->click(); }, TSaveAnswer::Yes},
-        {"Повернутися clicked", [](TConfirmDlg& d) { d.ReturnBtn->click(); }, TSaveAnswer::Return},
-        {"Ні clicked", [](TConfirmDlg& d) { d.NoBtn->click(); }, TSaveAnswer::No},
+        {"Так clicked", [](TConfirmDlg& d) { QTest::mouseClick(d.YesBtn, Qt::LeftButton); }, TSaveAnswer::Yes},
+        {"Повернутися clicked", [](TConfirmDlg& d) { QTest::mouseClick(d.ReturnBtn, Qt::LeftButton); },
+         TSaveAnswer::Return},
+        {"Ні clicked", [](TConfirmDlg& d) { QTest::mouseClick(d.NoBtn, Qt::LeftButton); }, TSaveAnswer::No},
         {"Enter", [](TConfirmDlg& d) { QTest::keyClick(&d, Qt::Key_Return); }, TSaveAnswer::Yes},
         {"Enter on Ні", [](TConfirmDlg& d) { QTest::keyClick(d.NoBtn, Qt::Key_Return); }, TSaveAnswer::No},
-        {"Esc", [](TConfirmDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, TSaveAnswer::No},
-        {"Esc on Повернутися", [](TConfirmDlg& d) { QTest::keyClick(d.ReturnBtn, Qt::Key_Escape); }, TSaveAnswer::No},
+        // Dismissing the question goes back, as in every desktop program: it never throws work away.
+        {"Esc", [](TConfirmDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, TSaveAnswer::Return},
+        {"Esc on Ні", [](TConfirmDlg& d) { QTest::keyClick(d.NoBtn, Qt::Key_Escape); }, TSaveAnswer::Return},
         {"title-bar button", [](TConfirmDlg& d) { d.close(); }, TSaveAnswer::Return},
     };
     for (const Case& c : cases) {
@@ -178,16 +183,36 @@ TEST_F(SaveQuestionTest, YesWithoutASaveKeepsTheWorkAndTheWindow)
     }
 }
 
-TEST_F(SaveQuestionTest, NewAndOpenAskOnlyAfterChangesClosingAlways)
+TEST_F(SaveQuestionTest, NewOpenAndClosingAskOnlyAfterChanges)
 {
     SaveEvaluationToFile(*CreateCalc("", "B", ""), QFile::encodeName(PathOf(u"b.orm"_s)).toStdString());
     EXPECT_TRUE(Run(TCommand::New));
     EXPECT_TRUE(Run(TCommand::Open));
     EXPECT_TRUE(QuestionCaptions.isEmpty());
+    EXPECT_TRUE(Run(TCommand::Close)) << "nothing to save right after Open";
+    EXPECT_TRUE(QuestionCaptions.isEmpty());
+}
 
-    Answers = {TSaveAnswer::Return};
-    EXPECT_FALSE(Run(TCommand::Close));
-    EXPECT_EQ(QuestionCaptions, QStringList{u"Вихід"_s});
+TEST_F(SaveQuestionTest, EscapeOnTheRealQuestionKeepsTheWindowAndTheWork)
+{
+    PrepareUnsavedWork();
+    SetConfirmRunner({});
+    ShowActive(*Form);
+    bool asked = false;
+    QTimer::singleShot(0, Form.get(), [&asked] {
+        auto* question = qobject_cast<TConfirmDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(question, nullptr);
+        asked = true;
+        QTest::keyClick(question, Qt::Key_Escape);
+    });
+    Form->close(); // the title-bar button
+
+
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->TabSheet1->Memo1->toPlainText(), u"нова робота"_s);
+    EXPECT_TRUE(Form->Modified);
+    EXPECT_EQ(SavedDescription(), "збережено");
 }
 
 TEST_F(SaveQuestionTest, ChangesAreTheUsersEditsNotTheWindowsOwnFilling)

@@ -4,6 +4,8 @@
 
 #include "text/recent_files.h"
 #include "ui/files/recent_files_menu.h"
+#include "ui/main/input_editor.h"
+#include "ui/main/labeled_edit.h"
 #include "ui/main/model_tab.h"
 
 #include <QDropEvent>
@@ -41,16 +43,19 @@ class WindowFilesTest : public FileFixture {
         return items;
     }
 
-    bool Drop(const QList<QUrl>& urls)
+    // The drag enters the widget under the mouse (the window itself unless told) and is dropped there.
+    bool Drop(const QList<QUrl>& urls, QWidget* target = nullptr)
     {
+        if (!target)
+            target = Form.get();
         QMimeData data;
         data.setUrls(urls);
         QDragEnterEvent enter({10, 10}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form.get(), &enter);
+        QApplication::sendEvent(target, &enter);
         if (!enter.isAccepted())
             return false;
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form.get(), &drop);
+        QApplication::sendEvent(target, &drop);
         QApplication::processEvents();
         return true;
     }
@@ -146,4 +151,24 @@ TEST_F(WindowFilesTest, DroppedEvaluationFileIsOpenedAfterTheSaveQuestion)
     EXPECT_EQ(QuestionCaptions, QStringList{u"Відкрити"_s});
     EXPECT_EQ(ListEntries(), QStringList{u"D"_s});
     EXPECT_EQ(Form->CurrentFileName, path);
+}
+
+TEST_F(WindowFilesTest, EvaluationFileDroppedOnATextFieldIsOpenedNotTyped)
+{
+    const QString path = SavedModel(u"dropped.orm"_s, "D");
+    const std::pair<const char*, QWidget*> targets[] = {
+        {"description", Form->TabSheet1->Memo1->viewport()},
+        {"unit field", Form->TabSheet1->LabeledEdit13},
+        {"input name field", Form->TabSheet2->LabeledEdit1},
+    };
+    for (const auto& [what, target] : targets) {
+        SCOPED_TRACE(what);
+        Commands().N7Click();
+        ASSERT_TRUE(Drop({QUrl::fromLocalFile(path)}, target));
+        EXPECT_EQ(ListEntries(), QStringList{u"D"_s});
+        EXPECT_FALSE(Form->IsModified());
+        EXPECT_FALSE(Form->TabSheet1->Memo1->toPlainText().contains(u"file:"_s));
+        EXPECT_FALSE(Form->TabSheet1->LabeledEdit13->text().contains(u"file:"_s));
+        EXPECT_TRUE(QuestionCaptions.isEmpty());
+    }
 }

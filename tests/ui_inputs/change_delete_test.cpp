@@ -129,7 +129,7 @@ TEST_F(ChangeTest, RussianChangeTexts)
     Editor().LabeledEdit14->setText(u"x"_s);
     Apply();
     EXPECT_EQ(Messages, (QStringList{u"Количестко наблюдейний указано не верно. Изменения не сделаны. Изменения не сделаны."_s,
-                                     u"Степень свободы считается равной бесконечности"_s, u"Изменения сделаны"_s}));
+                                     u"Степень свободы считается равной бесконечности"_s, u"Изменения сделаны."_s}));
 }
 
 TEST_F(ChangeTest, ApplyOnAShownCalculatedInputDoesNothing)

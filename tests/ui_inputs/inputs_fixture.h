@@ -8,6 +8,7 @@
 #include "ui/dialogs/TCalibM.h"
 #include "ui/dialogs/TValuesF.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/correlation_grid.h"
 #include "ui/main/correlation_tab.h"
 #include "ui/main/input_dialog_hooks.h"
 #include "ui/main/input_editor.h"
@@ -53,7 +54,7 @@ class InputsTest : public UiFixture {
     // The steps of a user, also for the tables of cases.
     TInputEditor& Editor() { return *Form->TabSheet2; }
     TOrmetaCalc& Shown() { return Form->ShownEvaluation(); }
-    QTableWidget& Grid() { return *Form->StringGrid2; }
+    TCorrelationGrid& Grid() { return *Form->StringGrid2; }
 
     // F2 with the symbol typed into the new-variable window; its hint message is not kept.
     void Add(const QString& symbol)
@@ -136,18 +137,17 @@ class InputsTest : public UiFixture {
     {
         QStringList names;
         for (int k = 0; k < Grid().columnCount(); ++k)
-            names << Grid().horizontalHeaderItem(k)->text();
+            names << Grid().HeaderName(k);
         return names;
     }
     QString Cell(int row, int column)
     {
-        const QTableWidgetItem* item = Grid().item(row, column);
-        return item ? item->text() : QString();
+        return Grid().CellText(row, column);
     }
     void SetCoefficient(int p, int q, const QString& text)
     {
-        Grid().setItem(p, q, new QTableWidgetItem(text));
-        Grid().setItem(q, p, new QTableWidgetItem(text));
+        Grid().SetCellText(p, q, text);
+        Grid().SetCellText(q, p, text);
     }
     QStringList ListEntries()
     {

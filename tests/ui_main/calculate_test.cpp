@@ -8,6 +8,8 @@
 #include "ui/main/labeled_edit.h"
 #include "ui/main/model_tab.h"
 
+#include "ui/main/correlation_grid.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -174,7 +176,7 @@ TEST_F(CalculateFailureTest, BadLevelOrCorrelationIsReported)
     form.TabSheet3->LabeledEdit8->setText(u"x"_s);
     form.N12Click(TMainForm::TCalcMode::Silent);
     form.TabSheet3->LabeledEdit8->setText(u"0.95"_s);
-    form.StringGrid2->setItem(0, 1, new QTableWidgetItem(u"q"_s));
+    form.StringGrid2->SetCellText(0, 1, u"q"_s);
     form.N12Click(TMainForm::TCalcMode::Silent);
     EXPECT_EQ(Messages, (QStringList{u"x - не число! Помилка."_s, u"q - не число! Помилка."_s}));
     EXPECT_FALSE(form.ResultsReady);

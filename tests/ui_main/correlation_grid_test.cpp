@@ -1,62 +1,64 @@
-// The correlation grid of many inputs: its column widths follow the contents without measuring every
-// cell again for every cell that comes in.
+// The correlation grid of many inputs: it keeps only the coefficients set, so a wide grid costs its
+// names and no more, and it still reads, moves and drops the coefficients as its inputs come and go.
 #include "engine/evaluation_builder.h"
 #include "ui/main/correlation_grid.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-// Counts the cells measured for the column widths.
-class TCountingDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        ++Measured;
-        return QStyledItemDelegate::sizeHint(option, index);
-    }
-    mutable long long Measured = 0;
-};
-
-TEST(CorrelationGrid, ManyInputsAreMeasuredOncePerChangeNotOncePerCell)
+TOrmetaCalc Inputs(int n)
 {
-    constexpr int n = 150;
     TOrmetaCalc calc;
     calc.OutputName = "y";
     for (int i = 1; i <= n; ++i)
         AddTypeB(calc, "x" + std::to_string(i), i, 0.1, DistNormal);
+    return calc;
+}
+
+TEST(CorrelationGrid, ManyInputsKeepOnlyTheCoefficientsSet)
+{
+    constexpr int n = 5000;
+    TOrmetaCalc calc = Inputs(n);
     QWidget window;
-    window.resize(800, 600);
-    QTableWidget* grid = CreateCorrelationGrid(&window);
-    grid->resize(800, 600);
-    auto* counter = new TCountingDelegate(grid);
-    grid->setItemDelegate(counter);
+    TCorrelationGrid* grid = CreateCorrelationGrid(&window);
     window.show();
 
     FillCorrelationGrid(*grid, calc);
     QApplication::processEvents();
     ASSERT_EQ(grid->columnCount(), n);
-    // Every column measured on at most a hundred rows, a few times over (two passes here); cell by
-    // cell it was about n³/2.
-    EXPECT_LT(counter->Measured, 10LL * n * 100);
-    // The widths still follow the contents: a long coefficient widens its column.
-    const int narrow = grid->columnWidth(1);
-    counter->Measured = 0;
-    grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("-0.123456789012345")));
-    QApplication::processEvents();
-    EXPECT_GT(grid->columnWidth(1), narrow);
+    EXPECT_TRUE(grid->SetTexts().isEmpty());
+    EXPECT_EQ(grid->CellText(4999, 4999), u"1"_s);
+    EXPECT_EQ(grid->CellText(0, 4999), u"0"_s);
+    EXPECT_TRUE(ReadCorrelationGrid(*grid, n).empty()) << "no matrix without coefficients";
 
-    counter->Measured = 0;
-    InsertCorrelationInput(*grid, 3, QStringLiteral("z"));
-    QApplication::processEvents();
-    EXPECT_EQ(grid->columnCount(), n + 1);
-    EXPECT_LT(counter->Measured, 10LL * (n + 1) * 100);
+    grid->SetCellText(3, 4000, u"0.25"_s);
+    grid->SetCellText(4000, 3, u"0.25"_s);
+    EXPECT_EQ(grid->SetTexts().size(), 2);
+    InsertCorrelationInput(*grid, 0, u"z"_s);
+    EXPECT_EQ(grid->CellText(4, 4001), u"0.25"_s) << "the pair moves with its inputs";
+    EXPECT_EQ(grid->CellText(0, 0), u"1"_s);
+    RemoveCorrelationInput(*grid, 4);
+    EXPECT_TRUE(grid->SetTexts().isEmpty()) << "the pair leaves with its input";
+}
+
+TEST(CorrelationGrid, ReadsTheMatrixTheCellsGive)
+{
+    TOrmetaCalc calc = Inputs(3);
+    calc.Correlation = {{1, 0.5, 0}, {0.5, 1, -0.0}, {0, -0.0, 0}};
+    TCorrelationGrid grid(nullptr);
+    FillCorrelationGrid(grid, calc);
+    EXPECT_EQ(grid.CellText(1, 0), u"0.5"_s);
+    EXPECT_EQ(grid.CellText(2, 2), u"0"_s) << "a diagonal the file gives as 0 reads as such";
+    EXPECT_EQ(grid.CellText(2, 1), u"-0"_s);
+    const TMatDouble read = ReadCorrelationGrid(grid, 3);
+    EXPECT_EQ(read, calc.Correlation);
+    grid.SetCellText(0, 1, QString());
+    EXPECT_EQ(ReadCorrelationGrid(grid, 3)[1][0], 0.0) << "an empty cell is 0";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "ui/main/labeled_edit.h"
 #include "ui/main/model_tab.h"
 
+#include "ui/main/correlation_grid.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -120,7 +122,7 @@ TEST_F(MainWindowTest, SwitchSavesTheModelAndResetsTheBudgetEntries)
     form.TabSheet1->Memo3->setPlainText(u"модель"_s);
     form.TabSheet1->Edit4->setText(u"a*b+P"_s);
     form.TabSheet1->LabeledEdit13->setText(u"мВ"_s);
-    form.StringGrid2->setItem(1, 0, new QTableWidgetItem(u"0,5"_s));
+    form.StringGrid2->SetCellText(1, 0, u"0,5"_s);
     form.TabSheet3->LabeledEdit8->setText(u"0.99"_s);
     form.TabSheet3->ComboBox7->setCurrentIndex(0);
 
@@ -148,10 +150,10 @@ TEST_F(MainWindowTest, SwitchSavesTheModelAndResetsTheBudgetEntries)
     EXPECT_EQ(form.TabSheet1->Memo1->toPlainText(), u"опис"_s);
     EXPECT_EQ(form.TabSheet1->Edit4->text(), u"a*b+P"_s);
     EXPECT_EQ(form.TabSheet1->LabeledEdit13->text(), u"мВ"_s);
-    EXPECT_EQ(form.StringGrid2->item(1, 0)->text(), u"0.5"_s);
+    EXPECT_EQ(form.StringGrid2->CellText(1, 0), u"0.5"_s);
     // An empty cell was stored as 0 and comes back as "0".
-    EXPECT_EQ(form.StringGrid2->item(0, 1)->text(), u"0"_s);
-    EXPECT_EQ(form.StringGrid2->horizontalHeaderItem(2)->text(), u"P"_s);
+    EXPECT_EQ(form.StringGrid2->CellText(0, 1), u"0"_s);
+    EXPECT_EQ(form.StringGrid2->HeaderName(2), u"P"_s);
     EXPECT_EQ(form.TabSheet3->LabeledEdit8->text(), u"0.9545"_s);
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
 }
@@ -309,8 +311,8 @@ TEST_F(MainWindowTest, RefusedSwitchPutsTheHighlightBack)
         {"a level out of range", [](TMainForm& f) { TypeLevel(f, u"1"_s); },
          [](TMainForm& f) { TypeLevel(f, u"0.99"_s); }},
         {"a correlation cell that is not a number",
-         [](TMainForm& f) { f.StringGrid2->setItem(0, 1, new QTableWidgetItem(u"x"_s)); },
-         [](TMainForm& f) { f.StringGrid2->setItem(0, 1, new QTableWidgetItem(u"0.5"_s)); }},
+         [](TMainForm& f) { f.StringGrid2->SetCellText(0, 1, u"x"_s); },
+         [](TMainForm& f) { f.StringGrid2->SetCellText(0, 1, u"0.5"_s); }},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.Fault);

@@ -1,5 +1,6 @@
 // The options window and the language: what is read, what is written, what the user is told.
 #include "window_fixture.h"
+#include "window_input.h"
 
 #include "ui/main/TMainForm.h"
 #include "ui/main/TfmOptions.h"
@@ -51,26 +52,47 @@ TEST_F(OptionsTest, WritesTheChosenForm)
         QString Digits;
         TNumberFormat Written;
     };
-    const Case cases[] = {{false, u"18"_s, {2, 6, 18}}, {false, u"3"_s, {2, 6, 3}}, {true, u"3"_s, {1, 4, 2}}};
+    // Stored: the fixed form with 4 decimals and 5 significant digits (no settings file).
+    const Case cases[] = {{false, u"18"_s, {2, 5, 18}}, {false, u"3"_s, {2, 5, 3}}, {true, u"3"_s, {1, 4, 2}}};
     for (const Case& c : cases) {
         TfmOptions options(nullptr);
-        (c.Exponential ? options.RadioButton1 : options.RadioButton2)->click();
-        (c.Exponential ? options.LabeledEdit2 : options.LabeledEdit1)->setText(c.Digits);
-        options.Button1Click();
+        ShowActive(options);
+        QTest::mouseClick(c.Exponential ? options.RadioButton1 : options.RadioButton2, Qt::LeftButton);
+        TLabeledEdit* field = c.Exponential ? options.LabeledEdit2 : options.LabeledEdit1;
+        field->selectAll();
+        QTest::keyClicks(field, c.Digits);
+        QTest::mouseClick(options.Button1, Qt::LeftButton);
         EXPECT_TRUE(Messages.isEmpty());
         EXPECT_EQ(options.result(), QDialog::Accepted);
         const TNumberFormat written = ReadNumberFormat();
         EXPECT_EQ(written.Format, c.Written.Format);
         EXPECT_EQ(written.Precision, c.Written.Precision);
         EXPECT_EQ(written.Digits, c.Written.Digits);
+        QFile::remove(QString::fromStdString(SettingsFilePath()));
     }
+}
+
+TEST_F(OptionsTest, ConfirmingWithNothingChangedKeepsEverySetting)
+{
+    const std::pair<const char*, int> stored[] = {{"Format", 2}, {"Digits", 3}, {"Precision", 5}};
+    for (const auto& [key, value] : stored)
+        WriteSettingInt("OutFormat", key, value);
+    const TNumberFormat before = ReadNumberFormat();
+    TfmOptions options(nullptr);
+    ShowActive(options);
+    QTest::keyClick(&options, Qt::Key_Return);
+    EXPECT_EQ(options.result(), QDialog::Accepted);
+    const TNumberFormat after = ReadNumberFormat();
+    EXPECT_EQ(after.Format, before.Format);
+    EXPECT_EQ(after.Digits, before.Digits);
+    EXPECT_EQ(after.Precision, 5) << "the significant digits this window does not show";
 }
 
 TEST_F(OptionsTest, RefusesBadDigitCountsAndKeepsWhatWasWrittenBefore)
 {
-    const QString range = u"Кількість знаків не може бути менщим за 1, чи більшим 18!!"_s;
+    const QString range = u"Кількість знаків не може бути меншою за 1 чи більшою за 18!"_s;
     const std::pair<QString, QString> cases[] = {
-        {u"0"_s, range}, {u"19"_s, range}, {u"abc"_s, u"Не правильно ввели число знаків!!"_s}};
+        {u"0"_s, range}, {u"19"_s, range}, {u"abc"_s, u"Неправильно введено кількість знаків!"_s}};
     for (const bool exponential : {false, true}) {
         for (const auto& [digits, message] : cases) {
             Messages.clear();
@@ -84,8 +106,8 @@ TEST_F(OptionsTest, RefusesBadDigitCountsAndKeepsWhatWasWrittenBefore)
             EXPECT_EQ(Messages, QStringList{message}) << digits.toStdString();
             EXPECT_TRUE(options.isVisible());
             const TNumberFormat stored = ReadNumberFormat();
-            EXPECT_EQ(stored.Format, exponential ? 1 : 2);
-            EXPECT_EQ(stored.Digits, exponential ? 2 : 4);
+            EXPECT_EQ(stored.Format, 2) << "nothing written";
+            EXPECT_EQ(stored.Digits, 4);
             EXPECT_EQ(stored.Precision, 5);
         }
     }
@@ -94,7 +116,7 @@ TEST_F(OptionsTest, RefusesBadDigitCountsAndKeepsWhatWasWrittenBefore)
     TfmOptions options(nullptr);
     options.LabeledEdit1->setText(u"x"_s);
     options.Button1Click();
-    EXPECT_EQ(Messages, QStringList{u"Не правильно ввели число знак\u006Fв!!"_s});
+    EXPECT_EQ(Messages, QStringList{u"Неправильно введено количество знаков!"_s});
 }
 
 TEST_F(OptionsTest, CloseWritesNothing)

@@ -34,11 +34,16 @@ class UiFixture : public ::testing::Test {
             Questions << text;
             return Answer;
         });
+        SetChoiceHandler([this](QWidget*, const QString& text) {
+            Choices << text;
+            return Choice;
+        });
     }
     void TearDown() override
     {
         SetMessageHandler({});
         SetQuestionHandler({});
+        SetChoiceHandler({});
         SetFormulaRunner({});
         SetCurrentLanguage(TLanguage::Ukrainian);
     }
@@ -48,6 +53,9 @@ class UiFixture : public ::testing::Test {
     QStringList Messages;
     QStringList Questions;
     bool Answer = true;
+    // The three-way questions asked, and the answer they get.
+    QStringList Choices;
+    TChoice Choice = TChoice::No;
 };
 
 // A Type B input with a uniform distribution given by its centre and half-width.

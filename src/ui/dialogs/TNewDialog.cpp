@@ -18,8 +18,9 @@ constexpr int kClientHeight = 93;
 } // namespace
 
 TNewDialog::TNewDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Label1(new QLabel(this)),
-      Edit1(new QLineEdit(this)), OKBtn(new QPushButton(this))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Label1(new QLabel(this)), Edit1(new QLineEdit(this)), OKBtn(new QPushButton(this)),
+      CancelBtn(new QPushButton(this))
 {
     setObjectName(QStringLiteral("TNewDialog"));
     setWindowTitle(tr("Введіть позначення змінної"));
@@ -34,6 +35,9 @@ TNewDialog::TNewDialog(QWidget* parent)
     OKBtn->setText(tr("OK"));
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setText(tr("Скасувати"));
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* field = new QHBoxLayout;
     field->addWidget(Label1);
@@ -41,6 +45,7 @@ TNewDialog::TNewDialog(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(field);
     layout->addStretch();
@@ -52,8 +57,8 @@ QString TNewDialog::Ask()
 {
     CentreOnScreenOf(this, parentWidget());
     Edit1->setFocus();
-    exec();
-    const QString symbol = Edit1->text();
+    const bool confirmed = exec() == QDialog::Accepted;
+    const QString symbol = confirmed ? Edit1->text() : QString();
     Edit1->clear();
     return symbol;
 }
@@ -69,11 +74,9 @@ void TNewDialog::accept()
     Edit1->setFocus();
 }
 
-void TNewDialog::reject() {}
-
 bool TNewDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit1 && event->type() == QEvent::FocusOut && Edit1->text().isEmpty()) {
+    if (watched == Edit1 && event->type() == QEvent::FocusOut && Edit1->text().isEmpty() && isVisible()) {
         // Leaving for another window (or a menu) is not moving within the dialog.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

@@ -1,11 +1,11 @@
 #pragma once
 // The new-variable window: asks for the symbol of a new input quantity when the user starts adding one.
-// It has no cancel: its button (or Enter) is the only way out, and only with a symbol typed; the field
-// cannot be left empty by moving the focus either. Whether the symbol is usable and unique is checked
-// when the input is applied.
+// OK (or Enter) goes on only with a symbol typed; the field cannot be left empty by moving the focus
+// either. Cancel, Esc and the title-bar button go back and add nothing. Whether the symbol is usable
+// and unique is checked when the input is applied.
 //
 // Use by the add command (one window for the whole run, parented to the main window):
-//   const QString symbol = newDialog->Ask();   // then into the input editor's name field
+//   const QString symbol = newDialog->Ask();   // empty: cancelled; else into the editor's name field
 #include <QDialog>
 
 class QLabel;
@@ -17,14 +17,12 @@ class TNewDialog : public QDialog {
 public:
     explicit TNewDialog(QWidget* parent = nullptr);
 
-    // Shows the window modally with the focus in the field and gives what was typed; the field is
-    // empty again for the next use.
+    // Shows the window modally with the focus in the field and gives what was typed, or an empty text
+    // when the user cancelled; the field is empty again for the next use.
     QString Ask();
 
     // The button and Enter: a blank field is refused with a message, the focus stays in it.
     void accept() override;
-    // Esc and the window manager's close do nothing: the button is the only way out.
-    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,4 +31,5 @@ private:
     QLabel* Label1;
     QLineEdit* Edit1;
     QPushButton* OKBtn;
+    QPushButton* CancelBtn;
 };

@@ -3,7 +3,6 @@
 #include "ui/common/window_placement.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -76,13 +75,4 @@ TConfirmDlg::TConfirmDlg(QWidget* parent)
 void TConfirmDlg::SetCommand(const QString& caption)
 {
     setWindowTitle(caption.isEmpty() ? tr("Вихід") : caption);
-}
-
-void TConfirmDlg::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        done(static_cast<int>(TSaveAnswer::No));
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-// The dialog's result codes; closing it by its title-bar button rejects, which is "Повернутися",
+// The dialog's result codes; closing it by its title-bar button or Esc rejects, which is "Повернутися",
 // so dismissing the question never throws work away.
 enum class TSaveAnswer { Return = QDialog::Rejected, Yes = QDialog::Accepted, No = 2 };
 
@@ -23,10 +23,6 @@ class TConfirmDlg : public QDialog {
     QPushButton* YesBtn;
     QPushButton* ReturnBtn;
     QPushButton* NoBtn;
-
-  protected:
-    // Esc answers "Ні".
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Shows the question modally, centred on the screen, and returns the answer. Tests install a runner

@@ -61,7 +61,7 @@ bool TFileCommands::MayLeaveWork(const QAction* command)
 
 bool TFileCommands::FormCloseQuery()
 {
-    return MayLeaveWork(nullptr);
+    return !Work.IsModified() || MayLeaveWork(nullptr);
 }
 
 void TFileCommands::N7Click()

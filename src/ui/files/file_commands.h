@@ -32,7 +32,7 @@ class TFileCommands : public QObject {
     // Save and Save As; true when the file was written.
     bool N8Click();
     bool N9Click();
-    // Whether the main window may close: the save question is always asked.
+    // Whether the main window may close: the save question when there are unsaved changes.
     bool FormCloseQuery();
 
     // Open without the file dialog (the file named on the command line, a recent file, a dropped file):

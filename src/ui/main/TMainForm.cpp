@@ -35,10 +35,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,7 +123,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     FileCommands = new TFileCommands(*this, {New, Open, Save, SaveAs}, this);
     CreateMenus();
     AddMainToolBar(*this);
-    setAcceptDrops(true);
+    new TDroppedFileOpener(*this, [this](const QString& file) { FileCommands->OpenEvaluationFile(file); });
     WatchModelEdits(*TabSheet1, *TabSheet3, *this);
     InputCommands = new TInputCommands(*this, *TabSheet2, this);
     ConnectInputCommands();
@@ -155,7 +152,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     ResetToNewEvaluation();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The tabs go while the evaluations they show still exist: a field losing the focus as it is
+    // destroyed runs its handlers.
+    delete centralWidget();
+}
 
 void TMainForm::CreateActions()
 {
@@ -365,23 +367,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return watched == ListBox1->viewport();
 }
 
-void TMainForm::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!DroppedEvaluationFile(*event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TMainForm::dropEvent(QDropEvent* event)
-{
-    const QString file = DroppedEvaluationFile(*event->mimeData());
-    if (file.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // Opened after the drop has finished, so the source application is not kept waiting by the
-    // save question or a message.
-    QMetaObject::invokeMethod(this, [this, file] { FileCommands->OpenEvaluationFile(file); }, Qt::QueuedConnection);
-}
-
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     if (FileCommands->FormCloseQuery())
@@ -498,6 +483,11 @@ void TMainForm::ListBox1Click()
     const int selected = ListBox1->currentRow();
     if (selected < 0)
         return;
+    if (selected != CurrentEvaluation && !TabSheet2->LeaveEditedInput()) {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(CurrentEvaluation);
+        return;
+    }
     TabSheet3->ClearResults();
     TOrmetaCalc& leaving = ShownEvaluation();
     StoreModel(leaving);

@@ -25,6 +25,7 @@ class QTableWidget;
 class TAboutBox;
 class TFileCommands;
 class TBudgetTab;
+class TCorrelationGrid;
 class TCorrelationTab;
 class TFormula;
 class TInputCommands;
@@ -44,7 +45,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
 
     // The evaluation shown in the tabs.
     TOrmetaCalc& ShownEvaluation() override { return *Evaluations[CurrentEvaluation]; }
-    QTableWidget& CorrelationGrid() override { return *StringGrid2; }
+    TCorrelationGrid& CorrelationGrid() override { return *StringGrid2; }
     bool IsTabShown(const QWidget& tab) const override;
     QString WorkFileName() const override { return CurrentFileName; }
     // Both also set the title: the file's name, the modified mark, the program's name.
@@ -117,7 +118,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     TCorrelationTab* CorrelationControls;
     TInputCommands* InputCommands;
     TBudgetTab* TabSheet3;
-    QTableWidget* StringGrid2;
+    TCorrelationGrid* StringGrid2;
     QLabel* Label16;
     QProgressBar* ProgressBar1;
 
@@ -163,9 +164,6 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void closeEvent(QCloseEvent* event) override;
     // A level of confidence that its field refuses keeps the budget tab in front and the evaluation shown.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // An evaluation file dragged onto the window is opened as Open opens it, save question first.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
   private:
     void UpdateTitle();

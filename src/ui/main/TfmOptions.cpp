@@ -123,30 +123,40 @@ void TfmOptions::FormShow()
 
 void TfmOptions::Button1Click()
 {
-    const QString notANumber = Tr3("Не правильно ввели число знаків!!", "Не правильно ввели число знакoв!!",
+    const QString notANumber = Tr3("Неправильно введено кількість знаків!", "Неправильно введено количество знаков!",
                                    "The number of digits is not valid!");
-    const QString outOfRange = Tr3("Кількість знаків не може бути менщим за 1, чи більшим 18!!",
-                                   "Количество знаков не может быть меньше чем 1, или большим 18!!",
+    const QString outOfRange = Tr3("Кількість знаків не може бути меншою за 1 чи більшою за 18!",
+                                   "Количество знаков не может быть меньше 1 или больше 18!",
                                    "The number of digits cannot be less than 1 or greater than 18!");
+    const bool exponential = RadioButton1->isChecked();
+    int digits = 0;
+    if (!ReadDigits(exponential ? *LabeledEdit2 : *LabeledEdit1, digits))
+        return ShowMessage(this, notANumber);
+    if (digits < 1 || digits > MaxDigits)
+        return ShowMessage(this, outOfRange);
+    // Only what the user changed is written: a setting this window does not show keeps its value.
+    // A change of form brings the other form's companion setting to its usual value.
+    const TNumberFormat stored = ReadNumberFormat();
+    const int form = exponential ? FormExponential : FormFixed;
+    TNumberFormat wanted = stored;
+    wanted.Format = form;
+    if (exponential) {
+        wanted.Precision = digits + 1;
+        if (stored.Format != form)
+            wanted.Digits = 2;
+    }
+    else {
+        wanted.Digits = digits;
+        if (stored.Format != form)
+            wanted.Precision = 6;
+    }
     try {
-        int digits = 0;
-        if (RadioButton2->isChecked()) {
-            Write("Format", FormFixed);
-            if (!ReadDigits(*LabeledEdit1, digits))
-                return ShowMessage(this, notANumber);
-            if (digits < 1 || digits > MaxDigits)
-                return ShowMessage(this, outOfRange);
-            Write("Digits", digits);
-            Write("Precision", 6);
-        }
-        if (RadioButton1->isChecked()) {
-            Write("Format", FormExponential);
-            Write("Digits", 2);
-            if (!ReadDigits(*LabeledEdit2, digits))
-                return ShowMessage(this, notANumber);
-            if (digits < 1 || digits > MaxDigits)
-                return ShowMessage(this, outOfRange);
-            Write("Precision", digits + 1);
+        const std::pair<const char*, int TNumberFormat::*> keys[] = {
+            {"Format", &TNumberFormat::Format}, {"Digits", &TNumberFormat::Digits},
+            {"Precision", &TNumberFormat::Precision}};
+        for (const auto& [key, member] : keys) {
+            if (wanted.*member != stored.*member)
+                Write(key, wanted.*member);
         }
         accept();
     }

@@ -1,6 +1,7 @@
 #include "ui/main/correlation_tab.h"
 
 #include "model/sample_correlation.h"
+#include "ui/main/correlation_grid.h"
 
 #include "model/input_order.h"
 #include "text/convert_error.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
 #include <cmath>
 #include <numeric>
@@ -143,8 +143,7 @@ void TCorrelationTab::ComboBox5Change()
     const int p5 = InputPosition(calc, ToStd(ComboBox5->currentText()));
     if (p5 < 0)
         return;
-    const QTableWidgetItem* cell = Host.CorrelationGrid().item(p5, p6);
-    Edit5->setText(cell ? cell->text() : QString());
+    Edit5->setText(Host.CorrelationGrid().CellText(p5, p6));
     const TOrmetaTypeA* x = InputAt(calc, p6).A;
     const TOrmetaTypeA* y = InputAt(calc, p5).A;
     CalcBtn->setEnabled(x && y && x->Count == y->Count);
@@ -183,8 +182,8 @@ void TCorrelationTab::Button4Click()
         ShowMessage(this, FieldMessage(Edit5->FieldName(), *refusal));
         return;
     }
-    Host.CorrelationGrid().setItem(p6, p5, new QTableWidgetItem(Edit5->text()));
-    Host.CorrelationGrid().setItem(p5, p6, new QTableWidgetItem(Edit5->text()));
+    Host.CorrelationGrid().SetCellText(p6, p5, Edit5->text());
+    Host.CorrelationGrid().SetCellText(p5, p6, Edit5->text());
     Host.MarkModified();
 }
 

@@ -6,14 +6,14 @@
 
 #include <QString>
 
-class QTableWidget;
+class TCorrelationGrid;
 class QWidget;
 
 class TEvaluationHost {
   public:
     virtual TOrmetaCalc& ShownEvaluation() = 0;
     // The coefficients of the shown evaluation as the user edits them.
-    virtual QTableWidget& CorrelationGrid() = 0;
+    virtual TCorrelationGrid& CorrelationGrid() = 0;
     // Whether the tab is the one in front.
     virtual bool IsTabShown(const QWidget& tab) const = 0;
     // The file the open work was read from or saved to; empty after New.

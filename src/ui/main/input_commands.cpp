@@ -7,6 +7,7 @@
 #include "qt/message_box.h"
 #include "qt/text_convert.h"
 #include "ui/main/correlation_grid.h"
+#include "ui/main/count_text.h"
 #include "ui/main/evaluation_host.h"
 #include "ui/main/input_dialog_hooks.h"
 #include "ui/main/input_editor.h"
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 
 namespace {
@@ -53,6 +53,27 @@ QString NotMadeSuffix()
 TInputCommands::TInputCommands(TEvaluationHost& host, TInputEditor& editor, QObject* parent)
     : QObject(parent), Host(host), Editor(editor)
 {
+    Editor.SetLeaveCheck([this] { return MayLeaveInput(); });
+}
+
+bool TInputCommands::MayLeaveInput()
+{
+    if (!Editor.HasUnappliedEdits())
+        return true;
+    // The input as the user knows it: its stored name, or the name typed for a new one.
+    const QString name = Editor.EditedInputName().isEmpty() ? Editor.LabeledEdit1->text() : Editor.EditedInputName();
+    switch (AskYesNoCancel(&Editor, Tr3("Застосувати зміни до «%1»?", "Применить изменения к «%1»?",
+                                        "Apply the changes to «%1»?")
+                                        .arg(name))) {
+    case TChoice::Yes:
+        return ApplyFields();
+    case TChoice::No:
+        Editor.ForgetEdits();
+        return true;
+    case TChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool TInputCommands::InputsTabActive() const
@@ -62,6 +83,7 @@ bool TInputCommands::InputsTabActive() const
 
 void TInputCommands::Done(const QString& message)
 {
+    Editor.ForgetEdits();
     Host.MarkModified();
     ShowMessage(&Editor, message);
 }
@@ -75,7 +97,11 @@ int TInputCommands::InsertIntoGrid(const QString& name)
 
 void TInputCommands::Button1Click()
 {
-    if (!InputsTabActive())
+    if (!InputsTabActive() || !MayLeaveInput())
+        return;
+    // Cancelled: the fields go on showing what they showed.
+    const QString symbol = AskNewSymbol(*Editor.NewDialog);
+    if (symbol.isEmpty())
         return;
     Editor.Memo5->hide();
     Editor.AddStBut->setEnabled(true);
@@ -84,7 +110,6 @@ void TInputCommands::Button1Click()
         field->clear();
     Editor.SelectKind(TKindItem::TypeB);
     Editor.ClearGrids();
-    const QString symbol = AskNewSymbol(*Editor.NewDialog);
     Editor.SetNameBoxText(QString());
     Editor.LabeledEdit1->setText(symbol);
     ShowNotice(&Editor, Tr3("Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
@@ -94,26 +119,33 @@ void TInputCommands::Button1Click()
     Editor.SetDescriptionFieldsEnabled(true);
     Editor.Button6->setEnabled(true);
     Editor.LabeledEdit1->setFocus();
+    // The new input exists only in the fields until it is applied.
+    Editor.MarkEdited();
 }
 
-void TInputCommands::Button6Click()
+bool TInputCommands::Button6Click()
 {
-    if (!InputsTabActive())
-        return;
+    return InputsTabActive() && ApplyFields();
+}
+
+bool TInputCommands::ApplyFields()
+{
+    // F3 does not take the focus from a cell being typed in: its text counts as typed.
+    Editor.CommitEdits();
     const TOrmetaCalc& calc = Host.ShownEvaluation();
     const QString name = Editor.NameBoxText();
-    if (name.isEmpty()) {
-        Button2Click();
-        return;
-    }
+    if (name.isEmpty())
+        return Button2Click();
     // A calculated input is edited in its own evaluation, never here.
     const int q = InputPosition(calc, ToStd(name));
-    if (q >= 0 && InputAt(calc, q).Kind == InputKind::Nested)
-        return;
-    Button5Click();
+    if (q >= 0 && InputAt(calc, q).Kind == InputKind::Nested) {
+        Editor.ForgetEdits();
+        return true;
+    }
+    return Button5Click();
 }
 
-void TInputCommands::Button2Click()
+bool TInputCommands::Button2Click()
 {
     Editor.SetDescriptionFieldsEnabled(true);
     try {
@@ -137,9 +169,11 @@ void TInputCommands::Button2Click()
         Editor.AppendName(name);
         InsertIntoGrid(name);
         Done(Tr3("Зміни зроблені.", "Изменения сделаны.", "Changes made."));
+        return true;
     }
     catch (const std::exception& error) {
         ShowMessage(&Editor, ToQt(error.what()) + NotMadeSuffix());
+        return false;
     }
 }
 
@@ -161,7 +195,26 @@ void TInputCommands::CreateCalculated(const std::string& name)
     Editor.ComboBox1->setEnabled(false);
 }
 
-void TInputCommands::Button5Click()
+bool TInputCommands::ConfirmDroppedObservations(const InputView& old)
+{
+    if (old.Kind != InputKind::TypeA || Editor.ChosenKind() != TKindItem::TypeA)
+        return true;
+    const int kept = IntegerOf(Editor.LabeledEdit3->text()).value_or(0);
+    const int stored = static_cast<int>(old.A->Observations.size());
+    if (kept < 1 || kept >= stored)
+        return true;
+    return AskYesNo(&Editor, Tr3("Кількість спостережень зменшується з %1 до %2: останні %3 спостережень буде "
+                                 "відкинуто. Продовжити?",
+                                 "Количество наблюдений уменьшается с %1 до %2: последние %3 наблюдений будут "
+                                 "отброшены. Продолжить?",
+                                 "The number of observations goes down from %1 to %2: the last %3 observations will "
+                                 "be dropped. Go on?")
+                                 .arg(stored)
+                                 .arg(kept)
+                                 .arg(stored - kept));
+}
+
+bool TInputCommands::Button5Click()
 {
     try {
         TOrmetaCalc& calc = Host.ShownEvaluation();
@@ -187,6 +240,8 @@ void TInputCommands::Button5Click()
         if (newName != oldName && IsNameUsed(calc, ToStd(newName)))
             throw std::runtime_error(NameUsedText());
         const TBuiltInput built = BuildInputFromFields(Editor, TApplyCommand::Change);
+        if (!ConfirmDroppedObservations(InputAt(calc, oldPosition)))
+            return false;
 
         // The coefficients the user set go with the input to its new place.
         const QHash<QString, QString> coefficients = CorrelationTextsOf(Host.CorrelationGrid(), oldPosition);
@@ -197,10 +252,12 @@ void TInputCommands::Button5Click()
         Editor.AppendName(newName);
         Editor.SetNameBoxText(newName);
         RestoreCorrelationTexts(Host.CorrelationGrid(), InsertIntoGrid(newName), oldName, coefficients);
-        Done(Tr3("Зміни зроблені.", "Изменения сделаны", "Changes made."));
+        Done(Tr3("Зміни зроблені.", "Изменения сделаны.", "Changes made."));
+        return true;
     }
     catch (const std::exception& error) {
         ShowMessage(&Editor, ToQt(error.what()) + NotMadeSuffix());
+        return false;
     }
 }
 

@@ -4,6 +4,7 @@
 // correlation grid and, for calculated inputs, the evaluation list and Evaluations in step with them.
 #include <QObject>
 
+struct InputView;
 class TInputEditor;
 class TEvaluationHost;
 
@@ -13,12 +14,20 @@ class TInputCommands : public QObject {
     TInputCommands(TEvaluationHost& host, TInputEditor& editor, QObject* parent);
 
     void Button1Click();
-    void Button6Click();
+    // Apply (F3): true when the input was created or changed.
+    bool Button6Click();
     void Button3Click();
+    // Before the fields show something else: edits not applied yet are applied ("Так", staying when
+    // they fail their checks), dropped ("Ні") or kept by staying ("Скасувати"). True when leaving.
+    bool MayLeaveInput();
 
   private:
-    void Button2Click();
-    void Button5Click();
+    // Creates or changes the input the name box names from the fields.
+    bool ApplyFields();
+    bool Button2Click();
+    bool Button5Click();
+    // Lowering the number of observations of a Type A input drops the last ones: the user confirms.
+    bool ConfirmDroppedObservations(const InputView& old);
     void CreateCalculated(const std::string& name);
     // The input's row and column come into the correlation grid at its place in input order.
     int InsertIntoGrid(const QString& name);

@@ -7,6 +7,7 @@
 #include "text/number_format.h"
 #include "qt/message_box.h"
 #include "qt/text_convert.h"
+#include "ui/common/grid_edit.h"
 #include "ui/dialogs/TCalibM.h"
 #include "ui/dialogs/TLSFF.h"
 #include "ui/dialogs/TNewDialog.h"
@@ -20,6 +21,7 @@
 #include "ui/main/nested_from_file.h"
 #include "ui/main/type_b_fields.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -108,13 +110,21 @@ TInputEditor::TInputEditor(TEvaluationHost& host, QWidget* dialogParent, QWidget
     layout->addLayout(kinds, 1);
 
     connect(ComboBox2, &QComboBox::textActivated, this, [this](const QString& name) {
+        // The box also "activates" the name it already shows when it loses the focus.
+        if (Edited && name == EditedName)
+            return;
+        if (!LeaveEditedInput())
+            return;
         // The blank item is an input without a name (from an older file): that input, not the first.
         if (name.isEmpty())
             ShowNamedInput();
         else
             ComboBox2Change();
     });
-    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, &TInputEditor::ComboBox2Change);
+    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (LeaveEditedInput())
+            ComboBox2Change();
+    });
     ComboBox2->installEventFilter(this);
     connect(ComboBox1, &QComboBox::activated, this, &TInputEditor::ComboBox1Change);
     connect(ComboBox3, &QComboBox::activated, this, &TInputEditor::ComboBox3Change);
@@ -136,6 +146,62 @@ TInputEditor::TInputEditor(TEvaluationHost& host, QWidget* dialogParent, QWidget
     ComboBox3->setCurrentIndex(0);
     ComboBox8->setCurrentIndex(0);
     ApplyTypeBFields(true);
+    WatchUserEdits();
+}
+
+void TInputEditor::WatchUserEdits()
+{
+    // Only what the user does: the window's own filling uses setText and setCurrentIndex.
+    for (TLabeledEdit* field : {LabeledEdit1, LabeledEdit12, LabeledEdit2, LabeledEdit3, LabeledEdit4, LabeledEdit5,
+                                LabeledEdit6, LabeledEdit7, LabeledEdit14, LE1, LE2, LE16})
+        connect(field, &QLineEdit::textEdited, this, &TInputEditor::MarkEdited);
+    connect(Memo2, &QPlainTextEdit::textChanged, this, [this] {
+        // setPlainText, the window's own filling, switches undo off while it replaces the text.
+        if (Memo2->document()->isUndoRedoEnabled())
+            MarkEdited();
+    });
+    for (QComboBox* box : {ComboBox1, ComboBox3, ComboBox4, ComboBox8})
+        connect(box, &QComboBox::activated, this, &TInputEditor::MarkEdited);
+    for (QCheckBox* box : {CheckBox1, CheckBoxAppr})
+        connect(box, &QCheckBox::clicked, this, &TInputEditor::MarkEdited);
+    connect(SG4->itemDelegate(), &QAbstractItemDelegate::commitData, this, &TInputEditor::MarkEdited);
+}
+
+void TInputEditor::MarkEdited()
+{
+    if (!Edited)
+        EditedName = NameBoxText();
+    Edited = true;
+}
+
+bool TInputEditor::LeaveEditedInput()
+{
+    if (!Edited || !MayLeave)
+        return true;
+    const QString target = NameBoxText();
+    // The apply command changes the input the name box names.
+    SetNameBoxText(EditedName);
+    const bool mayLeave = MayLeave();
+    if (mayLeave) {
+        Edited = false;
+        SetNameBoxText(target);
+    }
+    return mayLeave;
+}
+
+void TInputEditor::CommitEdits()
+{
+    CommitGridEdit(SG4);
+}
+
+void TInputEditor::ShowGridWindow(QDialog& window, const std::function<void()>& show)
+{
+    auto* grid = window.findChild<QTableWidget*>();
+    QMetaObject::Connection watch;
+    if (grid)
+        watch = connect(grid->model(), &QAbstractItemModel::dataChanged, this, &TInputEditor::MarkEdited);
+    ShowInputWindow(window, show);
+    disconnect(watch);
 }
 
 QWidget* TInputEditor::CreateNameColumn()
@@ -351,6 +417,7 @@ void TInputEditor::RemoveName(const QString& name)
 
 void TInputEditor::Reset()
 {
+    Edited = false;
     ClearFields();
     ClearGrids();
     SetDescriptionFieldsEnabled(true);
@@ -470,7 +537,8 @@ bool TInputEditor::eventFilter(QObject* watched, QEvent* event)
 
 void TInputEditor::ComboBox2Exit()
 {
-    if (NameBoxText().isEmpty() && ComboBox2->count() > 0) {
+    // An input being added has an empty name box: leaving the box must not show another input over it.
+    if (NameBoxText().isEmpty() && ComboBox2->count() > 0 && !Edited) {
         SetNameBoxText(ComboBox2->itemText(0));
         ComboBox2Change();
     }
@@ -490,6 +558,7 @@ void TInputEditor::ShowNamedInput()
     ValuesF->Clear();
     CalibM->Clear();
 
+    Edited = false;
     const TOrmetaCalc& calc = Host.ShownEvaluation();
     const int position = InputPosition(calc, ToStd(NameBoxText()));
     if (position < 0) {
@@ -662,7 +731,7 @@ void TInputEditor::EnterValClick()
         if (n < 1)
             return;
         ValuesF->SetObservationCount(n);
-        ShowInputWindow(*ValuesF, [this] { ValuesF->Edit(); });
+        ShowGridWindow(*ValuesF, [this] { ValuesF->Edit(); });
     }
     catch (const EConvertError& error) {
         ShowMessage(this, ToQt(error.what()));
@@ -687,7 +756,7 @@ void TInputEditor::BMatrixClick()
             if (input->Name == name)
                 CalibM->SetMatrix(input->CalibrationData);
         }
-        ShowInputWindow(*CalibM, [this] { CalibM->Edit(); });
+        ShowGridWindow(*CalibM, [this] { CalibM->Edit(); });
     }
     catch (const EConvertError& error) {
         ShowMessage(this, ToQt(error.what()));
@@ -705,6 +774,7 @@ void TInputEditor::CColonClick()
     const std::optional<TColonyCountEntry> entry = AskColonyCount(*OKBottomDlg1);
     if (!entry)
         return;
+    MarkEdited();
     LabeledEdit3->setText(u"1"_s);
     ComboBox4->setCurrentIndex(1);
     LabeledEdit2->setText(entry->StdDeviation);

@@ -6,8 +6,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -54,6 +57,21 @@ class TInputEditor : public QWidget {
     void SetSampleRows(int n);
     // The infinity token of the degrees-of-freedom fields in the current language.
     static QString InfinityText();
+
+    // Whether the fields hold edits of the user not yet applied by F3, and the name box text at the
+    // moment the first of them was made (the input they belong to; empty for a new input).
+    bool HasUnappliedEdits() const { return Edited; }
+    QString EditedInputName() const { return EditedName; }
+    void MarkEdited();
+    // The edits were applied, or the user chose to drop them.
+    void ForgetEdits() { Edited = false; }
+    // Asked before the fields show something else; false keeps them as they are.
+    void SetLeaveCheck(std::function<bool()> mayLeave) { MayLeave = std::move(mayLeave); }
+    // The check above, with the name box naming the edited input while it runs; true when there
+    // were no edits.
+    bool LeaveEditedInput();
+    // A cell of the sample grid still being typed in goes into the grid.
+    void CommitEdits();
 
     // Handlers of the tab's controls.
     void ComboBox2Change();
@@ -130,6 +148,9 @@ class TInputEditor : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void WatchUserEdits();
+    // Shows one of the grid windows; a cell the user changes there is an edit of the input.
+    void ShowGridWindow(QDialog& window, const std::function<void()>& show);
     QWidget* CreateNameColumn();
     QGroupBox* CreateTypeAGroup();
     QGroupBox* CreateTypeBGroup();
@@ -147,4 +168,7 @@ class TInputEditor : public QWidget {
     void CheckPositiveCount(TLabeledEdit* field, const QString& message);
 
     TEvaluationHost& Host;
+    bool Edited = false;
+    QString EditedName;
+    std::function<bool()> MayLeave;
 };
