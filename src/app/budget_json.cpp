@@ -2,42 +2,25 @@
 
 #include "engine/budget_table.h"
 #include "engine/result_statement.h"
+#include "model/record_keys.h"
 
 #include <cmath>
 
 namespace {
+// The method as the text outputs name it; null for the automatic choice, which a calculation replaces.
 nlohmann::json MethodName(uint8_t method)
 {
-    switch (method) {
-    case MethodNormal:
-        return "normal";
-    case MethodUniform:
-        return "uniform";
-    case MethodStudent:
-        return "student";
-    default:
-        return nullptr;
-    }
+    const auto key = MethodKey(method);
+    return method != MethodAutomatic && key ? nlohmann::json(*key) : nlohmann::json(nullptr);
 }
 
-nlohmann::json DistributionKey(const InputView& input)
+nlohmann::json DistributionJson(const InputView& input)
 {
     switch (input.Kind) {
-    case InputKind::TypeB:
-        switch (input.B->Distribution) {
-        case DistNormal:
-            return "normal";
-        case DistTriangular:
-            return "triangular";
-        case DistUShaped:
-            return "u-shaped";
-        case DistTrapezoidal:
-            return "trapezoidal";
-        case DistUniform:
-            return "uniform";
-        default:
-            return nullptr;
-        }
+    case InputKind::TypeB: {
+        const std::string_view key = DistributionKey(input.B->Distribution);
+        return key != DistributionKey(DistNone) ? nlohmann::json(key) : nlohmann::json(nullptr);
+    }
     case InputKind::Nested:
         return MethodName(input.N->CoverageMethod);
     default:
@@ -100,7 +83,7 @@ nlohmann::json BudgetJson(const TOrmetaCalc& calc)
             {"unit", input.Unit()},
             {"value", input.Value()},
             {"standard_uncertainty", input.StdUncertainty()},
-            {"distribution", DistributionKey(input)},
+            {"distribution", DistributionJson(input)},
             {"dof", dof ? nlohmann::json(*dof) : nlohmann::json(nullptr)},
             {"sensitivity", input.Sensitivity()},
             {"contribution", contribution},
