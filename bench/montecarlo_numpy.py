@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """The peer of `ormeta calc --mc` for the speed comparison: numpy's best way of doing the same work in one
-process. It draws the same trials of the same two models (bench_montecarlo.cpp), evaluates them with the
-arithmetic in place, and reads the probabilistically symmetric and the shortest 95 % coverage intervals
-as ormeta does: np.partition puts the two tails apart and only the tails are sorted, never the whole sample.
-It prints its own time from the first draw to the intervals, so that numpy's start-up is not counted.
+process. It draws the same trials of the same two models (bench_montecarlo.cpp) into arrays it allocates
+once (the generators' out= forms, scaled in place), evaluates them with the arithmetic in place, and reads
+the estimate, the standard uncertainty (one dot product of the deviations) and the probabilistically
+symmetric and the shortest 95 % coverage intervals as ormeta does: np.partition puts the two tails apart
+and only the tails are sorted, in place, never the whole sample. It prints its own wall and CPU time from
+the first draw to the intervals, so that numpy's start-up is not counted.
 
 usage: montecarlo_numpy.py mass|twenty TRIALS"""
 import sys
@@ -14,21 +16,36 @@ import numpy as np
 P = 0.95
 
 
+def normal(rng, mean, sd, out):
+    rng.standard_normal(out=out)
+    out *= sd
+    out += mean
+    return out
+
+
+def uniform(rng, low, high, out):
+    rng.random(out=out)
+    out *= high - low
+    out += low
+    return out
+
+
 def mass(rng, m):
-    y = rng.normal(100000, 0.050, m)
-    y += rng.normal(1.234, 0.020, m)
-    ra = rng.uniform(1.10, 1.30, m)
-    ra -= 1.2
-    rw = rng.uniform(7000, 9000, m)
+    y = normal(rng, 100000, 0.050, np.empty(m))
+    a = normal(rng, 1.234, 0.020, np.empty(m))
+    y += a
+    uniform(rng, 1.10, 1.30, a)
+    a -= 1.2
+    rw = uniform(rng, 7000, 9000, np.empty(m))
     np.reciprocal(rw, out=rw)
-    rr = rng.uniform(7950, 8050, m)
+    rr = uniform(rng, 7950, 8050, np.empty(m))
     np.reciprocal(rr, out=rr)
     rw -= rr
-    ra *= rw
-    ra += 1
-    y *= ra
+    a *= rw
+    a += 1
+    y *= a
     y -= 100000
-    return y
+    return y, a
 
 
 def twenty(rng, m):
@@ -77,19 +94,22 @@ def twenty(rng, m):
     x[14] *= x[15]
     x[14] /= x[16]
     y += x[14]
-    return y
+    return y, x[1]
 
 
-def intervals(y):
+def intervals(y, spare):
     m = y.size
     mean = y.mean()
-    u = y.std(ddof=1)
+    deviations = np.subtract(y, mean, out=spare[:m])
+    u = np.sqrt(np.dot(deviations, deviations) / (m - 1))
     q = int(np.floor(P * m + 0.5))
     tail = m - q
     # The tail smallest values to the front and the tail largest to the back, then those two sorted.
     y.partition((tail, q))
-    low = np.sort(y[:tail])
-    high = np.sort(y[q:])
+    low = y[:tail]
+    low.sort()
+    high = y[q:]
+    high.sort()
     r = (m - q) // 2 if (m - q) % 2 == 0 else (m - q + 1) // 2
     best = int(np.argmin(high - low))
     return mean, u, (low[r - 1], high[r - 1]), (low[best], high[best])
@@ -99,15 +119,17 @@ def main():
     model = {"mass": mass, "twenty": twenty}[sys.argv[1]]
     m = int(sys.argv[2])
     start = time.perf_counter()
+    cpu = time.process_time()
     rng = np.random.default_rng(2008)
-    y = model(rng, m)
+    y, spare = model(rng, m)  # spare: an array of m the model no longer needs
     finite = np.isfinite(y)
     if not finite.all():
         y = y[finite]
-    mean, u, symmetric, shortest = intervals(y)
+    mean, u, symmetric, shortest = intervals(y, spare)
     seconds = time.perf_counter() - start
+    cpu = time.process_time() - cpu
     print(f"{mean:.6g} {u:.6g} [{symmetric[0]:.6g}, {symmetric[1]:.6g}] [{shortest[0]:.6g}, {shortest[1]:.6g}]")
-    print(f"seconds {seconds:.4f}", file=sys.stderr)
+    print(f"seconds {seconds:.4f} cpu {cpu:.4f}", file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -16,16 +16,35 @@ namespace {
 // Whole exponents up to this magnitude are multiplied out inline; larger ones go through PowerRule.
 constexpr int32_t InlinePowerLimit = 64;
 
+// Trials taken together by the loops over a column: a group of fixed size, read into locals before it is
+// written, is turned into vector instructions at every optimisation level that vectorises at all.
+constexpr size_t Lanes = 8;
+
 bool IsFinite(double x)
 {
     return (std::bit_cast<uint64_t>(x) & 0x7ff0000000000000ULL) != 0x7ff0000000000000ULL;
 }
 
+// out[i] = f(at(i)) for i < size, Lanes at a time; out may be the column at reads.
+template <class At, class F>
+void Map(At at, double* out, size_t size, F f)
+{
+    size_t i = 0;
+    for (; i + Lanes <= size; i += Lanes) {
+        double x[Lanes];
+        for (size_t k = 0; k < Lanes; ++k)
+            x[k] = at(i + k);
+        for (size_t k = 0; k < Lanes; ++k)
+            out[i + k] = f(x[k]);
+    }
+    for (; i < size; ++i)
+        out[i] = f(at(i));
+}
+
 template <class F>
 void Apply(double* x, size_t size, F f)
 {
-    for (size_t i = 0; i < size; ++i)
-        x[i] = f(x[i]);
+    Map([x](size_t i) { return x[i]; }, x, size, f);
 }
 
 double Logarithm(double x, bool decimal)
@@ -89,7 +108,17 @@ double PowerOfWholeConstant(double base, int32_t exponent)
 
 void FlagNonFinite(const double* x, size_t size, uint8_t* failed)
 {
-    for (size_t i = 0; i < size; ++i)
+    size_t i = 0;
+    for (; i + Lanes <= size; i += Lanes) {
+        uint64_t bits[Lanes];
+        std::memcpy(bits, x + i, sizeof bits);
+        uint8_t flags[Lanes];
+        for (size_t k = 0; k < Lanes; ++k)
+            flags[k] = static_cast<uint8_t>((bits[k] & 0x7ff0000000000000ULL) == 0x7ff0000000000000ULL);
+        for (size_t k = 0; k < Lanes; ++k)
+            failed[i + k] |= flags[k];
+    }
+    for (; i < size; ++i)
         failed[i] |= static_cast<uint8_t>(!IsFinite(x[i]));
 }
 
@@ -189,19 +218,35 @@ void FlagNonFinite(const TOperand& x, size_t size, uint8_t* failed)
         std::fill(failed, failed + size, uint8_t{1});
 }
 
-// out[i] = f(a[i], b[i]), the loop chosen once for the operands' shapes.
+// out[i] = f(a[i], b[i]), the loop chosen once for the operands' shapes; out may be either column.
 template <class F>
 void Combine(const TOperand& a, const TOperand& b, double* out, size_t size, F f)
 {
-    if (a.IsScalar())
-        for (size_t i = 0; i < size; ++i)
-            out[i] = f(a.Scalar, b.Column[i]);
-    else if (b.IsScalar())
-        for (size_t i = 0; i < size; ++i)
-            out[i] = f(a.Column[i], b.Scalar);
-    else
-        for (size_t i = 0; i < size; ++i)
-            out[i] = f(a.Column[i], b.Column[i]);
+    const double* left = a.Column;
+    const double* right = b.Column;
+    if (a.IsScalar()) {
+        const double x = a.Scalar;
+        Map([right](size_t i) { return right[i]; }, out, size, [&](double v) { return f(x, v); });
+    }
+    else if (b.IsScalar()) {
+        const double x = b.Scalar;
+        Map([left](size_t i) { return left[i]; }, out, size, [&](double v) { return f(v, x); });
+    }
+    else {
+        size_t i = 0;
+        for (; i + Lanes <= size; i += Lanes) {
+            double l[Lanes];
+            double r[Lanes];
+            for (size_t k = 0; k < Lanes; ++k) {
+                l[k] = left[i + k];
+                r[k] = right[i + k];
+            }
+            for (size_t k = 0; k < Lanes; ++k)
+                out[i + k] = f(l[k], r[k]);
+        }
+        for (; i < size; ++i)
+            out[i] = f(left[i], right[i]);
+    }
 }
 
 template <class F>

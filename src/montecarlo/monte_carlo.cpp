@@ -3,13 +3,12 @@
 #include "engine/engine_messages.h"
 #include "montecarlo/available_memory.h"
 #include "montecarlo/run_messages.h"
+#include "montecarlo/sample_memory.h"
 #include "montecarlo/sampled_evaluation.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <mutex>
-#include <new>
 #include <thread>
 #include <vector>
 
@@ -44,6 +43,7 @@ TMoments DrawTrials(const TSampledEvaluation& model, uint64_t seed, int64_t firs
     std::mutex merge;
     const auto work = [&] {
         std::vector<int32_t> failedAt(BlockTrials);
+        TDrawSpace space;
         std::vector<double> kept;
         TFailures own(failures.size(), 0);
         for (int64_t b = next++; b < blocks && !control.Cancel; b = next++) {
@@ -52,19 +52,26 @@ TMoments DrawTrials(const TSampledEvaluation& model, uint64_t seed, int64_t firs
             double* out = y + offset;
             TRandomStream stream(seed, static_cast<uint64_t>(firstBlock + b));
             std::fill(failedAt.begin(), failedAt.end(), 0);
-            if (!model.Draw(stream, size, out, failedAt.data(), control.Cancel))
+            if (!model.Draw(stream, size, out, failedAt.data(), control.Cancel, space))
                 break;
-            kept.clear();
+            int32_t failed = 0;
             for (int32_t i = 0; i < size; ++i) {
                 if (failedAt[i]) {
                     ++own[static_cast<size_t>(failedAt[i] - 1)];
                     out[i] = NAN;
-                }
-                else {
-                    kept.push_back(out[i]);
+                    ++failed;
                 }
             }
-            moments[static_cast<size_t>(b)] = MomentsOf(kept.data(), kept.size());
+            if (failed == 0) {
+                moments[static_cast<size_t>(b)] = MomentsOf(out, static_cast<size_t>(size));
+            }
+            else {
+                kept.clear();
+                for (int32_t i = 0; i < size; ++i)
+                    if (!failedAt[i])
+                        kept.push_back(out[i]);
+                moments[static_cast<size_t>(b)] = MomentsOf(kept.data(), kept.size());
+            }
             control.TrialsDone += size;
         }
         const std::lock_guard guard(merge);
@@ -182,14 +189,13 @@ bool SettledSoFar(const TGumResult& gum, int32_t digits, const TBatches& batches
     return *Judge(gum, digits, SymmetricInterval(y, kept, p), batches, h).Settled;
 }
 
-// The sample's memory, taken without writing it: each page is first touched by the thread that
-// draws into it.
-std::unique_ptr<double[]> TakeSample(const TOrmetaCalc& calc, int64_t trials, const TMonteCarloOptions& options)
+// The sample's memory, refused before it is taken when the system has not that much available.
+TSampleMemory TakeSample(const TOrmetaCalc& calc, int64_t trials, const TMonteCarloOptions& options)
 {
     const std::optional<uint64_t> available = options.AvailableMemory ? options.AvailableMemory : AvailableMemory();
     if (available && static_cast<uint64_t>(trials) > *available / sizeof(double))
         throw EMonteCarlo(EvaluationFailure(calc, SampleBeyondMemoryText(trials, *available)));
-    std::unique_ptr<double[]> sample(new (std::nothrow) double[static_cast<size_t>(trials)]);
+    TSampleMemory sample = AllocateSample(trials);
     if (!sample)
         throw EMonteCarlo(EvaluationFailure(calc, SampleBeyondMemoryText(trials, available.value_or(0))));
     return sample;
@@ -248,7 +254,7 @@ TMonteCarloResult RunMonteCarlo(const TOrmetaCalc& calc, const std::optional<TGu
     if (result.Adaptive && batch > AdaptiveTrialCap)
         throw EMonteCarlo(EvaluationFailure(calc, LevelBeyondCapText(p, batch, AdaptiveTrialCap)));
     const int64_t capacity = result.Adaptive ? AdaptiveTrialCap / batch * batch : options.Trials;
-    const std::unique_ptr<double[]> sample = TakeSample(calc, capacity, options);
+    const TSampleMemory sample = TakeSample(calc, capacity, options);
     double* y = sample.get();
     const TSampledEvaluation model(calc, options.DecimalSeparator, &shared.Cancel);
     TFailures failures(model.Evaluations().size(), 0);

@@ -1,5 +1,7 @@
 #include "montecarlo/sample_summary.h"
 
+#include "montecarlo/radix_sort.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -11,7 +13,7 @@ namespace {
 // Values drawn from the sample to place the thresholds of the tails; below eight times as many the
 // sample is split by selection alone.
 constexpr int64_t SubsampleSize = 16384;
-// A tail this long is sorted on a thread of its own.
+// A tail this long is selected and sorted on a thread of its own.
 constexpr int64_t ParallelTail = 20000;
 
 // In one pass, moves every value of y at or below a low threshold to the front and every value at or
@@ -56,28 +58,44 @@ std::optional<std::pair<int64_t, int64_t>> SplitTails(double* y, int64_t m, int6
     return std::pair{front, m - back};
 }
 
-// Puts the tail smallest values of y, sorted, at its front and the tail largest, sorted, at its back;
-// the two on separate threads when threads > 1 and the tails are long.
-void SortTails(double* y, int64_t m, int64_t tail, int32_t threads)
+// Puts the tail smallest values of y at its front and the tail largest at its back, each group in no
+// particular order; the two selections on separate threads when threads > 1 and the tails are long.
+void SeparateTails(double* y, int64_t m, int64_t tail, int32_t threads)
 {
     const auto groups = SplitTails(y, m, tail);
     // Without the split, the low group is the whole sample and the high one what it leaves.
     const int64_t lowGroup = groups ? groups->first : m;
-    const auto sortLow = [&] {
-        std::nth_element(y, y + tail, y + lowGroup);
-        std::sort(y, y + tail);
-    };
-    const auto sortHigh = [&] {
-        std::nth_element(y + (groups ? m - groups->second : tail), y + m - tail, y + m);
-        std::sort(y + m - tail, y + m);
-    };
+    const auto selectLow = [&] { std::nth_element(y, y + tail, y + lowGroup); };
+    const auto selectHigh = [&] { std::nth_element(y + (groups ? m - groups->second : tail), y + m - tail, y + m); };
     if (groups && threads > 1 && tail >= ParallelTail) {
-        std::jthread high(sortHigh);
-        sortLow();
+        std::jthread high(selectHigh);
+        selectLow();
         return;
     }
-    sortLow();
-    sortHigh();
+    selectLow();
+    selectHigh();
+}
+
+// Sorts the two tails SeparateTails put apart. The values between them are the sorts' working space,
+// each tail's own half of it when the two are sorted on separate threads; where that space is too
+// small (p near 0.5) the tails are sorted by comparisons.
+void SortTails(double* y, int64_t m, int64_t tail, int32_t threads)
+{
+    double* middle = y + tail;
+    const int64_t room = m - 2 * tail;
+    const auto size = static_cast<size_t>(tail);
+    if (room >= 2 * tail && threads > 1 && tail >= ParallelTail) {
+        std::jthread high([&] { RadixSort(y + m - tail, size, middle + tail); });
+        RadixSort(y, size, middle);
+        return;
+    }
+    if (room >= tail) {
+        RadixSort(y, size, middle);
+        RadixSort(y + m - tail, size, middle);
+        return;
+    }
+    std::sort(y, y + tail);
+    std::sort(y + m - tail, y + m);
 }
 
 // Counts of the values of y[first, end) in the histogram's bins: low, high and the scale of halves.
@@ -208,17 +226,28 @@ TSampleSummary SummarizeSample(double* y, int64_t m, double p, const TMoments& m
     summary.StdUncertainty = moments.StdUncertainty();
     const int64_t q = CoveredCount(m, p);
     const int64_t tail = m - q; // the lowest tail values and the highest ones hold every candidate end
-    if (tail <= q)
-        SortTails(y, m, tail, threads);
-    else
-        std::sort(y, y + m);
     const int64_t start = SymmetricStart(m, q);
+    const bool apart = tail <= q;
+    if (apart) {
+        // The symmetric interval's ends and the extremes, from the unsorted tails, place the histogram,
+        // which is counted before the values between the tails serve the sorts as working space.
+        SeparateTails(y, m, tail, threads);
+        std::nth_element(y, y + start, y + tail);
+        std::nth_element(y + m - tail, y + start + q, y + m);
+    }
+    else {
+        std::sort(y, y + m);
+    }
     summary.Symmetric = {y[start], y[start + q]};
+    const double min = *std::min_element(y, y + tail);
+    const double max = *std::max_element(y + m - tail, y + m);
+    summary.Histogram = BuildHistogram(y, m, min, max, summary.Symmetric, threads);
+    if (apart)
+        SortTails(y, m, tail, threads);
     int64_t best = 0;
     for (int64_t s = 1; s < tail; ++s)
         if (y[s + q] - y[s] < y[best + q] - y[best])
             best = s;
     summary.Shortest = {y[best], y[best + q]};
-    summary.Histogram = BuildHistogram(y, m, y[0], y[m - 1], summary.Symmetric, threads);
     return summary;
 }

@@ -48,6 +48,7 @@ constexpr int32_t HistogramBins = 50;
 TInterval SymmetricInterval(double* y, int64_t m, double p);
 
 // Summary of the finite values y[0..m) (m at least one) with their moments, for p in (0, 1). y is
-// reordered: only the two tails that hold the interval ends are sorted (the whole sample when
-// p < 0.5), the two on separate threads when threads > 1, as are the two halves of the histogram.
+// reordered and the values between its two tails are overwritten: only the tails that hold the
+// interval ends are sorted (the whole sample when p < 0.5), the two on separate threads when
+// threads > 1, as are the two halves of the histogram.
 TSampleSummary SummarizeSample(double* y, int64_t m, double p, const TMoments& moments, int32_t threads);

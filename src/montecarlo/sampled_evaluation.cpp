@@ -154,33 +154,33 @@ void TSampledEvaluation::DrawCopula(TRandomStream& stream, size_t count, double*
 }
 
 bool TSampledEvaluation::Draw(TRandomStream& stream, int32_t count, double* out, int32_t* failedAt,
-                              const std::atomic<bool>& cancel) const
+                              const std::atomic<bool>& cancel, TDrawSpace& space) const
 {
     const size_t size = static_cast<size_t>(count);
-    std::vector<double> columns(Sources.size() * size);
-    std::vector<const double*> inputs;
+    space.Columns.resize(Sources.size() * size);
+    space.Nested.resize(Sources.size());
+    space.Inputs.clear();
     for (size_t k = 0; k < Sources.size(); ++k) {
         if (cancel)
             return false;
-        double* column = columns.data() + k * size;
-        inputs.push_back(column);
+        double* column = space.Columns.data() + k * size;
+        space.Inputs.push_back(column);
         if (Sources[k].Nested) {
-            if (!Sources[k].Nested->Draw(stream, count, column, failedAt, cancel))
+            if (!Sources[k].Nested->Draw(stream, count, column, failedAt, cancel, space.Nested[k]))
                 return false;
         }
         else if (!Sources[k].Correlated)
             DrawMarginal(Sources[k].Marginal, stream, column, count);
     }
     if (!Correlated.empty())
-        DrawCopula(stream, size, columns.data(), cancel);
+        DrawCopula(stream, size, space.Columns.data(), cancel);
     if (cancel)
         return false;
     // A trial a nested evaluation failed keeps that evaluation's number.
-    std::vector<uint8_t> failed(size, 0);
-    std::vector<double> scratch;
-    Program->Run(inputs, count, out, failed.data(), scratch);
+    space.Failed.assign(size, 0);
+    Program->Run(space.Inputs, count, out, space.Failed.data(), space.Scratch);
     for (size_t i = 0; i < size; ++i)
-        if (failed[i] && failedAt[i] == 0)
+        if (space.Failed[i] && failedAt[i] == 0)
             failedAt[i] = Number;
     return true;
 }

@@ -19,6 +19,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Working memory of TSampledEvaluation::Draw, kept by the thread that draws, so that its blocks reuse it
+// instead of taking and clearing their own.
+struct TDrawSpace {
+    std::vector<double> Columns;
+    std::vector<const double*> Inputs;
+    std::vector<uint8_t> Failed;
+    std::vector<double> Scratch;
+    std::vector<TDrawSpace> Nested; // by input, for the nested evaluations
+};
+
 class TSampledEvaluation {
 public:
     // Raises EFormula for a model that does not parse, EConvertError for a bad number in it and
@@ -30,8 +40,8 @@ public:
     // Draws count trials from stream: out[i] the model's value; where it has none, failedAt[i] is the
     // number (from 1) in Evaluations() of the evaluation that failed first, else left as it was (0).
     // Returns false as soon as cancel is set, the block then unfinished.
-    bool Draw(TRandomStream& stream, int32_t count, double* out, int32_t* failedAt,
-              const std::atomic<bool>& cancel) const;
+    bool Draw(TRandomStream& stream, int32_t count, double* out, int32_t* failedAt, const std::atomic<bool>& cancel,
+              TDrawSpace& space) const;
 
     // The evaluations of the tree, this one first, in the numbering of Draw's failedAt.
     const std::vector<const TOrmetaCalc*>& Evaluations() const { return Tree; }

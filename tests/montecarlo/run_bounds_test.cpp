@@ -96,10 +96,11 @@ TEST(RunBounds, CancelStopsInsideABlock)
     std::vector<int32_t> failedAt(BlockTrials, 0);
     std::atomic<bool> cancel{false};
     TRandomStream stream(1, 0);
-    ASSERT_TRUE(model.Draw(stream, BlockTrials, out.data(), failedAt.data(), cancel));
+    TDrawSpace space;
+    ASSERT_TRUE(model.Draw(stream, BlockTrials, out.data(), failedAt.data(), cancel, space));
     cancel = true;
     std::fill(out.begin(), out.end(), -1);
-    EXPECT_FALSE(model.Draw(stream, BlockTrials, out.data(), failedAt.data(), cancel));
+    EXPECT_FALSE(model.Draw(stream, BlockTrials, out.data(), failedAt.data(), cancel, space));
     EXPECT_EQ(out[0], -1); // the model was not evaluated
     EXPECT_THROW(TSampledEvaluation(calc, '.', &cancel), EMonteCarloCancelled);
 }
