@@ -90,8 +90,9 @@ void DrawMarginal(const TMarginal& m, TRandomStream& stream, double* out, int32_
     const double s = m.Scale;
     switch (m.Kind) {
     case TMarginalKind::Normal:
+        stream.Normals(out, count);
         for (int32_t i = 0; i < count; ++i)
-            out[i] = c + s * stream.Normal();
+            out[i] = c + s * out[i];
         return;
     case TMarginalKind::StudentT:
         for (int32_t i = 0; i < count; ++i)

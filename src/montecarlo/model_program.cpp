@@ -106,19 +106,27 @@ double PowerOfWholeConstant(double base, int32_t exponent)
     return exponent < 0 ? 1.0 / product : product;
 }
 
+// Whether x[0..size) are all finite, Lanes at a time: x - x is 0 for a finite value, NaN for any other.
+bool AllFinite(const double* x, size_t size)
+{
+    double sum[Lanes] = {};
+    size_t i = 0;
+    for (; i + Lanes <= size; i += Lanes)
+        for (size_t k = 0; k < Lanes; ++k)
+            sum[k] += x[i + k] - x[i + k];
+    for (; i < size; ++i)
+        sum[0] += x[i] - x[i];
+    bool finite = true;
+    for (size_t k = 0; k < Lanes; ++k)
+        finite = finite && sum[k] == 0;
+    return finite;
+}
+
 void FlagNonFinite(const double* x, size_t size, uint8_t* failed)
 {
-    size_t i = 0;
-    for (; i + Lanes <= size; i += Lanes) {
-        uint64_t bits[Lanes];
-        std::memcpy(bits, x + i, sizeof bits);
-        uint8_t flags[Lanes];
-        for (size_t k = 0; k < Lanes; ++k)
-            flags[k] = static_cast<uint8_t>((bits[k] & 0x7ff0000000000000ULL) == 0x7ff0000000000000ULL);
-        for (size_t k = 0; k < Lanes; ++k)
-            failed[i + k] |= flags[k];
-    }
-    for (; i < size; ++i)
+    if (AllFinite(x, size))
+        return;
+    for (size_t i = 0; i < size; ++i)
         failed[i] |= static_cast<uint8_t>(!IsFinite(x[i]));
 }
 

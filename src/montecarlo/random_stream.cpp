@@ -61,7 +61,8 @@ double TRandomStream::PointInDisc(double& x, double& y)
     return w;
 }
 
-double TRandomStream::Normal()
+// The common case in line, in both Normal() and the loop of Normals().
+inline double TRandomStream::DrawNormal()
 {
     while (true) {
         const uint64_t bits = Next();
@@ -69,15 +70,34 @@ double TRandomStream::Normal()
         const auto i = static_cast<size_t>(bits & (Layers - 1)); // low bits, apart from the 53 of u
         if (std::fabs(u) < Ziggurat.Ratio[i])
             return u * Ziggurat.X[i];
-        if (i == 0)
-            return NormalTail(u < 0);
-        // In the wedge of layer i: accept under the density.
-        const double x = u * Ziggurat.X[i];
-        const double f0 = std::exp(-0.5 * (Ziggurat.X[i] * Ziggurat.X[i] - x * x));
-        const double f1 = std::exp(-0.5 * (Ziggurat.X[i + 1] * Ziggurat.X[i + 1] - x * x));
-        if (f1 + (f0 - f1) * Uniform() < 1.0)
+        double x = 0;
+        if (OutsideTheBox(u, i, x))
             return x;
     }
+}
+
+bool TRandomStream::OutsideTheBox(double u, size_t i, double& x)
+{
+    if (i == 0) {
+        x = NormalTail(u < 0);
+        return true;
+    }
+    // In the wedge of layer i: accept under the density.
+    x = u * Ziggurat.X[i];
+    const double f0 = std::exp(-0.5 * (Ziggurat.X[i] * Ziggurat.X[i] - x * x));
+    const double f1 = std::exp(-0.5 * (Ziggurat.X[i + 1] * Ziggurat.X[i + 1] - x * x));
+    return f1 + (f0 - f1) * Uniform() < 1.0;
+}
+
+double TRandomStream::Normal()
+{
+    return DrawNormal();
+}
+
+void TRandomStream::Normals(double* out, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i)
+        out[i] = DrawNormal();
 }
 
 // Beyond R, Marsaglia's tail method.

@@ -3,6 +3,7 @@
 // through SplitMix64, with our own transforms, so that a seed gives the same numbers with every
 // compiler and standard library. Each block of trials has its own stream derived from the seed and
 // the block's number, which makes the results independent of how blocks are spread over threads.
+#include <cstddef>
 #include <cstdint>
 
 class TRandomStream {
@@ -27,6 +28,8 @@ public:
     // Standard normal by the ziggurat method of Marsaglia and Tsang (2000), in Doornik's form (2005)
     // with 128 layers; one 64-bit number gives both the layer and the abscissa in most draws.
     double Normal();
+    // count standard normals, the numbers count calls of Normal() give, without a call for each.
+    void Normals(double* out, int32_t count);
     // cos(2 pi U) for U uniform on (0, 1): the angle of a point uniform in the unit disc, doubled,
     // without a trigonometric function.
     double CosineOfUniformAngle();
@@ -38,6 +41,10 @@ private:
     // A point uniform in the unit disc without its centre: returns x^2 + y^2.
     double PointInDisc(double& x, double& y);
 
+    double DrawNormal();
+    // The ziggurat's rare cases: whether u in layer i, outside the layer's box, is accepted in its wedge or
+    // the base's tail, giving x.
+    bool OutsideTheBox(double u, size_t i, double& x);
     double NormalTail(bool negative);
 
     uint64_t State[4];
