@@ -16,11 +16,57 @@ constexpr int64_t SubsampleSize = 16384;
 // A tail this long is selected and sorted on a thread of its own.
 constexpr int64_t ParallelTail = 20000;
 
-// In one pass, moves every value of y at or below a low threshold to the front and every value at or
-// above a high one to the back, the thresholds read off an evenly spaced subsample (the trials are in
-// random order) so that each group holds the `tail` extreme values and a few more. Returns the sizes of
-// the two groups; nullopt when the subsample misjudged (y then holds its values in another order).
-std::optional<std::pair<int64_t, int64_t>> SplitTails(double* y, int64_t m, int64_t tail)
+// Moves every value of y[0..n) at or below low to its front and every value at or above high to its
+// back, in one pass; returns the sizes of the two groups.
+std::pair<int64_t, int64_t> PartitionThree(double* y, int64_t n, double low, double high)
+{
+    int64_t front = 0;
+    int64_t back = n;
+    for (int64_t i = 0; i < back;) {
+        const double v = y[i];
+        if (v <= low) {
+            y[i++] = y[front];
+            y[front++] = v;
+        }
+        else if (v >= high) {
+            y[i] = y[--back];
+            y[back] = v;
+        }
+        else {
+            ++i;
+        }
+    }
+    return {front, n - back};
+}
+
+// PartitionThree of y[0..m) with its two halves on two threads. Then the second half's low group is
+// swapped with middle values of the first half, and the first half's high group with middle values of
+// the second, which brings each group together; where a half has too few middle values for that, the
+// whole is partitioned again in one pass.
+std::pair<int64_t, int64_t> PartitionThreeOnTwoThreads(double* y, int64_t m, double low, double high)
+{
+    const int64_t half = m / 2;
+    std::pair<int64_t, int64_t> first;
+    std::pair<int64_t, int64_t> second;
+    {
+        const std::jthread worker([&] { second = PartitionThree(y + half, m - half, low, high); });
+        first = PartitionThree(y, half, low, high);
+    }
+    const auto [lowFirst, highFirst] = first;
+    const auto [lowSecond, highSecond] = second;
+    if (half - lowFirst - highFirst < lowSecond || m - half - highSecond < highFirst)
+        return PartitionThree(y, m, low, high);
+    std::swap_ranges(y + half, y + half + lowSecond, y + lowFirst);
+    std::swap_ranges(y + half - highFirst, y + half, y + m - highSecond - highFirst);
+    return {lowFirst + lowSecond, highFirst + highSecond};
+}
+
+// Moves every value of y at or below a low threshold to the front and every value at or above a high
+// one to the back, the thresholds read off an evenly spaced subsample (the trials are in random order)
+// so that each group holds the `tail` extreme values and a few more; on two threads when threads > 1.
+// Returns the sizes of the two groups; nullopt when the subsample misjudged (y then holds its values in
+// another order).
+std::optional<std::pair<int64_t, int64_t>> SplitTails(double* y, int64_t m, int64_t tail, int32_t threads)
 {
     if (m < 8 * SubsampleSize)
         return std::nullopt;
@@ -37,32 +83,18 @@ std::optional<std::pair<int64_t, int64_t>> SplitTails(double* y, int64_t m, int6
     const double high = subsample[SubsampleSize - 1 - rank];
     if (!(low < high))
         return std::nullopt;
-    int64_t front = 0;
-    int64_t back = m;
-    for (int64_t i = 0; i < back;) {
-        const double v = y[i];
-        if (v <= low) {
-            y[i++] = y[front];
-            y[front++] = v;
-        }
-        else if (v >= high) {
-            y[i] = y[--back];
-            y[back] = v;
-        }
-        else {
-            ++i;
-        }
-    }
-    if (front < tail || m - back < tail)
+    const auto [front, back] =
+        threads > 1 ? PartitionThreeOnTwoThreads(y, m, low, high) : PartitionThree(y, m, low, high);
+    if (front < tail || back < tail)
         return std::nullopt;
-    return std::pair{front, m - back};
+    return std::pair{front, back};
 }
 
 // Puts the tail smallest values of y at its front and the tail largest at its back, each group in no
 // particular order; the two selections on separate threads when threads > 1 and the tails are long.
 void SeparateTails(double* y, int64_t m, int64_t tail, int32_t threads)
 {
-    const auto groups = SplitTails(y, m, tail);
+    const auto groups = SplitTails(y, m, tail, threads);
     // Without the split, the low group is the whole sample and the high one what it leaves.
     const int64_t lowGroup = groups ? groups->first : m;
     const auto selectLow = [&] { std::nth_element(y, y + tail, y + lowGroup); };

@@ -27,14 +27,15 @@ struct TTailCase {
 };
 
 // Small samples are split by selection alone; large ones by thresholds read off a subsample, which
-// many equal values can defeat. Tails are sorted with the values between them as working space, on
-// two threads where that space holds both (p = 0.9 of 300007), by comparisons where it holds neither
-// (p = 0.5).
+// many equal values can defeat, the halves of the sample on two threads, or in one pass where a half
+// has too few values between the thresholds (p = 0.5 of 300007). Tails are sorted with the values
+// between them as working space, on two threads where that space holds both (p = 0.9 of 300007), by
+// comparisons where it holds neither (p = 0.5).
 TEST(SampleSummary, TailSortingAgreesWithAFullSort)
 {
     const TTailCase cases[] = {{0.5, 10007, 0},   {0.9, 10007, 0},     {0.95, 10007, 0}, {0.9973, 10007, 0},
                                {0.3, 10007, 0},   {0.95, 300007, 0},   {0.9545, 300007, 1},
-                               {0.99, 300007, 0.25}, {0.999, 300007, 0}, {0.9, 300007, 0}};
+                               {0.99, 300007, 0.25}, {0.999, 300007, 0}, {0.9, 300007, 0}, {0.5, 300007, 0}};
     for (const TTailCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.P << " " << c.Size << " " << c.Step);
         TRandomStream stream(3, 0);
