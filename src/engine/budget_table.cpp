@@ -113,7 +113,7 @@ TBudgetTable BuildBudgetTable(const TOrmetaCalc& calc)
         table.Rows.push_back({input.Name(), WithUnit(FormatBeside(input.Value(), input.StdUncertainty()), input.Unit()),
                               WithUnit(FormatUncertainty(input.StdUncertainty()), input.Unit()),
                               DistributionName(input), DegreesOfFreedomText(input), SensitivityText(input, calc.OutputUnit),
-                              FormatUncertainty(Contribution(input))});
+                              WithUnit(FormatUncertainty(Contribution(input)), calc.OutputUnit)});
     }
     table.Rows.push_back({calc.OutputName, WithUnit(FormatBeside(calc.Value, calc.CombinedUncertainty), calc.OutputUnit),
                           WithUnit(FormatUncertainty(calc.CombinedUncertainty), calc.OutputUnit), "", "", "", ""});
