@@ -14,8 +14,11 @@ std::string SensitivityUnit(const std::string& outputUnit, const std::string& in
 {
     const auto output = ParseUnit(outputUnit);
     const auto input = ParseUnit(inputUnit);
-    if (output && input)
-        return FormatUnit(DivideUnits(*output, *input));
+    if (output && input) {
+        const TUnit quotient = DivideUnits(*output, *input);
+        // °C over K, W over V·A: a pure number, whatever the symbols.
+        return IsDimensionless(quotient) && SameFactor(quotient.Factor, 1) ? "1" : FormatUnit(quotient);
+    }
     const std::string above = outputUnit.empty() ? "1" : outputUnit;
     return inputUnit.empty() ? above : above + "/" + Grouped(inputUnit);
 }

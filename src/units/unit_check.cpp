@@ -33,6 +33,13 @@ struct TNodeUnit {
     bool Sound = true;
 };
 
+// Powers of powers can leave the range of a factor or of an exponent; such a unit is not compared.
+bool Comparable(const TUnit& unit)
+{
+    return std::isfinite(unit.Factor) && unit.Factor != 0 &&
+           std::all_of(unit.Dimensions.begin(), unit.Dimensions.end(), [](int d) { return std::abs(d) <= 1000; });
+}
+
 double Effective(const TNodeUnit& node)
 {
     return node.Unit.Factor / node.Scale;
@@ -223,7 +230,7 @@ private:
         result.IsNumber = false;
         result.Unit = divide ? DivideUnits(left.Unit, right.Unit) : MultiplyUnits(left.Unit, right.Unit);
         result.Scale = UsableScale(divide ? left.Scale / right.Scale : left.Scale * right.Scale);
-        result.Sound = left.Sound && right.Sound;
+        result.Sound = left.Sound && right.Sound && Comparable(result.Unit);
         // A ratio of two °C values, or a quantity over one, changes with the zero of the scale; a
         // coefficient per degree times a temperature is how a laboratory writes a correction.
         const bool offset = (left.Celsius && !IsCoefficient(right)) || (right.Celsius && (divide || !IsCoefficient(left)));
@@ -251,24 +258,28 @@ private:
             result.Sound = false;
             return result;
         }
-        if (IsDimensionless(base.Unit) && !base.Celsius)
-            return result;
         const std::string exponentText = PrintFormula(exponentNode, TFormulaGrammar::Conventional);
         const double twice = 2 * exponent.Value;
         const bool halves = exponent.IsNumber && std::abs(twice) <= 2 * MaxWholePower && twice == std::round(twice);
-        if (halves && base.Celsius && exponent.Value != 1 && result.Sound) {
-            Warn(CelsiusWarning(Calc.OutputName, Term(baseNode, base) + " ^ " + exponentText));
-            result.Sound = false;
+        if (halves) {
+            if (base.Celsius && exponent.Value != 1 && result.Sound) {
+                Warn(CelsiusWarning(Calc.OutputName, Term(baseNode, base) + " ^ " + exponentText));
+                result.Sound = false;
+            }
+            const TUnit doubled = PowerOfUnit(base.Unit, static_cast<int>(twice));
+            if (HasSquareRoot(doubled)) {
+                result.Unit = SquareRootOfUnit(doubled);
+                result.Scale = UsableScale(std::pow(base.Scale, exponent.Value));
+                result.Sound = result.Sound && Comparable(result.Unit);
+                return result;
+            }
         }
-        const TUnit doubled = halves ? PowerOfUnit(base.Unit, static_cast<int>(twice)) : TUnit{};
-        if (!halves || !HasSquareRoot(doubled)) {
-            if (result.Sound)
-                Warn(PowerWarning(Calc.OutputName, Term(baseNode, base), exponentText));
-            result.Sound = false;
+        // Any power of a ratio is a ratio.
+        if (IsDimensionless(base.Unit) && !base.Celsius)
             return result;
-        }
-        result.Unit = SquareRootOfUnit(doubled);
-        result.Scale = UsableScale(std::pow(base.Scale, exponent.Value));
+        if (result.Sound)
+            Warn(PowerWarning(Calc.OutputName, Term(baseNode, base), exponentText));
+        result.Sound = false;
         return result;
     }
 };

@@ -118,6 +118,9 @@ const TCheckCase CheckCases[] = {
     {"U/I", {{"U", "V"}, {"I", "A"}}, "В", "the model gives V/A; the output is declared in В"},
     {"C*Vk/Va", {{"C", "мг/дм3"}, {"Vk", "см3"}, {"Va", "мл"}}, "мг/л", nullptr},
     {"4", {}, "мм", nullptr},
+    {"(a/b)^2", {{"a", "мм"}, {"b", "м"}}, "ppm", nullptr},
+    {"(a/b)^0.3", {{"a", "мм"}, {"b", "м"}}, "", nullptr},
+    {"t^2", {{"t", "°C"}}, "K^2", "`t` [°C] ^ 2 — a temperature in °C"},
 };
 
 TEST(UnitCheck, NamesTheTermsThatDisagree)
@@ -188,6 +191,7 @@ TEST(SensitivityUnit, IsTheOutputsUnitOverTheInputs)
         {"Ом", "°C", "Ом/°C"},      {"мм", "нм", "мм/нм"},      {"°C", "°C", "1"},
         {"", "мм", "мм⁻¹"},         {"мм", "", "мм"},           {"", "", "1"},
         {"Вт", "В", "Вт/В"},        {"мг/дм3", "см3", "мг/(дм³·см³)"}, {"Ом", "1/K", "Ом·K"},
+        {"°C", "K", "1"},           {"Вт", "В·А", "1"},         {"мм", "м", "мм/м"},
         {"од.", "В", "од./В"},      {"В", "од. зн.", "В/(од. зн.)"}, {"од.", "", "од."},
     };
     for (const auto& c : cases)
