@@ -19,6 +19,14 @@ namespace {
 // Powers in a formula beyond this are not unit algebra (and would overflow a factor).
 constexpr double MaxWholePower = 99;
 
+// An angle converted in the formula by a typed-in π («φ*3.14159/180») is close enough to radians.
+constexpr double ConversionTolerance = 1e-3;
+
+bool TakesRadians(const std::string& function)
+{
+    return function == "sin" || function == "cos" || function == "tg" || function == "ctg";
+}
+
 // What the check knows of one node of the formula.
 struct TNodeUnit {
     // No input below: a number takes the unit of the other term in a sum and is dimensionless elsewhere.
@@ -184,6 +192,9 @@ private:
         }
         if (operand.Sound && !IsDimensionless(operand.Unit))
             Warn(FunctionArgumentWarning(Calc.OutputName, node.Text, Term(operandNode, operand)));
+        else if (operand.Sound && TakesRadians(node.Text) && !SameFactor(operand.Unit.Factor, 1) &&
+                 std::abs(Effective(operand) - 1) > ConversionTolerance)
+            Warn(AngleWarning(Calc.OutputName, node.Text, Term(operandNode, operand), FormatNumber(Effective(operand))));
         return result;
     }
 

@@ -41,6 +41,18 @@ TWarning FunctionArgumentWarning(const std::string& evaluation, const std::strin
                  "the argument of " + function + ", " + term + ", is not dimensionless.");
 }
 
+TWarning AngleWarning(const std::string& evaluation, const std::string& function, const std::string& term,
+                      const std::string& factor)
+{
+    return Units(evaluation,
+                 "функція " + function + " бере кут у радіанах, а " + term + " — ні: одна його одиниця — " + factor +
+                     " рад.",
+                 "функция " + function + " берёт угол в радианах, а " + term + " — нет: одна его единица — " +
+                     factor + " рад.",
+                 function + " takes an angle in radians, and " + term + " is not: one of its units is " + factor +
+                     " rad.");
+}
+
 TWarning PowerWarning(const std::string& evaluation, const std::string& term, const std::string& exponent)
 {
     return Units(evaluation,

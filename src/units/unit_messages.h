@@ -13,6 +13,10 @@ TWarning UnlikeTermsWarning(const std::string& evaluation, const std::string& te
 // The same dimension, units that differ by factor (>= 1, formatted).
 TWarning TermFactorWarning(const std::string& evaluation, const std::string& terms, const std::string& factor);
 TWarning FunctionArgumentWarning(const std::string& evaluation, const std::string& function, const std::string& term);
+// An angle in degrees (or another unit than the radian) given to a trigonometric function; factor: the
+// radians in one of its units.
+TWarning AngleWarning(const std::string& evaluation, const std::string& function, const std::string& term,
+                      const std::string& factor);
 TWarning PowerWarning(const std::string& evaluation, const std::string& term, const std::string& exponent);
 TWarning ExponentWarning(const std::string& evaluation, const std::string& exponent);
 // A temperature in °C (not a difference) in a product, quotient, power or root.
