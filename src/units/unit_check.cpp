@@ -176,7 +176,7 @@ private:
         }
         result.IsNumber = false;
         if (node.Text == "sqrt") {
-            if (operand.Celsius)
+            if (operand.Celsius && operand.Sound)
                 Warn(CelsiusWarning(Calc.OutputName, "sqrt(" + Term(operandNode, operand) + ")"));
             if (HasSquareRoot(operand.Unit)) {
                 result.Unit = SquareRootOfUnit(operand.Unit);
@@ -269,12 +269,12 @@ private:
             result.Sound = false;
             return result;
         }
-        const std::string exponentText = PrintFormula(exponentNode, TFormulaGrammar::Conventional);
+        const auto exponentText = [&] { return PrintFormula(exponentNode, TFormulaGrammar::Conventional); };
         const double twice = 2 * exponent.Value;
         const bool halves = exponent.IsNumber && std::abs(twice) <= 2 * MaxWholePower && twice == std::round(twice);
         if (halves) {
             if (base.Celsius && exponent.Value != 1 && result.Sound) {
-                Warn(CelsiusWarning(Calc.OutputName, Term(baseNode, base) + " ^ " + exponentText));
+                Warn(CelsiusWarning(Calc.OutputName, Term(baseNode, base) + " ^ " + exponentText()));
                 result.Sound = false;
             }
             const TUnit doubled = PowerOfUnit(base.Unit, static_cast<int>(twice));
@@ -289,7 +289,7 @@ private:
         if (IsDimensionless(base.Unit) && !base.Celsius)
             return result;
         if (result.Sound)
-            Warn(PowerWarning(Calc.OutputName, Term(baseNode, base), exponentText));
+            Warn(PowerWarning(Calc.OutputName, Term(baseNode, base), exponentText()));
         result.Sound = false;
         return result;
     }

@@ -56,9 +56,12 @@ TWarning AngleWarning(const std::string& evaluation, const std::string& function
 TWarning PowerWarning(const std::string& evaluation, const std::string& term, const std::string& exponent)
 {
     return Units(evaluation,
-                 term + " у степені `" + exponent + "`, що не є цілим числом: результат не має одиниці.",
-                 term + " в степени `" + exponent + "`, которая не является целым числом: у результата нет единицы.",
-                 term + " to the power `" + exponent + "`, which is not a whole number: the result has no unit.");
+                 term + " у степені `" + exponent +
+                     "`, що не є цілим числом, записаним у формулі: результат не має одиниці.",
+                 term + " в степени `" + exponent +
+                     "`, которая не является целым числом, записанным в формуле: у результата нет единицы.",
+                 term + " to the power `" + exponent +
+                     "`, which is not a whole number written in the formula: the result has no unit.");
 }
 
 TWarning ExponentWarning(const std::string& evaluation, const std::string& exponent)
