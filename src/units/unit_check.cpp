@@ -91,7 +91,7 @@ std::string FormatFactor(double factor)
 }
 
 class TChecker {
-public:
+  public:
     TChecker(const TOrmetaCalc& calc, std::vector<TUnit> inputs, char decimalSeparator)
         : Calc(calc), Inputs(std::move(inputs)), DecimalSeparator(decimalSeparator)
     {
@@ -123,7 +123,7 @@ public:
 
     TWarnings Warnings;
 
-private:
+  private:
     const TOrmetaCalc& Calc;
     std::vector<TUnit> Inputs;
     char DecimalSeparator;
@@ -194,7 +194,8 @@ private:
             Warn(FunctionArgumentWarning(Calc.OutputName, node.Text, Term(operandNode, operand)));
         else if (operand.Sound && TakesRadians(node.Text) && !SameFactor(operand.Unit.Factor, 1) &&
                  std::abs(Effective(operand) - 1) > ConversionTolerance)
-            Warn(AngleWarning(Calc.OutputName, node.Text, Term(operandNode, operand), FormatNumber(Effective(operand))));
+            Warn(
+                AngleWarning(Calc.OutputName, node.Text, Term(operandNode, operand), FormatNumber(Effective(operand))));
         return result;
     }
 
@@ -244,7 +245,8 @@ private:
         result.Sound = left.Sound && right.Sound && Comparable(result.Unit);
         // A ratio of two °C values, or a quantity over one, changes with the zero of the scale; a
         // coefficient per degree times a temperature is how a laboratory writes a correction.
-        const bool offset = (left.Celsius && !IsCoefficient(right)) || (right.Celsius && (divide || !IsCoefficient(left)));
+        const bool offset =
+            (left.Celsius && !IsCoefficient(right)) || (right.Celsius && (divide || !IsCoefficient(left)));
         if (offset && result.Sound) {
             Warn(CelsiusWarning(Calc.OutputName, Terms(node, leftNode, left, rightNode, right)));
             result.Sound = false;

@@ -44,13 +44,11 @@ TWarning FunctionArgumentWarning(const std::string& evaluation, const std::strin
 TWarning AngleWarning(const std::string& evaluation, const std::string& function, const std::string& term,
                       const std::string& factor)
 {
-    return Units(evaluation,
-                 "функція " + function + " бере кут у радіанах, а " + term + " — ні: одна його одиниця — " + factor +
-                     " рад.",
-                 "функция " + function + " берёт угол в радианах, а " + term + " — нет: одна его единица — " +
-                     factor + " рад.",
-                 function + " takes an angle in radians, and " + term + " is not: one of its units is " + factor +
-                     " rad.");
+    return Units(
+        evaluation,
+        "функція " + function + " бере кут у радіанах, а " + term + " — ні: одна його одиниця — " + factor + " рад.",
+        "функция " + function + " берёт угол в радианах, а " + term + " — нет: одна его единица — " + factor + " рад.",
+        function + " takes an angle in radians, and " + term + " is not: one of its units is " + factor + " rad.");
 }
 
 TWarning PowerWarning(const std::string& evaluation, const std::string& term, const std::string& exponent)
@@ -94,7 +92,6 @@ TWarning OutputFactorWarning(const std::string& evaluation, const std::string& m
 {
     return Units(evaluation,
                  "модель дає " + model + ", а вихідна величина оголошена в " + output + ": множник " + factor + ".",
-                 "модель даёт " + model + ", а выходная величина объявлена в " + output + ": множитель " + factor +
-                     ".",
+                 "модель даёт " + model + ", а выходная величина объявлена в " + output + ": множитель " + factor + ".",
                  "the model gives " + model + "; the output is declared in " + output + ": factor " + factor + ".");
 }

@@ -44,6 +44,7 @@ constexpr double Electronvolt = 1.602176634e-19;
 
 // Latin, then Cyrillic. The kilogram is the gram with its prefix; the radian and the steradian are
 // dimensionless, as in the SI.
+// clang-format off
 constexpr TKnownUnit KnownUnits[] = {
     {"m", 1, Metre, true},         {"м", 1, Metre, true},
     {"g", 1e-3, Kilogram, true},   {"г", 1e-3, Kilogram, true},
@@ -84,6 +85,7 @@ constexpr TKnownUnit KnownUnits[] = {
     {"%", 1e-2, None, false},      {"‰", 1e-3, None, false},
     {"ppm", 1e-6, None, false},    {"ppb", 1e-9, None, false},
 };
+// clang-format on
 
 struct TPrefix {
     std::string_view Symbol;
@@ -91,6 +93,7 @@ struct TPrefix {
 };
 
 // Two-letter prefixes first: «мкм» is a micrometre, «дам» a decametre.
+// clang-format off
 constexpr TPrefix Prefixes[] = {
     {"da", 1e1},  {"да", 1e1},  {"мк", 1e-6},
     {"Y", 1e24},  {"Z", 1e21},  {"E", 1e18},   {"P", 1e15},  {"T", 1e12},  {"G", 1e9},   {"M", 1e6},
@@ -99,6 +102,7 @@ constexpr TPrefix Prefixes[] = {
     {"П", 1e15},  {"Т", 1e12},  {"Г", 1e9},    {"М", 1e6},   {"к", 1e3},   {"г", 1e2},   {"д", 1e-1},
     {"с", 1e-2},  {"м", 1e-3},  {"н", 1e-9},   {"п", 1e-12}, {"ф", 1e-15}, {"а", 1e-18},
 };
+// clang-format on
 
 bool IsCelsius(std::string_view symbol)
 {
@@ -141,17 +145,28 @@ std::optional<TUnit> SymbolUnit(const std::string& symbol)
 int SuperscriptDigit(char32_t c)
 {
     switch (c) {
-    case U'⁰': return 0;
-    case U'¹': return 1;
-    case U'²': return 2;
-    case U'³': return 3;
-    case U'⁴': return 4;
-    case U'⁵': return 5;
-    case U'⁶': return 6;
-    case U'⁷': return 7;
-    case U'⁸': return 8;
-    case U'⁹': return 9;
-    default: return -1;
+    case U'⁰':
+        return 0;
+    case U'¹':
+        return 1;
+    case U'²':
+        return 2;
+    case U'³':
+        return 3;
+    case U'⁴':
+        return 4;
+    case U'⁵':
+        return 5;
+    case U'⁶':
+        return 6;
+    case U'⁷':
+        return 7;
+    case U'⁸':
+        return 8;
+    case U'⁹':
+        return 9;
+    default:
+        return -1;
     }
 }
 
@@ -177,7 +192,7 @@ constexpr int MaxDepth = 8;
 constexpr int MaxPower = 99;
 
 class TUnitReader {
-public:
+  public:
     explicit TUnitReader(const std::string& text) : Text(text), Decoded(DecodeUtf8(text)) {}
 
     std::optional<TUnit> Read()
@@ -193,7 +208,7 @@ public:
         return unit;
     }
 
-private:
+  private:
     const std::string& Text;
     TDecodedText Decoded;
     size_t At = 0;
@@ -305,8 +320,8 @@ private:
                 ++At;
             return Digits(negative, SuperscriptDigit);
         }
-        if (afterSymbol && (IsDigit(Next()) || (IsMinus(Next()) && At + 1 < Decoded.Chars.size() &&
-                                                IsDigit(Decoded.Chars[At + 1])))) {
+        if (afterSymbol &&
+            (IsDigit(Next()) || (IsMinus(Next()) && At + 1 < Decoded.Chars.size() && IsDigit(Decoded.Chars[At + 1])))) {
             const bool negative = IsMinus(Next());
             if (negative)
                 ++At;
@@ -315,8 +330,7 @@ private:
         return 1;
     }
 
-    template <class DigitOf>
-    std::optional<int> Digits(bool negative, DigitOf digitOf)
+    template <class DigitOf> std::optional<int> Digits(bool negative, DigitOf digitOf)
     {
         int power = 0;
         const size_t start = At;

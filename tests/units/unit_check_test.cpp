@@ -11,8 +11,8 @@
 
 namespace {
 
-TOrmetaTypeB& AddWithUnit(TOrmetaCalc& calc, const std::string& name, const std::string& unit, double value,
-                          double u, uint8_t distribution = DistNormal, int32_t dof = 0)
+TOrmetaTypeB& AddWithUnit(TOrmetaCalc& calc, const std::string& name, const std::string& unit, double value, double u,
+                          uint8_t distribution = DistNormal, int32_t dof = 0)
 {
     TOrmetaTypeB& input = AddTypeB(calc, name, value, u, distribution, dof);
     input.Unit = unit;
@@ -188,6 +188,7 @@ TEST(UnitCheck, NestedEvaluationGivesItsOutputUnit)
 
 TEST(SensitivityUnit, IsTheOutputsUnitOverTheInputs)
 {
+    // clang-format off
     const struct {
         const char* Output;
         const char* Input;
@@ -199,6 +200,7 @@ TEST(SensitivityUnit, IsTheOutputsUnitOverTheInputs)
         {"°C", "K", "1"},           {"Вт", "В·А", "1"},         {"мм", "м", "мм/м"},
         {"од.", "В", "од./В"},      {"В", "од. зн.", "В/(од. зн.)"}, {"од.", "", "од."},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(SensitivityUnit(c.Output, c.Input), c.Unit) << c.Output << " / " << c.Input;
     EXPECT_EQ(WithSensitivityUnit("0.5", "Ом/°C"), "0.5 Ом/°C");

@@ -38,6 +38,7 @@ struct TUnitCase {
     bool Celsius = false;
 };
 
+// clang-format off
 const TUnitCase UnitCases[] = {
     {"m", 1, Length},          {"м", 1, Length},           {"мм", 1e-3, Length},      {"mm", 1e-3, Length},
     {"км", 1e3, Length},       {"мкм", 1e-6, Length},      {"µm", 1e-6, Length},      {"нм", 1e-9, Length},
@@ -68,6 +69,7 @@ const TUnitCase UnitCases[] = {
     {"%", 1e-2, None},         {"‰", 1e-3, None},          {"ppm", 1e-6, None},       {"1", 1, None},
     {"", 1, None},             {"  ", 1, None},            {"мм/м", 1e-3, None},      {"%/°C", 1e-2, PerTemperature},
 };
+// clang-format on
 
 TEST(UnitText, ReadsFactorAndDimensions)
 {
@@ -84,8 +86,8 @@ TEST(UnitText, ReadsFactorAndDimensions)
 // prefixes, broken syntax, a power beyond reason.
 TEST(UnitText, RefusesWhatIsNotAUnit)
 {
-    for (const char* text : {"од.", "од", "шт", "mm Hg", "мм рт. ст.", "кмин", "к°C", "к", "ккм", "мм/", "/м",
-                             "(мм", "мм)", "м^", "м^x", "м^0", "м^1000", "м2x", "0", "м//с", "м^-", "мм**2"}) {
+    for (const char* text : {"од.", "од",  "шт", "mm Hg", "мм рт. ст.", "кмин",   "к°C", "к", "ккм",  "мм/", "/м",
+                             "(мм", "мм)", "м^", "м^x",   "м^0",        "м^1000", "м2x", "0", "м//с", "м^-", "мм**2"}) {
         EXPECT_FALSE(ParseUnit(text)) << text;
     }
 }
@@ -96,8 +98,14 @@ TEST(UnitText, PrintsTheSymbolsAsWritten)
         const char* Text;
         const char* Printed;
     } cases[] = {
-        {"мг/дм3", "мг/дм³"}, {"Вт/(м·К)", "Вт/(м·К)"}, {"K^-1", "K⁻¹"}, {"1/°C", "°C⁻¹"}, {"В*А", "В·А"},
-        {"м/м", "1"},         {"", "1"},                {"м·м", "м²"},
+        {"мг/дм3", "мг/дм³"},
+        {"Вт/(м·К)", "Вт/(м·К)"},
+        {"K^-1", "K⁻¹"},
+        {"1/°C", "°C⁻¹"},
+        {"В*А", "В·А"},
+        {"м/м", "1"},
+        {"", "1"},
+        {"м·м", "м²"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatUnit(*ParseUnit(c.Text)), c.Printed) << c.Text;
