@@ -45,19 +45,19 @@ void Row(const std::vector<nlohmann::json>& values, const TCsvStyle& style, std:
 std::string BudgetCsv(const nlohmann::json& budget, const TCsvStyle& style)
 {
     std::string out;
-    Row({"name", "value", "unit", "standard_uncertainty", "distribution", "dof", "sensitivity", "contribution",
-         "percent", "coverage_factor", "expanded_uncertainty"},
+    Row({"name", "value", "unit", "standard_uncertainty", "distribution", "dof", "sensitivity", "sensitivity_unit",
+         "contribution", "percent", "coverage_factor", "expanded_uncertainty"},
         style, out);
     const nlohmann::json null;
     for (const auto& input : budget.at("inputs"))
         Row({input.at("name"), input.at("value"), input.at("unit"), input.at("standard_uncertainty"),
-             input.at("distribution"), input.at("dof"), input.at("sensitivity"), input.at("contribution"),
-             input.at("percent"), null, null},
+             input.at("distribution"), input.at("dof"), input.at("sensitivity"), input.at("sensitivity_unit"),
+             input.at("contribution"), input.at("percent"), null, null},
             style, out);
     const auto& output = budget.at("output");
     Row({output.at("name"), output.at("value"), output.at("unit"), output.at("standard_uncertainty"),
-         output.at("coverage_method"), output.at("effective_dof"), null, null, null, output.at("coverage_factor"),
-         output.at("expanded_uncertainty")},
+         output.at("coverage_method"), output.at("effective_dof"), null, null, null, null,
+         output.at("coverage_factor"), output.at("expanded_uncertainty")},
         style, out);
     return out;
 }

@@ -3,6 +3,8 @@
 #include "engine/budget_table.h"
 #include "engine/result_statement.h"
 #include "model/record_keys.h"
+#include "units/sensitivity_unit.h"
+#include "units/unit_check.h"
 
 #include <cmath>
 
@@ -72,6 +74,10 @@ nlohmann::json BudgetJson(const TOrmetaCalc& calc)
         {"result_statement", ResultStatement(calc)},
         {"model", calc.ModelFormula},
     };
+    const TUnitCheck units = CheckUnits(calc);
+    output["unit_check"] = UnitCheckKey(units.State);
+    if (units.State == TUnitCheckState::Off)
+        output["unit_check_reason"] = units.Warnings.front().Text();
     const double total = TotalContribution(calc);
     nlohmann::json inputs = nlohmann::json::array();
     for (const auto& input : InputsInOrder(calc)) {
@@ -86,6 +92,7 @@ nlohmann::json BudgetJson(const TOrmetaCalc& calc)
             {"distribution", DistributionJson(input)},
             {"dof", dof ? nlohmann::json(*dof) : nlohmann::json(nullptr)},
             {"sensitivity", input.Sensitivity()},
+            {"sensitivity_unit", SensitivityUnit(calc.OutputUnit, input.Unit())},
             {"contribution", contribution},
             {"percent", total != 0 ? nlohmann::json(contribution * 100 / total) : nlohmann::json(nullptr)},
         });

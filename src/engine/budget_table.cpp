@@ -5,6 +5,7 @@
 #include "text/language.h"
 #include "text/number_format.h"
 #include "text/uncertainty_digits.h"
+#include "units/sensitivity_unit.h"
 
 #include <cmath>
 
@@ -93,6 +94,11 @@ double TotalContribution(const TOrmetaCalc& calc)
     return total;
 }
 
+std::string SensitivityText(const InputView& input, const std::string& outputUnit)
+{
+    return WithSensitivityUnit(FormatNumber(input.Sensitivity()), SensitivityUnit(outputUnit, input.Unit()));
+}
+
 TBudgetTable BuildBudgetTable(const TOrmetaCalc& calc)
 {
     TBudgetTable table;
@@ -106,8 +112,8 @@ TBudgetTable BuildBudgetTable(const TOrmetaCalc& calc)
     for (const auto& input : InputsInOrder(calc)) {
         table.Rows.push_back({input.Name(), WithUnit(FormatBeside(input.Value(), input.StdUncertainty()), input.Unit()),
                               WithUnit(FormatUncertainty(input.StdUncertainty()), input.Unit()),
-                              DistributionName(input), DegreesOfFreedomText(input), FormatNumber(input.Sensitivity()),
-                              FormatUncertainty(Contribution(input))});
+                              DistributionName(input), DegreesOfFreedomText(input), SensitivityText(input, calc.OutputUnit),
+                              WithUnit(FormatUncertainty(Contribution(input)), calc.OutputUnit)});
     }
     table.Rows.push_back({calc.OutputName, WithUnit(FormatBeside(calc.Value, calc.CombinedUncertainty), calc.OutputUnit),
                           WithUnit(FormatUncertainty(calc.CombinedUncertainty), calc.OutputUnit), "", "", "", ""});

@@ -25,6 +25,8 @@ std::string DistributionName(const InputView& input);
 // The degrees of freedom of an input as shown, "Безмежність" for infinity.
 std::string DegreesOfFreedomText(const InputView& input);
 std::string InfinityText();
+// The sensitivity coefficient with its unit, unit(y)/unit(x): "0.5 Ом/°C".
+std::string SensitivityText(const InputView& input, const std::string& outputUnit);
 // |c·u| of one input, and the sum over the inputs in input order.
 double Contribution(const InputView& input);
 double TotalContribution(const TOrmetaCalc& calc);

@@ -11,6 +11,7 @@
 #include "formula/typed_parser.h"
 #include "model/input_order.h"
 #include "text/language.h"
+#include "units/unit_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,8 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
         symbols.push_back(input.Name());
         values.push_back(input.Value());
     }
-    TFormulaProgram program(*ParseModel(calc.ModelFormula, calc.FormulaGrammar, symbols), decimalSeparator);
+    const std::unique_ptr<TNode> model = ParseModel(calc.ModelFormula, calc.FormulaGrammar, symbols);
+    TFormulaProgram program(*model, decimalSeparator);
     calc.Value = program.Evaluate(values);
     ComputeSensitivities(calc, program, values);
     // The coefficients are positive semidefinite as a matrix: a negative variance is only the rounding of
@@ -151,4 +153,5 @@ void CalcEvaluation(TOrmetaCalc& calc, char decimalSeparator)
     const TSecondOrder secondOrder = SecondOrderUncertainty(calc, program, values);
     calc.SecondOrderUncertainty = secondOrder.Uncertainty;
     ReplaceWarnings(calc.Warnings, "linearisation", LinearisationWarnings(calc, secondOrder));
+    ReplaceWarnings(calc.Warnings, "units", CheckUnits(calc, *model).Warnings);
 }

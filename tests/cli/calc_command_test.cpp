@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -101,6 +102,43 @@ TEST_F(CalcCommand, JsonCarriesFullPrecisionAndTheInputOrder)
     for (const auto& input : json["inputs"])
         percent += input["percent"].get<double>();
     EXPECT_NEAR(percent, 100, 1e-9);
+}
+
+// Each evaluation says how its units agree, and each coefficient carries its unit; a unit text the program
+// does not read switches the check off with the reason.
+TEST_F(CalcCommand, JsonSaysHowTheUnitsAgree)
+{
+    const struct {
+        const char* OutputUnit;
+        const char* Formula;
+        const char* InputUnit;
+        const char* Check;
+        const char* SensitivityUnit;
+    } cases[] = {
+        {"Ом", "a*2", "Ом", "ok", "1"},
+        {"мм", "a+20", "°C", "warnings", "мм/°C"},
+        {"Вт", "a*a", "од.", "off", "Вт/од."},
+    };
+    for (const auto& c : cases) {
+        auto calc = CreateCalc("", "y", c.OutputUnit);
+        calc->ModelFormula = c.Formula;
+        AddTypeA(*calc, *CreateTypeA(c.InputUnit, "", "a", 3, {1, 2, 3}, 0, 0));
+        const std::string path = TempFile("units.orm");
+        SaveEvaluationToFile(*calc, path);
+        const CalcRun run = Run({path, "--json", "--lang", "en"});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const auto json = nlohmann::json::parse(run.Out);
+        EXPECT_EQ(json["output"]["unit_check"], c.Check) << c.Formula;
+        EXPECT_EQ(json["inputs"][0]["sensitivity_unit"], c.SensitivityUnit) << c.Formula;
+        const bool warned = std::any_of(json["warnings"].begin(), json["warnings"].end(),
+                                        [](const nlohmann::json& w) { return w["code"] == "units"; });
+        EXPECT_EQ(warned, std::string(c.Check) != "ok") << c.Formula;
+        if (std::string(c.Check) == "off")
+            EXPECT_NE(json["output"]["unit_check_reason"].get<std::string>().find("«од.» is not known"),
+                      std::string::npos);
+        else
+            EXPECT_FALSE(json["output"].contains("unit_check_reason"));
+    }
 }
 
 TEST_F(CalcCommand, LevelAndMethodOverrideTheDefaults)

@@ -80,12 +80,12 @@ TEST(SecondOrder, EndGaugeWarns)
     TOrmetaCalc l = Model("ls+d-ls*(da*th+as*dth)");
     l.OutputName = "l";
     l.OutputUnit = "nm";
-    AddTypeB(l, "ls", 50000623, 25, DistNormal, 18);
-    AddTypeB(l, "as", 11.5e-6, 2e-6 / std::sqrt(3.0), DistUniform);
-    AddTypeB(l, "th", -0.1, 0.41, DistNormal);
-    AddTypeB(l, "da", 0, 1e-6 / std::sqrt(3.0), DistUniform, 50);
-    AddTypeB(l, "dth", 0, 0.05 / std::sqrt(3.0), DistUniform, 2);
-    AddTypeB(l, "d", 215, std::sqrt(5.8 * 5.8 + 3.9 * 3.9 + 6.7 * 6.7), DistNormal, 25);
+    AddTypeB(l, "ls", 50000623, 25, DistNormal, 18).Unit = "nm";
+    AddTypeB(l, "as", 11.5e-6, 2e-6 / std::sqrt(3.0), DistUniform).Unit = "1/°C";
+    AddTypeB(l, "th", -0.1, 0.41, DistNormal).Unit = "°C";
+    AddTypeB(l, "da", 0, 1e-6 / std::sqrt(3.0), DistUniform, 50).Unit = "1/°C";
+    AddTypeB(l, "dth", 0, 0.05 / std::sqrt(3.0), DistUniform, 2).Unit = "°C";
+    AddTypeB(l, "d", 215, std::sqrt(5.8 * 5.8 + 3.9 * 3.9 + 6.7 * 6.7), DistNormal, 25).Unit = "nm";
     CalcEvaluation(l);
     EXPECT_NEAR(l.CombinedUncertainty, 31.663879, 1e-5);
     ASSERT_TRUE(l.SecondOrderUncertainty);

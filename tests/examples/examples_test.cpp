@@ -3,6 +3,7 @@
 #include "example_trees.h"
 
 #include "engine/calculation.h"
+#include "engine/tree_warnings.h"
 #include "files/evaluation_file.h"
 #include "files/evaluation_json.h"
 
@@ -64,6 +65,19 @@ TEST(Examples, EveryExampleCalculates)
         ASSERT_NO_THROW(CalcEvaluation(*calc)) << example.FileName;
         EXPECT_GT(calc->CombinedUncertainty, 0) << example.FileName;
         EXPECT_GT(calc->CoverageFactor, 1.5) << example.FileName;
+    }
+}
+
+// The shipped examples are what a user learns units from: both formats check clean.
+TEST(Examples, UnitsCheckClean)
+{
+    for (const auto& example : ExampleEvaluations()) {
+        for (const std::string& name : {example.FileName, example.FileName + "j"}) {
+            auto calc = LoadEvaluationFromFile(ExamplesFolder + name);
+            ASSERT_NO_THROW(CalcEvaluation(*calc)) << name;
+            for (const TWarning& warning : TreeWarnings(*calc))
+                EXPECT_NE(warning.Code, "units") << name << ": " << warning.English;
+        }
     }
 }
 

@@ -69,7 +69,7 @@ TEST_P(CalculateTest, FillsTheBudgetAndTheResults)
     EXPECT_EQ(Titles(grid), language.Titles);
     ASSERT_EQ(grid.rowCount(), 3); // two inputs and the output
     // The value with the decimals of its u = 0.10; u and the contribution with two significant digits.
-    const QStringList rowA{u"a"_s, u"10.00 V"_s, u"0.10 V"_s, language.Uniform, language.Infinity, u"1"_s, u"0.10"_s};
+    const QStringList rowA{u"a"_s, u"10.00 V"_s, u"0.10 V"_s, language.Uniform, language.Infinity, u"1"_s, u"0.10 V"_s};
     for (int column = 0; column < 7; ++column)
         EXPECT_EQ(Cell(grid, 0, column), rowA[column]) << column;
     EXPECT_EQ(Cell(grid, 2, 0), u"Y"_s);

@@ -96,7 +96,7 @@ void AddValueRows(TFieldTexts& fields, const InputView& input, const TFeedContex
 {
     fields.emplace_back(names[0], WithUnit(FormatBeside(input.Value(), input.StdUncertainty()), input.Unit()));
     fields.emplace_back(names[1], WithUnit(FormatUncertainty(input.StdUncertainty()), input.Unit()));
-    fields.emplace_back(names[2], FormatNumber(input.Sensitivity()));
+    fields.emplace_back(names[2], SensitivityText(input, context.OutputUnit));
     fields.emplace_back(names[3], ContributionText(input, context));
     fields.emplace_back(names[4], PercentText(input, context) + " %");
 }
@@ -273,7 +273,7 @@ TFieldTexts BudgetRowFields(const TOrmetaCalc& calc, int recNo, const TFeedConte
             {"Memo63", input.Kind == InputKind::Nested ? CoverageMethodText(input.N->CoverageMethod)
                                                        : DistributionName(input)},
             {"Memo96", DegreesOfFreedomText(input)},
-            {"Memo64", FormatNumber(input.Sensitivity())},
+            {"Memo64", SensitivityText(input, context.OutputUnit)},
             {"Memo65", ContributionText(input, context)},
             {"Memo66", PercentText(input, context)}};
 }
