@@ -12,7 +12,15 @@
 
 namespace {
 
-using Texts = QStringList;
+using Texts = std::vector<const char*>;
+
+QStringList Qt(const Texts& texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
 
 // Ctrl+V as the user presses it, with the text on the clipboard, on the grid with the focus.
 void PasteInto(QTableWidget* grid, const QString& clipboard)
@@ -82,19 +90,20 @@ TEST_F(GridPaste, BlocksIntoTheObservationList)
         Messages.clear();
         Answer = c.Answer;
         TValuesF dialog;
-        dialog.SetObservationTexts(c.Before);
+        dialog.SetObservationTexts(Qt(c.Before));
         QSignalSpy grown(&dialog, &TValuesF::CountGrown);
         auto* grid = Child<QTableWidget>(dialog, "SG1");
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         grid->setCurrentCell(c.Current, 1);
         PasteInto(grid, QString::fromUtf8(c.Clipboard));
-        EXPECT_EQ(dialog.ObservationTexts(static_cast<int>(c.After.size()) + 1), c.After + Texts{QString()});
+        EXPECT_EQ(dialog.ObservationTexts(static_cast<int>(c.After.size()) + 1), Qt(c.After) << QString());
         EXPECT_EQ(Questions.size(), c.Questions);
         ASSERT_EQ(grown.size(), c.GrownTo ? 1 : 0);
-        if (c.GrownTo)
+        if (c.GrownTo) {
             EXPECT_EQ(grown.first().first().toInt(), c.GrownTo);
-        EXPECT_EQ(Messages, QString::fromUtf8(c.Message).isEmpty() ? Texts{} : Texts{QString::fromUtf8(c.Message)});
+        }
+        EXPECT_EQ(Messages, *c.Message ? QStringList{QString::fromUtf8(c.Message)} : QStringList{});
     }
 }
 

@@ -68,10 +68,10 @@ TEST_F(DataTransferTest, CtrlCOnTheBudgetCopiesEveryNumberInFullWithTheUsersDeci
     ShowActive(form);
     ClickTab(form, 3);
     QTableWidget* budget = form.TabSheet3->StringGrid3;
+    // Nothing calculated yet: the command says so and leaves the clipboard alone.
     QGuiApplication::clipboard()->setText(u"before"_s);
-    budget->setFocus();
-    QTest::keyClick(budget, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s) << "nothing calculated yet";
+    Command(form, "CopyBudget")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
     ASSERT_EQ(Messages.size(), 1);
     Messages.clear();
 
@@ -100,6 +100,7 @@ TEST_F(DataTransferTest, CtrlCOnTheBudgetCopiesEveryNumberInFullWithTheUsersDeci
     Command(form, "CopyBudget")->trigger();
     EXPECT_EQ(Cells(QGuiApplication::clipboard()->text(), u'\t'), rows);
     EXPECT_TRUE(form.N2->actions().contains(Command(form, "CopyBudget")));
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
 }
 
 TEST_F(DataTransferTest, ExportBudgetWritesTheCsvInTheChosenStyle)
@@ -180,8 +181,8 @@ TEST_F(ImportTest, GumH2ReadingsBecomeThreeCorrelatedTypeAInputs)
         summary = dialog.findChild<QPlainTextEdit*>(u"Summary"_s)->toPlainText();
         ClickButton(dialog, QDialogButtonBox::Ok);
     });
-    EXPECT_TRUE(label.contains(u"5 data rows, 3 columns; separator: semicolon, decimal mark: «,»"_s)) << label;
-    EXPECT_TRUE(summary.contains(u"r(V, phi) = "_s)) << summary;
+    EXPECT_TRUE(label.contains(u"5 data rows, 3 columns; separator: semicolon, decimal mark: «,»"_s)) << label.toStdString();
+    EXPECT_TRUE(summary.contains(u"r(V, phi) = "_s)) << summary.toStdString();
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
 
     const TOrmetaCalc& calc = form.ShownEvaluation();

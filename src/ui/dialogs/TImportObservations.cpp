@@ -86,7 +86,7 @@ TImportObservations::TImportObservations(QWidget* parent)
     layout->addWidget(summaryLabel);
     layout->addWidget(Summary);
     layout->addWidget(Buttons);
-    resize(640, 560);
+    setMinimumSize(620, 560);
 }
 
 std::unique_ptr<TOrmetaCalc> TImportObservations::Ask(const TNumberTable& table, const QString& fileName)
