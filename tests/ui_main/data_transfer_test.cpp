@@ -117,7 +117,7 @@ TEST_F(DataTransferTest, ExportBudgetWritesTheCsvInTheChosenStyle)
         QChar Separator;
         QChar Decimal;
     };
-    for (const Case& c : {Case{TChoice::No, "plain", u',', u'.'}, Case{TChoice::Yes, "semicolons.csv", u';', u','}}) {
+    for (const Case& c : {Case{TChoice::Yes, "plain", u',', u'.'}, Case{TChoice::No, "semicolons.csv", u';', u','}}) {
         Chosen = Folder.filePath(QString::fromLatin1(c.File));
         Choice = c.Choice;
         exportBudget->trigger();

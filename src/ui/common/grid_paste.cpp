@@ -73,8 +73,8 @@ bool MayReplaceTexts(QWidget* parent, const QStringList& replaced)
     const auto filled = std::count_if(replaced.begin(), replaced.end(), [](const QString& t) { return !t.trimmed().isEmpty(); });
     if (filled == 0)
         return true;
-    return AskYesNo(parent, Tr3("Вставлені значення замінять %1 введених. Замінити?",
-                                "Вставленные значения заменят %1 введённых. Заменить?",
-                                "The pasted values replace %1 values already entered. Replace them?")
+    return AskYesNo(parent, Tr3("Вставка замінить уже введені значення (їх %1). Замінити?",
+                                "Вставка заменит уже введённые значения (их %1). Заменить?",
+                                "The paste replaces values already entered (%1 of them). Replace them?")
                                 .arg(filled));
 }

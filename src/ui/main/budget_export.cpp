@@ -56,16 +56,17 @@ void ExportBudget(TMainForm& form)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     TCsvStyle style;
-    switch (AskYesNoCancel(&form, Tr3("Крапка з комою між стовпчиками і десяткова кома (для таблиць, що читають "
-                                      "десяткову кому)?\n«Ні» — коми між стовпчиками і десяткова крапка.",
-                                      "Точка с запятой между столбцами и десятичная запятая (для таблиц, читающих "
-                                      "десятичную запятую)?\n«Нет» — запятые между столбцами и десятичная точка.",
-                                      "Semicolons between the columns and decimal commas (for spreadsheets that read "
-                                      "decimal commas)?\n«No» writes commas and decimal points."))) {
+    // Commas and points, what most programs read, are the answer the box offers first.
+    switch (AskYesNoCancel(&form, Tr3("Коми між стовпчиками і десяткова крапка?\n«Ні» — крапка з комою між "
+                                      "стовпчиками і десяткова кома (для таблиць, що читають десяткову кому).",
+                                      "Запятые между столбцами и десятичная точка?\n«Нет» — точка с запятой между "
+                                      "столбцами и десятичная запятая (для таблиц, читающих десятичную запятую).",
+                                      "Commas between the columns and decimal points?\n«No» writes semicolons and "
+                                      "decimal commas (for spreadsheets that read decimal commas)."))) {
     case TChoice::Yes:
-        style = {';', ','};
         break;
     case TChoice::No:
+        style = {';', ','};
         break;
     case TChoice::Cancel:
         return;

@@ -14,5 +14,6 @@ QString BudgetText(const TMainForm& form, const TCsvStyle& style);
 
 // Ctrl+C on the budget and "Копіювати бюджет": the budget onto the clipboard, or a message why not.
 void CopyBudget(TMainForm& form);
-// "Експорт бюджету...": a file name, then commas and decimal points or semicolons and decimal commas.
+// "Експорт бюджету...": a file name, then commas and decimal points (the answer offered first) or semicolons
+// and decimal commas.
 void ExportBudget(TMainForm& form);
