@@ -14,7 +14,7 @@ namespace {
 
 using Texts = std::vector<const char*>;
 
-QStringList Qt(const Texts& texts)
+QStringList AsList(const Texts& texts)
 {
     QStringList list;
     for (const char* text : texts)
@@ -57,18 +57,19 @@ class GridPaste : public DialogTest {
 
 struct ListCase {
     const char* Name;
-    Texts Before;   // the observations the grid has
-    int Current;    // the observation the cursor stands on
+    Texts Before; // the observations the grid has
+    int Current;  // the observation the cursor stands on
     const char* Clipboard;
-    bool Answer;    // to the question whether to replace values entered
+    bool Answer; // to the question whether to replace values entered
     Texts After;
     int Questions;
-    int GrownTo;    // the count the grid announces, 0 for none
+    int GrownTo;         // the count the grid announces, 0 for none
     const char* Message; // what the refusal says, "" for none
 };
 
 TEST_F(GridPaste, BlocksIntoTheObservationList)
 {
+    // clang-format off
     const ListCase cases[] = {
         {"a column of a spreadsheet", {"", "", ""}, 0, "5,007\n4,994\n4,999\n", true,
          {"5,007", "4,994", "4,999"}, 0, 0, ""},
@@ -83,6 +84,7 @@ TEST_F(GridPaste, BlocksIntoTheObservationList)
          "Nothing pasted. Row, column 2, 2: «x5» is not a number."},
         {"nothing but blanks", {"1"}, 0, "\n  \n", true, {"1"}, 0, 0, ""},
     };
+    // clang-format on
     SetCurrentLanguage(TLanguage::English);
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -90,14 +92,14 @@ TEST_F(GridPaste, BlocksIntoTheObservationList)
         Messages.clear();
         Answer = c.Answer;
         TValuesF dialog;
-        dialog.SetObservationTexts(Qt(c.Before));
+        dialog.SetObservationTexts(AsList(c.Before));
         QSignalSpy grown(&dialog, &TValuesF::CountGrown);
         auto* grid = Child<QTableWidget>(dialog, "SG1");
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         grid->setCurrentCell(c.Current, 1);
         PasteInto(grid, QString::fromUtf8(c.Clipboard));
-        EXPECT_EQ(dialog.ObservationTexts(static_cast<int>(c.After.size()) + 1), Qt(c.After) << QString());
+        EXPECT_EQ(dialog.ObservationTexts(static_cast<int>(c.After.size()) + 1), AsList(c.After) << QString());
         EXPECT_EQ(Questions.size(), c.Questions);
         ASSERT_EQ(grown.size(), c.GrownTo ? 1 : 0);
         if (c.GrownTo) {

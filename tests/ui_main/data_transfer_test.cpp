@@ -181,7 +181,8 @@ TEST_F(ImportTest, GumH2ReadingsBecomeThreeCorrelatedTypeAInputs)
         summary = dialog.findChild<QPlainTextEdit*>(u"Summary"_s)->toPlainText();
         ClickButton(dialog, QDialogButtonBox::Ok);
     });
-    EXPECT_TRUE(label.contains(u"5 data rows, 3 columns; separator: semicolon, decimal mark: «,»"_s)) << label.toStdString();
+    EXPECT_TRUE(label.contains(u"5 data rows, 3 columns; separator: semicolon, decimal mark: «,»"_s))
+        << label.toStdString();
     EXPECT_TRUE(summary.contains(u"r(V, phi) = "_s)) << summary.toStdString();
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
 
@@ -193,8 +194,8 @@ TEST_F(ImportTest, GumH2ReadingsBecomeThreeCorrelatedTypeAInputs)
         double Uncertainty;
         double Tolerance;
     };
-    const Expected expected[] = {{"V", 4.9990, 0.0032, 0.00005}, {"I", 19.6610, 0.0095, 0.00005},
-                                 {"phi", 1.04446, 0.00075, 0.000005}};
+    const Expected expected[] = {
+        {"V", 4.9990, 0.0032, 0.00005}, {"I", 19.6610, 0.0095, 0.00005}, {"phi", 1.04446, 0.00075, 0.000005}};
     for (size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(calc.TypeA[k]->Name, expected[k].Name);
         EXPECT_NEAR(calc.TypeA[k]->Value, expected[k].Mean, expected[k].Tolerance) << k;

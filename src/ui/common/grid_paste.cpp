@@ -44,8 +44,8 @@ class TGridPasteFilter : public QObject {
                 Place(block);
         }
         catch (const EConvertError& error) {
-            ShowMessage(Grid, Tr3("Нічого не вставлено. ", "Ничего не вставлено. ", "Nothing pasted. ") +
-                                  ToQt(error.what()));
+            ShowMessage(Grid,
+                        Tr3("Нічого не вставлено. ", "Ничего не вставлено. ", "Nothing pasted. ") + ToQt(error.what()));
         }
     }
 
@@ -70,7 +70,8 @@ std::vector<double> ValuesInReadingOrder(const TNumberTable& block)
 
 bool MayReplaceTexts(QWidget* parent, const QStringList& replaced)
 {
-    const auto filled = std::count_if(replaced.begin(), replaced.end(), [](const QString& t) { return !t.trimmed().isEmpty(); });
+    const auto filled =
+        std::count_if(replaced.begin(), replaced.end(), [](const QString& t) { return !t.trimmed().isEmpty(); });
     if (filled == 0)
         return true;
     return AskYesNo(parent, Tr3("Вставка замінить уже введені значення (їх %1). Замінити?",

@@ -114,8 +114,9 @@ void TImportObservations::ShowTable()
                        .arg(columns)
                        .arg(SeparatorName(Table.Separator), QString(QChar::fromLatin1(Table.Decimal)));
     if (shown < rows)
-        text += u' ' + Tr3("Показано перші %1 рядків.", "Показаны первые %1 строк.", "The first %1 rows are shown.")
-                           .arg(shown);
+        text +=
+            u' ' +
+            Tr3("Показано перші %1 рядків.", "Показаны первые %1 строк.", "The first %1 rows are shown.").arg(shown);
     Label1->setText(text);
 
     Preview->clear();
@@ -158,7 +159,8 @@ void TImportObservations::ShowSummary()
     try {
         const std::unique_ptr<TOrmetaCalc> calc = Imported();
         if (!calc) {
-            lines << Tr3("Оберіть хоча б один стовпчик.", "Выберите хотя бы один столбец.", "Tick at least one column.");
+            lines << Tr3("Оберіть хоча б один стовпчик.", "Выберите хотя бы один столбец.",
+                         "Tick at least one column.");
         }
         else {
             for (const auto& input : calc->TypeA)
@@ -170,9 +172,8 @@ void TImportObservations::ShowSummary()
                              .arg(input->Count);
             for (size_t i = 0; i < calc->TypeA.size(); ++i)
                 for (size_t j = i + 1; j < calc->TypeA.size(); ++j)
-                    lines << u"r(%1, %2) = %3"_s
-                                 .arg(ToQt(calc->TypeA[i]->Name), ToQt(calc->TypeA[j]->Name),
-                                      ToQt(FormatNumber(calc->Correlation[i][j])));
+                    lines << u"r(%1, %2) = %3"_s.arg(ToQt(calc->TypeA[i]->Name), ToQt(calc->TypeA[j]->Name),
+                                                     ToQt(FormatNumber(calc->Correlation[i][j])));
             valid = true;
         }
     }

@@ -38,8 +38,8 @@ void AddDataCommands(TMainForm& form)
     import->setIcon(ThemeIcon(u"document-import"_s, u"import-observations.svg"_s));
     QAction* copy = Command(form, u"CopyBudget"_s, TMainForm::tr("Копіювати бюджет"),
                             TMainForm::tr("Бюджет у буфер обміну для електронної таблиці"));
-    QAction* exportBudget = Command(form, u"ExportBudget"_s, TMainForm::tr("Експорт бюджету..."),
-                                    TMainForm::tr("Бюджет у файл CSV"));
+    QAction* exportBudget =
+        Command(form, u"ExportBudget"_s, TMainForm::tr("Експорт бюджету..."), TMainForm::tr("Бюджет у файл CSV"));
     QObject::connect(import, &QAction::triggered, &form, [&form] { ImportObservationsInto(form); });
     QObject::connect(copy, &QAction::triggered, &form, [&form] { CopyBudget(form); });
     QObject::connect(exportBudget, &QAction::triggered, &form, [&form] { ExportBudget(form); });
