@@ -15,6 +15,16 @@ void PasteInto(QTableWidget* grid, const QString& clipboard)
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
 }
+
+// While a grid window is shown: the cursor to the cell, then Ctrl+V.
+std::function<void(QDialog&)> PasteIntoWindow(int row, int column, const QString& clipboard)
+{
+    return [=](QDialog& window) {
+        auto* grid = window.findChild<QTableWidget*>(u"SG1"_s);
+        grid->setCurrentCell(row, column);
+        PasteInto(grid, clipboard);
+    };
+}
 } // namespace
 
 TEST_F(InputsTest, PastedObservationsGrowTheCountAndBecomeTheTypeAInput)
@@ -22,11 +32,7 @@ TEST_F(InputsTest, PastedObservationsGrowTheCountAndBecomeTheTypeAInput)
     Add(u"V"_s);
     ChooseKind(TKindItem::TypeA);
     Editor().LabeledEdit3->setText(u"2"_s);
-    WhileShown = [](QDialog& window) {
-        auto* grid = window.findChild<QTableWidget*>(u"SG1"_s);
-        grid->setCurrentCell(0, 1);
-        PasteInto(grid, u"V\n5.007\n4.994\n5.005\n4.990\n4.999\n"_s);
-    };
+    WhileShown = PasteIntoWindow(0, 1, u"V\n5.007\n4.994\n5.005\n4.990\n4.999\n"_s);
     Editor().EnterValClick();
     EXPECT_EQ(Editor().LabeledEdit3->text(), u"5"_s);
     Apply();
@@ -40,11 +46,7 @@ TEST_F(InputsTest, PastedCalibrationDataAndSamplesBecomeTheCalibrationInput)
     ChooseKind(TKindItem::Calibration);
     Editor().LE1->setText(u"1"_s);
     Editor().LE2->setText(u"1"_s);
-    WhileShown = [](QDialog& window) {
-        auto* grid = window.findChild<QTableWidget*>(u"SG1"_s);
-        grid->setCurrentCell(0, 0);
-        PasteInto(grid, u"1\t1.1\n2\t2.1\n3\t2.9\n"_s);
-    };
+    WhileShown = PasteIntoWindow(0, 0, u"1\t1.1\n2\t2.1\n3\t2.9\n"_s);
     Editor().BMatrixClick();
     EXPECT_EQ(Editor().LE1->text(), u"1"_s);
     EXPECT_EQ(Editor().LE2->text(), u"3"_s);
