@@ -685,6 +685,46 @@
         <source>Метод Монте-Карло...</source>
         <translation>Monte Carlo method...</translation>
     </message>
+    <message>
+        <source>Експорт бюджету</source>
+        <translation>Export budget</translation>
+    </message>
+    <message>
+        <source>Таблиці CSV (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>Імпорт спостережень...</source>
+        <translation>Import observations...</translation>
+    </message>
+    <message>
+        <source>Спостереження з файлу CSV або текстового: нові джерела типу А</source>
+        <translation>Observations from a CSV or text file: new Type A inputs</translation>
+    </message>
+    <message>
+        <source>Копіювати бюджет</source>
+        <translation>Copy budget</translation>
+    </message>
+    <message>
+        <source>Бюджет у буфер обміну для електронної таблиці</source>
+        <translation>The budget to the clipboard, for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Експорт бюджету...</source>
+        <translation>Export budget...</translation>
+    </message>
+    <message>
+        <source>Бюджет у файл CSV</source>
+        <translation>The budget to a CSV file</translation>
+    </message>
+    <message>
+        <source>Імпорт спостережень</source>
+        <translation>Import observations</translation>
+    </message>
+    <message>
+        <source>Дані CSV і текстові (*.csv *.txt *.tsv *.dat);;Усі файли (*)</source>
+        <translation>CSV and text data (*.csv *.txt *.tsv *.dat);;All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>TModelTab</name>
@@ -1042,6 +1082,29 @@
     <message>
         <source>Закрити вікно</source>
         <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>TImportObservations</name>
+    <message>
+        <source>Імпорт спостережень</source>
+        <translation>Import observations</translation>
+    </message>
+    <message>
+        <source>Додати джерела</source>
+        <translation>Add the inputs</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Стовпчики, що стануть джерелами типу А:</source>
+        <translation>Columns to become Type A inputs:</translation>
+    </message>
+    <message>
+        <source>Що дадуть обрані стовпчики:</source>
+        <translation>What the ticked columns give:</translation>
     </message>
 </context>
 </TS>

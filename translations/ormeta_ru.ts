@@ -372,6 +372,46 @@
         <source>Матриця кореляції</source>
         <translation>Матрица корреляции</translation>
     </message>
+    <message>
+        <source>Експорт бюджету</source>
+        <translation>Экспорт бюджета</translation>
+    </message>
+    <message>
+        <source>Таблиці CSV (*.csv)</source>
+        <translation>Таблицы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Імпорт спостережень...</source>
+        <translation>Импорт наблюдений...</translation>
+    </message>
+    <message>
+        <source>Спостереження з файлу CSV або текстового: нові джерела типу А</source>
+        <translation>Наблюдения из файла CSV или текстового: новые источники типа А</translation>
+    </message>
+    <message>
+        <source>Копіювати бюджет</source>
+        <translation>Копировать бюджет</translation>
+    </message>
+    <message>
+        <source>Бюджет у буфер обміну для електронної таблиці</source>
+        <translation>Бюджет в буфер обмена для электронной таблицы</translation>
+    </message>
+    <message>
+        <source>Експорт бюджету...</source>
+        <translation>Экспорт бюджета...</translation>
+    </message>
+    <message>
+        <source>Бюджет у файл CSV</source>
+        <translation>Бюджет в файл CSV</translation>
+    </message>
+    <message>
+        <source>Імпорт спостережень</source>
+        <translation>Импорт наблюдений</translation>
+    </message>
+    <message>
+        <source>Дані CSV і текстові (*.csv *.txt *.tsv *.dat);;Усі файли (*)</source>
+        <translation>Данные CSV и текстовые (*.csv *.txt *.tsv *.dat);;Все файлы (*)</translation>
+    </message>
 </context>
 <context>
     <name>TModelTab</name>
@@ -1117,6 +1157,29 @@
     <message>
         <source>Панель інструментів</source>
         <translation>Панель инструментов</translation>
+    </message>
+</context>
+<context>
+    <name>TImportObservations</name>
+    <message>
+        <source>Імпорт спостережень</source>
+        <translation>Импорт наблюдений</translation>
+    </message>
+    <message>
+        <source>Додати джерела</source>
+        <translation>Добавить источники</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Стовпчики, що стануть джерелами типу А:</source>
+        <translation>Столбцы, которые станут источниками типа А:</translation>
+    </message>
+    <message>
+        <source>Що дадуть обрані стовпчики:</source>
+        <translation>Что дадут выбранные столбцы:</translation>
     </message>
 </context>
 </TS>

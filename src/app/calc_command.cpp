@@ -1,7 +1,7 @@
 #include "app/calc_command.h"
 
-#include "app/budget_csv.h"
-#include "app/budget_json.h"
+#include "files/budget_csv.h"
+#include "files/budget_json.h"
 #include "app/budget_text.h"
 #include "app/conformity_output.h"
 #include "app/conformity_output.h"

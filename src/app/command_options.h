@@ -1,6 +1,6 @@
 #pragma once
 // Arguments of the headless sub-commands.
-#include "app/budget_csv.h"
+#include "files/budget_csv.h"
 #include "conformity/conformity.h"
 #include "montecarlo/monte_carlo.h"
 #include "text/laboratory_details.h"

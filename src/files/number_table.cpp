@@ -65,6 +65,19 @@ std::optional<double> NumberIn(const std::string& cell)
     }
 }
 
+// "12,5" alone on a line: a column copied from a spreadsheet that writes decimal commas, where the user's
+// own numbers are written so; elsewhere two cells. A comma in a line without digits (a header) separates.
+bool DecimalCommaColumn(const std::vector<std::string>& lines)
+{
+    if (RegionalSeparators().Decimal != ",")
+        return false;
+    return std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
+        const auto commas = std::count(l.begin(), l.end(), ',');
+        const bool digits = std::any_of(l.begin(), l.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return digits ? commas <= 1 && l.find('.') == std::string::npos : commas == 0;
+    });
+}
+
 // Tab or semicolon when any line has one (the cells may then hold decimal commas); a comma when every
 // line splits into the same number of point-decimal cells; spaces otherwise.
 char SeparatorOf(const std::vector<std::string>& lines)
@@ -78,7 +91,7 @@ char SeparatorOf(const std::vector<std::string>& lines)
         return t.find(' ') != std::string::npos;
     });
     // "12,5 13,1" is two numbers with decimal commas; "12.5,13.1" or "12,13" two cells.
-    return commas && !spaces ? ',' : ' ';
+    return commas && !spaces && !DecimalCommaColumn(lines) ? ',' : ' ';
 }
 
 } // namespace
@@ -97,6 +110,7 @@ TNumberTable ParseNumberTable(const std::string& text)
     if (kept.empty())
         return table;
     const char separator = SeparatorOf(kept);
+    table.Separator = separator;
     for (size_t k = 0; k < kept.size(); ++k) {
         const std::vector<std::string> cells = Cells(kept[k], separator);
         // A first row without a single number names the columns.
@@ -113,6 +127,8 @@ TNumberTable ParseNumberTable(const std::string& text)
                                         "Строка, столбец " + place + ": «" + cells[c] + "» — не число.",
                                         "Row, column " + place + ": «" + cells[c] + "» is not a number."));
             }
+            if (cells[c].find(',') != std::string::npos)
+                table.Decimal = ',';
             row.push_back(*value);
         }
         table.Rows.push_back(std::move(row));

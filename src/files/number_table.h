@@ -8,6 +8,8 @@
 struct TNumberTable {
     std::vector<std::string> Header; // the header row's words; empty when the block has none
     std::vector<std::vector<double>> Rows;
+    char Separator = ' '; // the one found between the cells: '\t', ';', ',' or ' ' (runs of spaces)
+    char Decimal = '.';   // ',' when a number was written with a decimal comma
 };
 
 // Reads the whole block or nothing: a cell that is not a number raises EConvertError naming its row

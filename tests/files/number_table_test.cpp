@@ -3,6 +3,7 @@
 #include "sample_trees.h"
 
 #include "text/convert_error.h"
+#include "text/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +18,56 @@ TEST(NumberTable, BlocksFromSpreadsheetsEditorsAndInstruments)
         std::string Text;
         std::vector<std::string> Header;
         Rows Expected;
+        char Separator;
+        char Decimal;
     };
     const Case cases[] = {
-        {"tabs, decimal commas", "12,5\t13\n14\t15,25\n", {}, {{12.5, 13}, {14, 15.25}}},
-        {"tabs, decimal points, CR LF", "1.5\t2\r\n3\t4\r\n", {}, {{1.5, 2}, {3, 4}}},
-        {"semicolons, decimal commas", "1,5;2,5\n3;4\n", {}, {{1.5, 2.5}, {3, 4}}},
-        {"commas, decimal points", "1.5,2\n3,4.25\n", {}, {{1.5, 2}, {3, 4.25}}},
-        {"spaces, decimal commas", "12,5  13,1\n 14 15\n", {}, {{12.5, 13.1}, {14, 15}}},
-        {"one column", "1\n2\n3\n", {}, {{1}, {2}, {3}}},
-        {"empty lines skipped", "\n1;2\n\n  \n3;4\n\n", {}, {{1, 2}, {3, 4}}},
-        {"header of words", "V;I;phi\n5,007;19,663;1,0456\n", {"V", "I", "phi"}, {{5.007, 19.663, 1.0456}}},
-        {"quoted header", "\"U, V\";\"R\"\n1;2\n", {"U, V", "R"}, {{1, 2}}},
-        {"exponents", "1e-3\t-2.5E+2\n", {}, {{0.001, -250}}},
-        {"nothing", "\n \n", {}, {}},
+        {"tabs, decimal commas", "12,5\t13\n14\t15,25\n", {}, {{12.5, 13}, {14, 15.25}}, '\t', ','},
+        {"tabs, decimal points, CR LF", "1.5\t2\r\n3\t4\r\n", {}, {{1.5, 2}, {3, 4}}, '\t', '.'},
+        {"semicolons, decimal commas", "1,5;2,5\n3;4\n", {}, {{1.5, 2.5}, {3, 4}}, ';', ','},
+        {"commas, decimal points", "1.5,2\n3,4.25\n", {}, {{1.5, 2}, {3, 4.25}}, ',', '.'},
+        {"spaces, decimal commas", "12,5  13,1\n 14 15\n", {}, {{12.5, 13.1}, {14, 15}}, ' ', ','},
+        {"one column", "1\n2\n3\n", {}, {{1}, {2}, {3}}, ' ', '.'},
+        {"empty lines skipped", "\n1;2\n\n  \n3;4\n\n", {}, {{1, 2}, {3, 4}}, ';', '.'},
+        {"header of words", "V;I;phi\n5,007;19,663;1,0456\n", {"V", "I", "phi"}, {{5.007, 19.663, 1.0456}}, ';', ','},
+        {"quoted header", "\"U, V\";\"R\"\n1;2\n", {"U, V", "R"}, {{1, 2}}, ';', '.'},
+        {"exponents", "1e-3\t-2.5E+2\n", {}, {{0.001, -250}}, '\t', '.'},
+        {"nothing", "\n \n", {}, {}, ' ', '.'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const TNumberTable table = ParseNumberTable(c.Text);
         EXPECT_EQ(table.Header, c.Header);
         EXPECT_EQ(table.Rows, c.Expected);
+        EXPECT_EQ(table.Separator, c.Separator);
+        EXPECT_EQ(table.Decimal, c.Decimal);
     }
+}
+
+// A column copied from a spreadsheet has no separator to tell "12,5" from two cells: the user's own
+// decimal separator decides, as the spreadsheet that wrote it did.
+TEST(NumberTable, ALoneCommaOnEachLineFollowsTheRegionalDecimalSeparator)
+{
+    const TRegionalSeparators saved = RegionalSeparators();
+    struct Case {
+        const char* Decimal;
+        std::string Text;
+        Rows Expected;
+    };
+    const Case cases[] = {
+        {",", "12,5\n13,1\n", {{12.5}, {13.1}}},
+        {".", "12,5\n13,1\n", {{12, 5}, {13, 1}}},
+        {",", "V,I\n12,5\n", {{12, 5}}},     // the header's comma separates
+        {",", "12,5\n13,1,7\n", {{12, 5}, {13, 1, 7}}},
+        {",", "U\n12,5\n13\n", {{12.5}, {13}}},
+        {",", "1.5,2\n", {{1.5, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        SetRegionalSeparators({c.Decimal, " "});
+        EXPECT_EQ(ParseNumberTable(c.Text).Rows, c.Expected);
+    }
+    SetRegionalSeparators(saved);
 }
 
 TEST(NumberTable, TheFirstBadCellRefusesTheWholeBlockNamingItsPlace)

@@ -375,8 +375,9 @@ TEST_F(MainWindowTest, ToolbarCarriesTheCommandsWithIconsAndTheirEnabling)
     for (QAction* action : bar->actions())
         if (!action->isSeparator())
             commands << action;
-    EXPECT_EQ(commands, (QList<QAction*>{form.New, form.Open, form.Save, form.Calculate, form.Pareto, form.MonteCarlo,
-                                         form.ShowReport}));
+    auto* import = form.findChild<QAction*>(u"ImportObservations"_s);
+    EXPECT_EQ(commands, (QList<QAction*>{form.New, form.Open, form.Save, import, form.Calculate, form.Pareto,
+                                         form.MonteCarlo, form.ShowReport}));
     for (const QAction* action : commands) {
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
         EXPECT_FALSE(action->icon().pixmap(24, 24).isNull()) << action->objectName().toStdString();

@@ -6,6 +6,7 @@
 #include "text/number_format.h"
 #include "ui/common/field_message.h"
 #include "ui/common/grid_edit.h"
+#include "ui/common/grid_paste.h"
 #include "qt/text_convert.h"
 #include "ui/common/window_placement.h"
 
@@ -57,6 +58,7 @@ TCalibM::TCalibM(QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    WatchGridPaste(SG1, [this](const TNumberTable& block) { PasteBlock(block); });
     Clear();
 }
 
@@ -105,6 +107,36 @@ TMatDouble TCalibM::ReadMatrix(int readings, int standards) const
         data.push_back(std::move(values));
     }
     return data;
+}
+
+void TCalibM::PasteBlock(const TNumberTable& block)
+{
+    const int top = std::max(SG1->currentRow(), 0);
+    const int left = std::max(SG1->currentColumn(), 0);
+    size_t width = 0;
+    for (const std::vector<double>& row : block.Rows)
+        width = std::max(width, row.size());
+    // A clipboard's text holds fewer than 2^31 cells: these sums stay in int.
+    const int bottom = top + static_cast<int>(block.Rows.size());
+    const int right = left + static_cast<int>(width);
+    QStringList replaced;
+    for (int r = top; r < std::min(bottom, SG1->rowCount()); ++r)
+        for (int c = left; c < std::min(right, SG1->columnCount()); ++c)
+            if (const QTableWidgetItem* item = SG1->item(r, c))
+                replaced << item->text();
+    if (!MayReplaceTexts(this, replaced))
+        return;
+    if (bottom > SG1->rowCount() || right > SG1->columnCount()) {
+        const int readings = std::max(right, SG1->columnCount()) - 1;
+        const int standards = std::max(bottom, SG1->rowCount());
+        SetDimensions(readings, standards);
+        emit DimensionsGrown(readings, standards);
+    }
+    for (size_t r = 0; r < block.Rows.size(); ++r)
+        for (size_t c = 0; c < block.Rows[r].size(); ++c)
+            SG1->setItem(top + static_cast<int>(r), left + static_cast<int>(c),
+                         new QTableWidgetItem(ToQt(FormatForEditing(block.Rows[r][c]))));
+    SG1->setCurrentCell(bottom - 1, left);
 }
 
 QString TCalibM::CellName(int column, int standard) const

@@ -8,6 +8,8 @@
 //                               Edit();
 //   apply:                      ReadMatrix(m, k)  (EConvertError naming the cell, with ParseNumber's message)
 //   add, reset:                 Clear()
+//   a pasted block beyond the grid:  DimensionsGrown(the new counts)
+#include "files/number_table.h"
 #include "model/records.h"
 
 #include <QDialog>
@@ -41,7 +43,13 @@ public:
 
     void done(int result) override;
 
+signals:
+    // A block pasted with Ctrl+V ran past the grid's last reading column or last standard.
+    void DimensionsGrown(int readings, int standards);
+
 private:
+    // The block's rows and columns from the current cell on.
+    void PasteBlock(const TNumberTable& block);
     void FitWindowToGrid();
     // "Результати калібрування: стовпець 2, рядок 3" for the messages of a refused cell.
     QString CellName(int column, int standard) const;

@@ -6,6 +6,7 @@
 #include "text/number_format.h"
 #include "ui/common/field_message.h"
 #include "ui/common/grid_edit.h"
+#include "ui/common/grid_paste.h"
 #include "qt/text_convert.h"
 #include "ui/common/window_placement.h"
 #include "ui/dialogs/observation_grid.h"
@@ -61,6 +62,7 @@ TValuesF::TValuesF(QWidget* parent) : QDialog(parent), SG1(new QTableWidget(this
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    WatchGridPaste(SG1, [this](const TNumberTable& block) { PasteBlock(block); });
     Clear();
 }
 
@@ -113,11 +115,36 @@ TArrDouble TValuesF::ReadObservations(int n) const
     return values;
 }
 
+void TValuesF::PasteBlock(const TNumberTable& block)
+{
+    const std::vector<double> values = ValuesInReadingOrder(block);
+    const int rows = std::max(SG1->rowCount(), 1);
+    const QTableWidgetItem* current = SG1->currentItem();
+    const int first = current != nullptr && current->flags().testFlag(Qt::ItemIsEditable)
+                          ? current->column() / 2 * rows + current->row()
+                          : 0;
+    const int end = first + static_cast<int>(std::min<size_t>(values.size(), kMaxObservations + 1));
+    if (!MayReplaceTexts(this, ObservationTexts(std::min(end, Count)).mid(first)))
+        return;
+    if (end > Count) {
+        SetObservationCount(end);
+        emit CountGrown(end);
+    }
+    const int laidOutRows = SG1->rowCount();
+    for (int k = first; k < end; ++k) {
+        const TGridCell label = ObservationLabelCell(k, laidOutRows);
+        SG1->item(label.Row, label.Column + 1)->setText(ToQt(FormatForEditing(values[static_cast<size_t>(k - first)])));
+    }
+    const TGridCell last = ObservationLabelCell(end - 1, laidOutRows);
+    SG1->setCurrentCell(last.Row, last.Column + 1);
+}
+
 void TValuesF::Clear()
 {
     SG1->clearContents();
     SG1->setColumnCount(2);
     SG1->setRowCount(1);
+    Count = 0;
     ApplySelectionRule();
     FitWindowToGrid(1);
 }
@@ -144,6 +171,7 @@ void TValuesF::done(int result)
 void TValuesF::LayOut(int n, const QStringList& texts)
 {
     const TObservationGridLayout layout = ObservationGridLayout(n);
+    Count = std::max(n, 0);
     SG1->clearContents();
     SG1->setColumnCount(2 * layout.Pairs);
     SG1->setRowCount(layout.Rows);

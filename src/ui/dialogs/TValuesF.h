@@ -8,6 +8,8 @@
 //   "Ввести значення":        SetObservationCount(n); Edit();
 //   apply:                    ReadObservations(n)  (EConvertError naming the observation, with ParseNumber's message)
 //   colony count, add, reset: SetObservationTexts({count}) / Clear()
+//   a pasted block that runs past the last observation: CountGrown(the new count)
+#include "files/number_table.h"
 #include "model/records.h"
 
 #include <QDialog>
@@ -45,7 +47,13 @@ public:
 
     void done(int result) override;
 
+signals:
+    // A block pasted with Ctrl+V ran past the last observation: the grid now has n.
+    void CountGrown(int n);
+
 private:
+    // The block's values in reading order, from the current observation on.
+    void PasteBlock(const TNumberTable& block);
     // Lays out for n observations and fills the first n value cells from texts.
     void LayOut(int n, const QStringList& texts);
     void ApplySelectionRule();
@@ -53,4 +61,5 @@ private:
 
     QTableWidget* SG1;
     QPushButton* Button1;
+    int Count = 0;
 };

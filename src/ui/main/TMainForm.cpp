@@ -28,6 +28,7 @@
 #include "ui/main/input_commands.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/labeled_edit.h"
+#include "ui/main/data_commands.h"
 #include "ui/main/main_toolbar.h"
 #include "ui/main/language_setting.h"
 #include "ui/main/model_tab.h"
@@ -123,6 +124,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     FileCommands = new TFileCommands(*this, {New, Open, Save, SaveAs}, this);
     CreateMenus();
     AddMainToolBar(*this);
+    AddDataCommands(*this);
     new TDroppedFileOpener(*this, [this](const QString& file) { FileCommands->OpenEvaluationFile(file); });
     WatchModelEdits(*TabSheet1, *TabSheet3, *this);
     InputCommands = new TInputCommands(*this, *TabSheet2, this);

@@ -8,6 +8,7 @@
 #include "qt/message_box.h"
 #include "qt/text_convert.h"
 #include "ui/common/grid_edit.h"
+#include "ui/common/grid_paste.h"
 #include "ui/dialogs/TCalibM.h"
 #include "ui/dialogs/TLSFF.h"
 #include "ui/dialogs/TNewDialog.h"
@@ -165,6 +166,38 @@ void TInputEditor::WatchUserEdits()
     for (QCheckBox* box : {CheckBox1, CheckBoxAppr})
         connect(box, &QCheckBox::clicked, this, &TInputEditor::MarkEdited);
     connect(SG4->itemDelegate(), &QAbstractItemDelegate::commitData, this, &TInputEditor::MarkEdited);
+    // A pasted block that grows a grid changes the counts the grid is laid out by.
+    connect(ValuesF, &TValuesF::CountGrown, this, [this](int n) {
+        LabeledEdit3->setText(QString::number(n));
+        MarkEdited();
+    });
+    connect(CalibM, &TCalibM::DimensionsGrown, this, [this](int readings, int standards) {
+        LE1->setText(QString::number(readings));
+        LE2->setText(QString::number(standards));
+        MarkEdited();
+    });
+    WatchGridPaste(SG4, [this](const TNumberTable& block) { PasteSamples(block); });
+}
+
+void TInputEditor::PasteSamples(const TNumberTable& block)
+{
+    const std::vector<double> values = ValuesInReadingOrder(block);
+    const int first = std::max(SG4->currentRow(), 0);
+    const int end = first + static_cast<int>(values.size());
+    QStringList replaced;
+    for (int row = first; row < std::min(end, SG4->rowCount()); ++row)
+        if (const QTableWidgetItem* item = SG4->item(row, 0))
+            replaced << item->text();
+    if (!MayReplaceTexts(this, replaced))
+        return;
+    if (end > IntegerOf(LE16->text()).value_or(0))
+        LE16->setText(QString::number(end));
+    if (end > SG4->rowCount())
+        SetSampleRows(end);
+    for (int row = first; row < end; ++row)
+        SG4->setItem(row, 0, new QTableWidgetItem(Number(values[static_cast<size_t>(row - first)])));
+    SG4->setCurrentCell(end - 1, 0);
+    MarkEdited();
 }
 
 void TInputEditor::MarkEdited()

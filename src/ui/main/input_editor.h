@@ -2,6 +2,7 @@
 // The inputs tab: shows one input of the shown evaluation at a time, picked by name, in the group of
 // fields of its kind, and holds what the user types until an input command reads it. The observation
 // values, calibration data and chart windows belong to it; their grids are part of the same buffer.
+#include "files/number_table.h"
 #include "model/records.h"
 
 #include <QWidget>
@@ -149,6 +150,8 @@ class TInputEditor : public QWidget {
 
   private:
     void WatchUserEdits();
+    // A block pasted into the sample grid, from its current row on.
+    void PasteSamples(const TNumberTable& block);
     // Shows one of the grid windows; a cell the user changes there is an edit of the input.
     void ShowGridWindow(QDialog& window, const std::function<void()>& show);
     QWidget* CreateNameColumn();

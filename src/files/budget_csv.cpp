@@ -1,4 +1,4 @@
-#include "app/budget_csv.h"
+#include "files/budget_csv.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/budget_json.h"
+#include "files/budget_json.h"
 
 #include "engine/budget_table.h"
 #include "engine/result_statement.h"
