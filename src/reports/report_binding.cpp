@@ -73,7 +73,7 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources)
     if (TReportPicture* formula = report.FindPicture(u"Formula"_s))
         formula->Drawing = sources.Formula;
     if (TReportPicture* pareto = report.FindPicture(u"Picture1"_s)) {
-        pareto->Image = sources.Pareto;
+        pareto->Drawing = sources.Pareto;
         pareto->AutoSize = true;
     }
 

@@ -5,6 +5,7 @@
 #include "engine/tree_warnings.h"
 #include "model/correlation_fit.h"
 #include "model/input_order.h"
+#include "reports/pareto/pareto_painter.h"
 #include "reports/report_formula.h"
 #include "text/editing_number.h"
 #include "text/number_format.h"
@@ -63,7 +64,7 @@ TSummaryTexts SummaryTextsOf(const TOrmetaCalc& calc)
     return texts;
 }
 
-TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, QImage pareto)
+TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, bool pareto)
 {
     TReportSources sources;
     sources.Calc = &calc;
@@ -72,7 +73,8 @@ TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, QIm
     sources.FormulaText = calc.ModelFormula;
     sources.NoNestedDetail = noNestedDetail;
     sources.Formula = ReportFormulaDrawing(ToQt(calc.OutputName), ToQt(calc.ModelFormula), calc.OutputUnit);
-    sources.Pareto = std::move(pareto);
+    if (pareto)
+        sources.Pareto = ParetoDrawing(LayOutPareto(ParetoBars(calc, sources.TotalContribution)));
     sources.Correlation = CorrelationPageOf(calc);
     sources.CalibrationGrid = CalibrationTexts;
     sources.Warnings = TreeWarnings(calc);

@@ -4,6 +4,7 @@
 #include "reports/engine/report.h"
 #include "reports/feeds/report_feeds.h"
 #include "reports/feeds/report_texts.h"
+#include "reports/pareto/pareto_painter.h"
 #include "reports/report_binding.h"
 #include "reports/report_preparation.h"
 #include "text/language.h"
@@ -131,9 +132,7 @@ TReportSources Sources(const TOrmetaCalc& calc)
     sources.FormulaText = "m*2+t";
     sources.Warnings = {{"units", "y", "Одиниці не узгоджені", "Единицы не согласованы", "Units disagree"}};
     sources.NoNestedDetail = false;
-    QImage chart(800, 500, QImage::Format_RGB32);
-    chart.fill(Qt::white);
-    sources.Pareto = chart;
+    sources.Pareto = ParetoDrawing(TParetoLayout{});
     sources.Correlation.Grid = {{u"1"_s, u"0"_s}, {u"0"_s, u"1"_s}};
     sources.CalibrationGrid = [](const TOrmetaTypeG& input) {
         return TTextGrid{{ToQt(input.Name), u"0.5"_s}, {u"1"_s, u"0.51"_s}};
