@@ -73,8 +73,8 @@ std::vector<std::string> AddressedFields(const TOrmetaCalc& calc)
                                         TypeBCardFields(*calc.TypeB[0], context),
                                         NestedCardFields(*calc.Nested[0], context),
                                         CalibrationCardFields(*calc.TypeG[0], context),
-                                        ObservationRowFields(*calc.TypeA[0], 0),
-                                        MeasurementRowFields(*calc.TypeG[0], 0),
+                                        ObservationRowFields(*calc.TypeA[0], 0, 0),
+                                        MeasurementRowFields(*calc.TypeG[0], 0, 0),
                                         BudgetRowFields(calc, 0, context),
                                         RussianReportTexts(),
                                         SummaryFields(Summary())};
