@@ -15,8 +15,10 @@ class ParetoView : public QWidget {
 public:
     ParetoView(const TParetoLayout& layout, QWidget* parent) : QWidget(parent), Layout(layout)
     {
-        setMinimumSize(480, 300);
+        setMinimumSize(640, 400); // below this the names' font gets too small to read
     }
+    // The report's width: the window opens (and is centred, which fits it to its hint) at that size.
+    QSize sizeHint() const override { return {960, 520}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -50,7 +52,6 @@ TParetoForm::TParetoForm(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 6);
     column->addWidget(Chart1, 1);
     column->addLayout(buttons);
-    resize(960, 580);
 }
 
 void TParetoForm::FillParetoChart(const TOrmetaCalc& calc, double totalContribution)
