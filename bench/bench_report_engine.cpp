@@ -148,7 +148,7 @@ void BM_LongWord(benchmark::State& state)
 {
     LayOutLongText(state, u"ж"_s.repeated(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_LongWord)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongWord)->Arg(2000)->Arg(8000)->Arg(32000)->Arg(128000)->Unit(benchmark::kMillisecond);
 
 // 25 inputs of each kind with five observations or measurements, every card printed.
 std::unique_ptr<TOrmetaCalc> LargeEvaluation()

@@ -4,8 +4,8 @@
 #include "engine/calculation.h"
 #include "model/correlation_fit.h"
 #include "model/input_order.h"
-#include "reports/pareto/TParetoForm.h"
 #include "reports/pareto/pareto_bars.h"
+#include "reports/pareto/pareto_painter.h"
 #include "report_bench_support.h"
 
 #include <QBarCategoryAxis>
@@ -89,9 +89,12 @@ void ParetoNow(benchmark::State& state)
 {
     const auto calc = CalculatedModel(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        TParetoForm pareto;
-        pareto.FillParetoChart(*calc, TotalContribution(*calc));
-        benchmark::DoNotOptimize(pareto.ChartImage().bits());
+        const auto drawing = ParetoDrawing(LayOutPareto(ParetoBars(*calc, TotalContribution(*calc))));
+        QImage image(drawing->Size.toSize(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        drawing->Paint(painter);
+        painter.end();
+        benchmark::DoNotOptimize(image.bits());
     }
 }
 

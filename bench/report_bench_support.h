@@ -4,7 +4,6 @@
 #include "engine/budget_table.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_export.h"
-#include "reports/pareto/TParetoForm.h"
 #include "reports/report_preparation.h"
 #include "reports/report_sources.h"
 #include "qt/message_box.h"
@@ -25,9 +24,7 @@ inline void MakeProgramReport(benchmark::State& state, const TOrmetaCalc& calc, 
 {
     using namespace Qt::StringLiterals;
     const QString folder = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u"/../src/reports/templates"_s;
-    TParetoForm pareto;
-    pareto.FillParetoChart(calc, TotalContribution(calc));
-    TReportSources sources = ReportSourcesOf(calc, false, pareto.ChartImage());
+    TReportSources sources = ReportSourcesOf(calc, false, true);
     if (adjust)
         adjust(sources);
     TReport report;

@@ -857,7 +857,7 @@
 <context>
     <name>TParetoForm</name>
     <message>
-        <source>Діаграма Парето джерел(складових) невизначеності</source>
+        <source>Діаграма Парето джерел (складових) невизначеності</source>
         <translation>Pareto chart of the uncertainty sources (components)</translation>
     </message>
     <message>

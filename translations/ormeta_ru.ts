@@ -501,7 +501,7 @@
 <context>
     <name>TParetoForm</name>
     <message>
-        <source>Діаграма Парето джерел(складових) невизначеності</source>
+        <source>Діаграма Парето джерел (складових) невизначеності</source>
         <translation>Диаграмма Парето источников(составляющих) неопределенности</translation>
     </message>
     <message>

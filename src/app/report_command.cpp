@@ -48,7 +48,8 @@ int PrepareCommandReport(const TReportOptions& options, const QString& templateF
     const MessagesToStream messages(err);
     TReportRequest request;
     request.Parts = {options.Sources, options.Nested, options.Pareto};
-    request.Laboratory = ReadLaboratoryDetails();
+    // The details kept with the evaluation stand for the last used; a detail given here wins over both.
+    request.Laboratory = WithReportDetails(ReadLaboratoryDetails(), calc->Report);
     for (const auto& [member, value] : options.Details)
         request.Laboratory.*member = value;
     request.Paper = options.Paper.value_or(ReadReportPaper());

@@ -282,9 +282,23 @@ void ReadModel(const TJsonField& field, TOrmetaCalc& calc)
     SetFormulaFromText(calc, text);
 }
 
+// The "report" object: every detail an optional text.
+TReportDetails ReadReportDetails(const TJsonField& object, TReading& reading)
+{
+    TReportDetails details;
+    std::vector<const char*> known;
+    for (const auto& [key, member] : ReportDetailKeys) {
+        known.push_back(key);
+        if (auto value = object.Find(key))
+            details.*member = value->Text();
+    }
+    object.CollectUnknownKeys(known, reading.UnknownKeys);
+    return details;
+}
+
 std::unique_ptr<TOrmetaCalc> ReadEvaluationObject(const TJsonField& object, TReading& reading)
 {
-    object.CollectUnknownKeys({"description", "output", "model", "level", "method", "inputs", "correlations"},
+    object.CollectUnknownKeys({"description", "output", "model", "level", "method", "inputs", "correlations", "report"},
                               reading.UnknownKeys);
     const TJsonField output = object.At("output");
     output.CollectUnknownKeys({"name", "unit", "description"}, reading.UnknownKeys);
@@ -324,6 +338,8 @@ std::unique_ptr<TOrmetaCalc> ReadEvaluationObject(const TJsonField& object, TRea
     const nlohmann::json none = nlohmann::json::array();
     const auto correlations = object.Find("correlations");
     calc->Correlation = ReadCorrelations(correlations ? *correlations : TJsonField(none, "correlations"), index, k);
+    if (auto report = object.Find("report"))
+        calc->Report = ReadReportDetails(*report, reading);
     return calc;
 }
 

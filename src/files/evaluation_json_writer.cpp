@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using OrderedJson = nlohmann::ordered_json;
 
@@ -135,6 +136,18 @@ OrderedJson CorrelationsJson(const TOrmetaCalc& calc)
     return list;
 }
 
+// The details given, in the order of ReportDetailKeys; none given, nothing.
+std::optional<OrderedJson> ReportDetailsJson(const TReportDetails& details)
+{
+    OrderedJson object = OrderedJson::object();
+    for (const auto& [key, member] : ReportDetailKeys)
+        if (!(details.*member).empty())
+            object[key] = details.*member;
+    if (object.empty())
+        return std::nullopt;
+    return object;
+}
+
 OrderedJson EvaluationJson(const TOrmetaCalc& calc)
 {
     OrderedJson object;
@@ -150,6 +163,8 @@ OrderedJson EvaluationJson(const TOrmetaCalc& calc)
         inputs.push_back(InputJson(input));
     object["inputs"] = inputs;
     object["correlations"] = CorrelationsJson(calc);
+    if (auto report = ReportDetailsJson(calc.Report))
+        object["report"] = *report;
     return object;
 }
 

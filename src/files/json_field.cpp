@@ -56,6 +56,11 @@ std::vector<TJsonField> TJsonField::Items() const
 
 void TJsonField::CollectUnknownKeys(std::initializer_list<const char*> known, std::vector<std::string>& into) const
 {
+    CollectUnknownKeys(std::vector<const char*>(known), into);
+}
+
+void TJsonField::CollectUnknownKeys(const std::vector<const char*>& known, std::vector<std::string>& into) const
+{
     for (auto item = Value.begin(); item != Value.end(); ++item)
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return item.key() == k; }))
             into.push_back(Child(Path, item.key()));

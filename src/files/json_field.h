@@ -23,6 +23,7 @@ class TJsonField {
     // Members of an object not in known, by their paths, for the warning about keys this program does
     // not know.
     void CollectUnknownKeys(std::initializer_list<const char*> known, std::vector<std::string>& into) const;
+    void CollectUnknownKeys(const std::vector<const char*>& known, std::vector<std::string>& into) const;
 
     double Number() const; // finite
     std::vector<double> Numbers() const;

@@ -3,6 +3,7 @@
 // record. An evaluation owns its inputs and its nested evaluations; pointers held elsewhere (the
 // main window's evaluation list) never own.
 #include "formula/formula_grammar.h"
+#include "model/report_details.h"
 #include "model/warning.h"
 
 #include <cstdint>
@@ -101,6 +102,7 @@ struct TOrmetaCalc {
     // no value at the points they need. Calculated, not stored in files.
     std::optional<double> SecondOrderUncertainty;
     TWarnings Warnings; // of this evaluation alone, from reading and calculating it; not stored in files
+    TReportDetails Report; // of its last report; only the text format stores them
 };
 
 // Creating an input quantity failed (raised by the input commands, which own its messages).

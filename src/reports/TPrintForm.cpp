@@ -101,7 +101,7 @@ TPrintForm::TPrintForm(QWidget* parent)
     setFixedSize(390, buttonsTop + 35);
 }
 
-bool TPrintForm::Ask(bool monteCarloResult)
+bool TPrintForm::Ask(bool monteCarloResult, const TReportDetails& kept)
 {
     // A new result turns the page on; the user's choice stays for the same result. Without a result
     // the page can still be chosen: the report runs the method itself.
@@ -109,7 +109,7 @@ bool TPrintForm::Ask(bool monteCarloResult)
         cMonteCarlo->setChecked(true);
     MonteCarloResultShown = monteCarloResult;
     cPaper->setCurrentIndex(cPaper->findData(static_cast<int>(ReadReportPaper())));
-    const TLaboratoryDetails stored = ReadLaboratoryDetails();
+    const TLaboratoryDetails stored = WithReportDetails(ReadLaboratoryDetails(), kept);
     for (const auto& field : kDetailEdits)
         (this->*field.Edit)->setText(ToQt(stored.*field.Detail));
     CentreOver(this, parentWidget());

@@ -1,7 +1,8 @@
 #pragma once
 // The print options of the report: which parts to print, and the laboratory's details printed on it.
-// One window for the whole run; the check boxes keep their state from one report to the next, the
-// details are read from the settings file when the window opens and written back on "ОК".
+// One window for the whole run; the check boxes keep their state from one report to the next. The
+// details open as the evaluation keeps them, else as last used (the settings file), and are written
+// back to the settings file on "ОК".
 //
 //   if (PrintForm->Ask()) { PrintForm->cSources->isChecked() ... }
 #include "text/laboratory_details.h"
@@ -20,8 +21,9 @@ public:
     explicit TPrintForm(QWidget* parent = nullptr);
 
     // Shows the window modally over its parent; true when the user confirmed with "ОК".
-    // monteCarloResult: a Monte Carlo result of the evaluation exists (the page can be printed).
-    bool Ask(bool monteCarloResult = false);
+    // monteCarloResult: a Monte Carlo result of the evaluation exists (the page can be printed);
+    // kept: the report's details the evaluation keeps.
+    bool Ask(bool monteCarloResult = false, const TReportDetails& kept = {});
     // The laboratory's details as typed, blanks trimmed.
     TLaboratoryDetails Details() const;
     TReportPaper Paper() const;

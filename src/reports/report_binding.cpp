@@ -4,6 +4,7 @@
 #include "reports/feeds/report_texts.h"
 #include "reports/template_object.h"
 #include "qt/text_convert.h"
+#include "text/column_number.h"
 
 #include <memory>
 
@@ -51,6 +52,8 @@ struct CardState {
     std::vector<size_t> TypeB;
     size_t DetailA = 0;
     size_t DetailG = 0;
+    int DecimalsA = 0; // of the readings of the card being printed (ColumnDecimals)
+    int DecimalsG = 0;
 };
 
 } // namespace
@@ -73,7 +76,7 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources)
     if (TReportPicture* formula = report.FindPicture(u"Formula"_s))
         formula->Drawing = sources.Formula;
     if (TReportPicture* pareto = report.FindPicture(u"Picture1"_s)) {
-        pareto->Image = sources.Pareto;
+        pareto->Drawing = sources.Pareto;
         pareto->AutoSize = true;
     }
 
@@ -88,20 +91,26 @@ void BindEvaluationReport(TReport& report, const TReportSources& sources)
     const TOrmetaCalc* c = &calc;
     BindRecords(report, "frUserDataset3", [state] { return state->TypeA.size(); }, [c, state, context](size_t r) {
         state->DetailA = state->TypeA[r];
+        state->DecimalsA = ColumnDecimals(c->TypeA[state->DetailA]->Observations);
         return TypeACardFields(*c->TypeA[state->DetailA], context);
     });
     BindRecords(
         report, "frUserDataset4",
         [c, state] { return c->TypeA.empty() ? 0 : static_cast<size_t>(std::max(0, c->TypeA[state->DetailA]->Count)); },
-        [c, state](size_t r) { return ObservationRowFields(*c->TypeA[state->DetailA], static_cast<int>(r)); });
+        [c, state](size_t r) {
+            return ObservationRowFields(*c->TypeA[state->DetailA], static_cast<int>(r), state->DecimalsA);
+        });
     BindRecords(report, "frUserDataset8", [c] { return c->TypeG.size(); }, [c, state, context](size_t r) {
         state->DetailG = r;
+        state->DecimalsG = ColumnDecimals(c->TypeG[r]->Measurements);
         return CalibrationCardFields(*c->TypeG[r], context);
     });
     BindRecords(
         report, "frUserDataset9",
         [c, state] { return c->TypeG.empty() ? 0 : static_cast<size_t>(std::max(0, c->TypeG[state->DetailG]->Count)); },
-        [c, state](size_t r) { return MeasurementRowFields(*c->TypeG[state->DetailG], static_cast<int>(r)); });
+        [c, state](size_t r) {
+            return MeasurementRowFields(*c->TypeG[state->DetailG], static_cast<int>(r), state->DecimalsG);
+        });
     BindRecords(report, "frUserDataset1", [state] { return state->TypeB.size(); },
                 [c, state, context](size_t r) { return TypeBCardFields(*c->TypeB[state->TypeB[r]], context); });
     BindRecords(report, "frUserDataset6", [c] { return c->Nested.size(); },

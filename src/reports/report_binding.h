@@ -12,7 +12,6 @@
 #include "reports/feeds/correlation_page.h"
 #include "reports/feeds/report_feeds.h"
 
-#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -25,7 +24,7 @@ struct TReportSources {
     std::string FormulaText; // the right-hand side of the model as typed
     bool NoNestedDetail = true;
     std::shared_ptr<const TReportDrawing> Formula; // the typeset model
-    QImage Pareto;                                 // the Pareto chart; none leaves the picture empty
+    std::shared_ptr<const TReportDrawing> Pareto;  // the Pareto chart; none leaves the picture empty
     TCorrelationPage Correlation;                  // what the correlation page prints of the grid as shown
     TLaboratoryDetails Laboratory;
     TWarnings Warnings; // printed under the budget

@@ -5,7 +5,9 @@
 #include "engine/tree_warnings.h"
 #include "model/correlation_fit.h"
 #include "model/input_order.h"
+#include "reports/pareto/pareto_painter.h"
 #include "reports/report_formula.h"
+#include "text/column_number.h"
 #include "text/editing_number.h"
 #include "text/number_format.h"
 #include "text/uncertainty_digits.h"
@@ -33,10 +35,19 @@ TTextGrid CalibrationTexts(const TOrmetaTypeG& input)
     for (size_t reading = 1; reading < input.CalibrationData.size(); ++reading)
         texts[0].push_back(QString::number(reading));
     const size_t standards = input.CalibrationData.empty() ? 0 : input.CalibrationData[0].size();
+    // The standards' column, and the readings all together, each read alike.
+    std::vector<double> readings;
+    for (size_t series = 1; series < input.CalibrationData.size(); ++series)
+        readings.insert(readings.end(), input.CalibrationData[series].begin(), input.CalibrationData[series].end());
+    const int referenceDecimals = input.CalibrationData.empty() ? 0 : ColumnDecimals(input.CalibrationData[0]);
+    const int readingDecimals = ColumnDecimals(readings);
     for (size_t standard = 0; standard < standards; ++standard) {
         std::vector<QString> row;
-        for (const auto& series : input.CalibrationData)
-            row.push_back(standard < series.size() ? ToQt(FormatForEditing(series[standard])) : QString());
+        for (size_t series = 0; series < input.CalibrationData.size(); ++series) {
+            const auto& values = input.CalibrationData[series];
+            const int decimals = series == 0 ? referenceDecimals : readingDecimals;
+            row.push_back(standard < values.size() ? ToQt(FormatInColumn(values[standard], decimals)) : QString());
+        }
         texts.push_back(std::move(row));
     }
     return texts;
@@ -63,7 +74,7 @@ TSummaryTexts SummaryTextsOf(const TOrmetaCalc& calc)
     return texts;
 }
 
-TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, QImage pareto)
+TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, bool pareto)
 {
     TReportSources sources;
     sources.Calc = &calc;
@@ -72,7 +83,8 @@ TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, QIm
     sources.FormulaText = calc.ModelFormula;
     sources.NoNestedDetail = noNestedDetail;
     sources.Formula = ReportFormulaDrawing(ToQt(calc.OutputName), ToQt(calc.ModelFormula), calc.OutputUnit);
-    sources.Pareto = std::move(pareto);
+    if (pareto)
+        sources.Pareto = ParetoDrawing(LayOutPareto(ParetoBars(calc, sources.TotalContribution)));
     sources.Correlation = CorrelationPageOf(calc);
     sources.CalibrationGrid = CalibrationTexts;
     sources.Warnings = TreeWarnings(calc);

@@ -11,5 +11,6 @@ TTextGrid CalibrationTexts(const TOrmetaTypeG& input);
 // The texts the budget tab shows for a calculated evaluation.
 TSummaryTexts SummaryTextsOf(const TOrmetaCalc& calc);
 
-// Everything the report of a calculated evaluation needs but the laboratory's details; pareto may be empty.
-TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, QImage pareto);
+// Everything the report of a calculated evaluation needs but the laboratory's details; the Pareto chart
+// only when pareto.
+TReportSources ReportSourcesOf(const TOrmetaCalc& calc, bool noNestedDetail, bool pareto);

@@ -8,17 +8,9 @@
 #include "qt/text_convert.h"
 #include "reports/feeds/report_feeds.h"
 #include "reports/montecarlo/monte_carlo_page.h"
-#include "reports/pareto/TParetoForm.h"
 #include "reports/report_sources.h"
 
 namespace {
-
-QImage ParetoImage(const TOrmetaCalc& calc)
-{
-    TParetoForm pareto;
-    pareto.FillParetoChart(calc, TotalContribution(calc));
-    return pareto.ChartImage();
-}
 
 // The Monte Carlo run the page prints: the one given, or one made now with the default options; the
 // reason when the method refuses the evaluation.
@@ -63,7 +55,7 @@ bool AppendNestedReports(TReport& report, const QString& folder, const TOrmetaCa
         catch (const std::exception& failure) {
             ShowMessage(report.MessageWindow(), ToQt(nested->OutputName + ": " + CalculationFailureText(failure)));
         }
-        TReportSources sources = ReportSourcesOf(*nested, true, QImage());
+        TReportSources sources = ReportSourcesOf(*nested, true, false);
         sources.Laboratory = request.Laboratory;
         if (!AppendNestedReport(report, folder, sources, i, request.Parts.Sources) || !report.Errors().isEmpty())
             return false;
@@ -80,7 +72,7 @@ bool PrepareTreeReport(TReport& report, const QString& folder, const TOrmetaCalc
     const TReportParts& parts = request.Parts;
     const std::optional<TMonteCarloPage> monteCarlo =
         request.MonteCarloPage ? std::optional(MonteCarloOf(calc, request)) : std::nullopt;
-    TReportSources sources = ReportSourcesOf(calc, !parts.Nested, parts.Pareto ? ParetoImage(calc) : QImage());
+    TReportSources sources = ReportSourcesOf(calc, !parts.Nested, parts.Pareto);
     sources.Laboratory = request.Laboratory;
     if (monteCarlo && monteCarlo->Result)
         sources.Warnings.insert(sources.Warnings.end(), monteCarlo->Result->Warnings.begin(),

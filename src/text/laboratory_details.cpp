@@ -25,7 +25,35 @@ constexpr std::array<std::pair<const char*, TDetailMember>, 11> kKeys = {{
     {"Remarks", &TLaboratoryDetails::Remarks},
 }};
 
+// The report's own details among the laboratory's.
+using TReportMember = std::string TReportDetails::*;
+constexpr std::array<std::pair<TReportMember, TDetailMember>, 7> kReportMembers = {{
+    {&TReportDetails::Number, &TLaboratoryDetails::ReportNumber},
+    {&TReportDetails::Customer, &TLaboratoryDetails::Customer},
+    {&TReportDetails::Item, &TLaboratoryDetails::Item},
+    {&TReportDetails::MeasuredDate, &TLaboratoryDetails::MeasuredDate},
+    {&TReportDetails::IssuedDate, &TLaboratoryDetails::IssuedDate},
+    {&TReportDetails::Conditions, &TLaboratoryDetails::Conditions},
+    {&TReportDetails::Remarks, &TLaboratoryDetails::Remarks},
+}};
+
 } // namespace
+
+TLaboratoryDetails WithReportDetails(TLaboratoryDetails details, const TReportDetails& report)
+{
+    for (const auto& [own, laboratory] : kReportMembers)
+        if (!(report.*own).empty())
+            details.*laboratory = report.*own;
+    return details;
+}
+
+TReportDetails ReportDetailsOf(const TLaboratoryDetails& details)
+{
+    TReportDetails report;
+    for (const auto& [own, laboratory] : kReportMembers)
+        report.*own = details.*laboratory;
+    return report;
+}
 
 TLaboratoryDetails ReadLaboratoryDetails()
 {

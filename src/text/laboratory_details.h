@@ -1,6 +1,8 @@
 #pragma once
 // The laboratory's details and those of the report printed on its reports, kept in the "Laboratory"
 // section of the settings file as the last used.
+#include "model/report_details.h"
+
 #include <string>
 
 struct TLaboratoryDetails {
@@ -16,6 +18,11 @@ struct TLaboratoryDetails {
     std::string Conditions;   // environmental conditions of the measurement
     std::string Remarks;
 };
+
+// details with each of the report's own details that is given in place of its last used one.
+TLaboratoryDetails WithReportDetails(TLaboratoryDetails details, const TReportDetails& report);
+// The report's own part of details, to be kept with the evaluation.
+TReportDetails ReportDetailsOf(const TLaboratoryDetails& details);
 
 // Missing keys read as empty texts.
 TLaboratoryDetails ReadLaboratoryDetails();

@@ -9,6 +9,7 @@
 #include "reports/report_test_support.h"
 #include "text/language.h"
 #include "text/number_format.h"
+#include "text/laboratory_details.h"
 #include "text/settings.h"
 
 #include <QFile>
@@ -237,6 +238,32 @@ TEST_F(ReportCommandLine, ReportDetailsOnEveryPage)
         EXPECT_TRUE(first.contains(QString::fromUtf8(line))) << line;
     EXPECT_TRUE(SheetHas(pages.back(), u"— Кінець звіту —"_s));
     EXPECT_EQ(FieldsStartingWith(pages, u"— Кінець звіту —"_s), 1);
+}
+
+// A detail kept with the evaluation comes before the last used one of the settings; one given on the
+// command line comes before both.
+TEST_F(ReportCommandLine, DetailsKeptWithTheEvaluationComeBeforeTheLastUsed)
+{
+    const std::string savedSettings = SettingsFilePath();
+    SetSettingsFilePath(Path(u"last.INI"_s));
+    TLaboratoryDetails lastUsed;
+    lastUsed.ReportNumber = "S-1";
+    lastUsed.Customer = "Клієнт з налаштувань";
+    lastUsed.Item = "Об'єкт з налаштувань";
+    ASSERT_TRUE(WriteLaboratoryDetails(lastUsed));
+    auto calc = LoadEvaluationFromFile(kExamples + "thermometer.ormj");
+    calc->Report.Number = "K-5";
+    calc->Report.Customer = "Клієнт з файла";
+    TReportOptions options;
+    options.File = Path(u"kept.ormj"_s);
+    SaveEvaluationToFile(*calc, options.File);
+    options.Details = ParseReportOptions({options.File, "-o", Path(u"r.pdf"_s), "--customer", "Клієнт з команди"}).Details;
+    const auto pages = Pages(options);
+    SetSettingsFilePath(savedSettings);
+    ASSERT_FALSE(pages.empty());
+    const QString first = SheetTexts(pages.front()).join(u'\n');
+    for (const char* line : {"Номер звіту: K-5", "Замовник: Клієнт з команди", "Об'єкт вимірювання: Об'єкт з налаштувань"})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(line))) << line;
 }
 
 // A4 unless Letter is asked for; nothing stands beyond the sheet's right edge on either paper.

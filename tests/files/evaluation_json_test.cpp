@@ -126,12 +126,40 @@ TEST(EvaluationJson, UnicodeNamesStayInTheTextFormatAndAreRefusedByTheBinaryOne)
 
 TEST(EvaluationJson, UnknownKeysAreOneWarningNamingThem)
 {
-    const auto calc = EvaluationFromJson(Document(
-        R"({"name": "a", "kind": "observations", "observations": [1, 2], "colour": "red"})", R"(, "future": {})"));
+    const auto calc = EvaluationFromJson(
+        Document(R"({"name": "a", "kind": "observations", "observations": [1, 2], "colour": "red"})",
+                 R"(, "future": {}, "report": {"number": "R-1", "stamp": 1})"));
     ASSERT_EQ(calc->Warnings.size(), 1u);
     EXPECT_EQ(calc->Warnings[0].Code, "format");
     EXPECT_NE(calc->Warnings[0].English.find("evaluation.inputs[0].colour"), std::string::npos);
     EXPECT_NE(calc->Warnings[0].English.find("evaluation.future"), std::string::npos);
+    EXPECT_NE(calc->Warnings[0].English.find("evaluation.report.stamp"), std::string::npos);
+    EXPECT_EQ(calc->Report.Number, "R-1");
+}
+
+// The text format keeps the details of the report, those given only; the binary format has no place
+// for them and stays byte for byte what it was.
+TEST(EvaluationJson, ReportDetailsTravelWithTheTextFormatOnly)
+{
+    const auto tree = SampleTree("y", 1);
+    Symmetrise(*tree);
+    const std::string plainText = EvaluationToJson(*tree);
+    const std::string plainBinary = WriteToBytes(*tree);
+    EXPECT_EQ(plainText.find("\"report\""), std::string::npos);
+
+    tree->Report = {"ЛВ-17/2026", "ТОВ «Зоря»", "Вольтметр В7-78, № 1234", "2026-12-01", "", "(23 ± 2) °C", ""};
+    const std::string text = EvaluationToJson(*tree);
+    for (const char* written : {R"("report": {)", R"("number": "ЛВ-17/2026")", R"("customer": "ТОВ «Зоря»")",
+                                R"("conditions": "(23 ± 2) °C")"})
+        EXPECT_NE(text.find(written), std::string::npos) << written;
+    EXPECT_EQ(text.find("issued"), std::string::npos); // a detail not given leaves no key
+    const auto read = EvaluationFromJson(text);
+    EXPECT_EQ(read->Report, tree->Report);
+    EXPECT_TRUE(read->Warnings.empty());
+    EXPECT_EQ(EvaluationToJson(*read), text);
+
+    EXPECT_EQ(WriteToBytes(*tree), plainBinary);
+    EXPECT_EQ(ReadFromBytes(plainBinary)->Report, TReportDetails{});
 }
 
 TEST(EvaluationJson, MalformedFilesSayWhereAndWhat)
@@ -151,6 +179,8 @@ TEST(EvaluationJson, MalformedFilesSayWhereAndWhat)
         {Document(R"({"name": "a", "kind": "observations", "observations": [1, "2"]})"),
          "evaluation.inputs[0].observations[1]: expected a finite number"},
         {Document(R"({"name": "a", "kind": "observations", "observations": []})"), "at least one observation"},
+        {Document(GoodA, R"(, "report": ["R-1"])"), "evaluation.report: expected an object"},
+        {Document(GoodA, R"(, "report": {"number": 17})"), "evaluation.report.number: expected a text"},
         {Document(R"({"name": "a", "kind": "observations", "observations": [1e999]})"), "beyond the range of double precision"},
         {Document(R"({"name": "a", "kind": "prior-sd", "observations": [1], "sd": 0})"),
          "evaluation.inputs[0].sd: the standard deviation must be above 0"},

@@ -103,7 +103,7 @@ TEST(CorrelationPage, ReportOfManyIndependentInputsSaysSoInOneLine)
         SetCurrentLanguage(language);
         auto calc = Evaluation(300, {});
         CalcEvaluation(*calc);
-        const TReportSources sources = ReportSourcesOf(*calc, true, QImage());
+        const TReportSources sources = ReportSourcesOf(*calc, true, false);
         MessageRecorder recorder;
         TReport report;
         ASSERT_TRUE(PrepareEvaluationReport(report, QStringLiteral(ORMETA_BINARY_DIR "/src"), sources,

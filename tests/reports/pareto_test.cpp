@@ -1,14 +1,16 @@
-// The Pareto chart: order, colours, percentages and marks of the bars; the window and its picture.
+// The Pareto chart: order, colours, percentages and marks of the bars; the rows and axis it draws; the
+// window and the report's drawing.
 #include "reports/pareto/TParetoForm.h"
 #include "reports/pareto/pareto_bars.h"
-#include "reports/pareto/pareto_marks.h"
+#include "reports/pareto/pareto_layout.h"
+#include "reports/pareto/pareto_painter.h"
 #include "report_test_support.h"
 #include "text/number_format.h"
 
-#include <QBarSet>
-#include <QChartView>
+#include "text/language.h"
+
+#include <QPainter>
 #include <QPushButton>
-#include <QStackedBarSeries>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -74,22 +76,22 @@ TEST(ParetoBars, OrderPercentagesAndMarks)
     };
     const std::vector<Case> cases = {
         {"no inputs", {}, {}, {}, {}},
-        {"a single input", {{'B', "x", 2, 0.5}}, {u"x"_s}, {100}, {u"100 %"_s}},
+        {"a single input", {{'B', "x", 2, 0.5}}, {u"x"_s}, {100}, {u"100.0 %"_s}},
         {"largest first, negative sensitivities count by size",
          {{'A', "a", 1, 1}, {'B', "b", -3, 1}, {'G', "g", 1, 4}, {'N', "n", 2, 1}},
          {u"g"_s, u"b"_s, u"n"_s, u"a"_s},
          {40, 30, 20, 10},
-         {u"40 %"_s, u"30 %"_s, u"20 %"_s, u"10 %"_s}},
+         {u"40.0 %"_s, u"30.0 %"_s, u"20.0 %"_s, u"10.0 %"_s}},
         {"equal contributions keep the input order A, B, nested, calibration",
          {{'G', "g", 1, 1}, {'N', "n", 1, 1}, {'B', "b", 1, 1}, {'A', "a", 1, 1}},
          {u"a"_s, u"b"_s, u"n"_s, u"g"_s},
          {25, 25, 25, 25},
-         {u"25 %"_s, u"25 %"_s, u"25 %"_s, u"25 %"_s}},
+         {u"25.0 %"_s, u"25.0 %"_s, u"25.0 %"_s, u"25.0 %"_s}},
         {"a zero contribution gets a bar of 0 at the end",
          {{'A', "zero", 0, 1}, {'A', "x", 1, 3}, {'B', "y", 1, 6}},
          {u"y"_s, u"x"_s, u"zero"_s},
          {200.0 / 3, 100.0 / 3, 0},
-         {u"66.67 %"_s, u"33.33 %"_s, u"0 %"_s}},
+         {u"66.7 %"_s, u"33.3 %"_s, u"0.0 %"_s}},
         {"all contributions 0: no division, bars of 0 marked -",
          {{'A', "a", 0, 1}, {'B', "b", 1, 0}},
          {u"a"_s, u"b"_s},
@@ -118,10 +120,10 @@ TEST(ParetoBars, MarksUseTheRegionalSeparator)
     const auto bars = ParetoBars(*calc, 3);
     SetRegionalSeparators({".", ","});
     ASSERT_EQ(bars.size(), 2u);
-    EXPECT_EQ(bars[0].Mark, u"66,67 %"_s);
+    EXPECT_EQ(bars[0].Mark, u"66,7 %"_s);
 }
 
-TEST(ParetoBars, ColoursByPositionAndLongNames)
+TEST(ParetoBars, ColoursByPositionAndWholeNames)
 {
     const std::vector<QColor> first = {{16, 114, 85},   {135, 177, 222}, {254, 240, 103},
                                        {117, 47, 240}, {236, 110, 121}, {99, 173, 2}};
@@ -132,94 +134,143 @@ TEST(ParetoBars, ColoursByPositionAndLongNames)
     const auto calc = Evaluation({{'A', name60, 1, 1}});
     const auto bars = ParetoBars(*calc, 1);
     ASSERT_EQ(bars.size(), 1u);
-    EXPECT_EQ(bars[0].Label, QString::fromStdString(name60).left(50)); // characters, not bytes
+    EXPECT_EQ(bars[0].Label, QString::fromStdString(name60));
 }
 
-TEST(ParetoForm, FillsTheSeriesAndDrawsAWhiteImage)
+// n inputs named x1…xn, the contribution of xi being weights[i] (1 when weights is short).
+std::unique_ptr<TOrmetaCalc> Weighted(size_t n, const std::vector<double>& weights)
 {
+    std::vector<Input> inputs;
+    for (size_t i = 0; i < n; ++i)
+        inputs.push_back({'B', "x" + std::to_string(i + 1), 1, i < weights.size() ? weights[i] : 1});
+    return Evaluation(inputs);
+}
+
+TEST(ParetoLayout, RowsOtherInputsAndRunningTotal)
+{
+    struct Case {
+        const char* What;
+        size_t Inputs;
+        std::vector<double> Weights;
+        size_t Rows;
+        size_t Others;        // inputs in the last row
+        QString LastLabel;
+        double LastPercent;
+        double Maximum;       // of the bars' axis
+        bool Shared;
+    };
+    const std::vector<Case> cases = {
+        {"no inputs", 0, {}, 0, 0, {}, 0, 100, false},
+        {"one input", 1, {}, 1, 1, u"x1"_s, 100, 100, true},
+        {"15 inputs: a bar each", 15, {}, 15, 1, u"x15"_s, 100.0 / 15, 8, true},
+        {"16 inputs: a bar each rather than one other", 16, {}, 16, 1, u"x16"_s, 100.0 / 16, 8, true},
+        {"40 equal inputs: 15 and the other 25", 40, {}, 16, 25, u"The other 25 inputs"_s, 62.5, 80, true},
+        {"ties keep the input order", 3, {2, 3, 3}, 3, 1, u"x1"_s, 25, 40, true},
+        {"zero contributions: bars of 0, no running total", 17, std::vector<double>(17, 0), 16, 2,
+         u"The other 2 inputs"_s, 0, 100, false},
+        {"one large input among small ones", 20, {1000}, 16, 5, u"The other 5 inputs"_s, 500.0 / 1019, 100,
+         true},
+    };
+    SetCurrentLanguage(TLanguage::English);
+    SetRegionalSeparators({".", ","});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const auto model = Weighted(c.Inputs, c.Weights);
+        double total = 0;
+        for (const auto& bar : ParetoBars(*model, 1))
+            total += bar.Value;
+        const TParetoLayout layout = LayOutPareto(ParetoBars(*model, total));
+        ASSERT_EQ(layout.Rows.size(), c.Rows);
+        EXPECT_EQ(layout.Shared, c.Shared);
+        EXPECT_DOUBLE_EQ(layout.Axis.Maximum, c.Maximum);
+        if (c.Rows == 0)
+            continue;
+        const TParetoRow& last = layout.Rows.back();
+        EXPECT_EQ(last.Inputs, c.Others);
+        EXPECT_EQ(last.Label, c.LastLabel);
+        EXPECT_NEAR(last.Percent, c.LastPercent, 1e-9);
+        EXPECT_NEAR(last.Cumulative, c.Shared ? 100 : 0, 1e-9);
+        double running = 0;
+        for (const auto& row : layout.Rows) {
+            running += row.Percent;
+            EXPECT_NEAR(row.Cumulative, running, 1e-9);
+            EXPECT_LE(row.Percent, layout.Axis.Maximum);
+        }
+    }
+    const auto ties = LayOutPareto(ParetoBars(*Weighted(3, {2, 3, 3}), 8));
+    EXPECT_EQ(ties.Rows[0].Label, u"x2"_s);
+    EXPECT_EQ(ties.Rows[1].Label, u"x3"_s);
+    SetCurrentLanguage(TLanguage::Ukrainian);
+}
+
+TEST(ParetoLayout, TheOtherInputsInEachLanguage)
+{
+    const std::vector<std::pair<TLanguage, QString>> cases = {
+        {TLanguage::Ukrainian, u"Інші вхідні величини (25)"_s},
+        {TLanguage::Russian, u"Остальные входные величины (25)"_s},
+        {TLanguage::English, u"The other 25 inputs"_s}};
+    for (const auto& [language, text] : cases) {
+        SetCurrentLanguage(language);
+        EXPECT_EQ(OtherInputsLabel(25), text);
+    }
+    SetCurrentLanguage(TLanguage::Ukrainian);
+}
+
+// The bars' axis ends at a round number just above the largest bar, not always at 100 %.
+TEST(ParetoLayout, AxisFitsTheLargestBar)
+{
+    struct Case {
+        double Largest;
+        double Maximum;
+        QStringList Texts;
+    };
+    const std::vector<Case> cases = {
+        {100, 100, {u"0"_s, u"20"_s, u"40"_s, u"60"_s, u"80"_s, u"100"_s}},
+        {62.5, 80, {u"0"_s, u"20"_s, u"40"_s, u"60"_s, u"80"_s}},
+        {60, 60, {u"0"_s, u"10"_s, u"20"_s, u"30"_s, u"40"_s, u"50"_s, u"60"_s}},
+        {12.3, 12.5, {u"0.0"_s, u"2.5"_s, u"5.0"_s, u"7.5"_s, u"10.0"_s, u"12.5"_s}},
+        {6.25, 8, {u"0"_s, u"2"_s, u"4"_s, u"6"_s, u"8"_s}},
+        {0.04, 0.04, {u"0.00"_s, u"0.01"_s, u"0.02"_s, u"0.03"_s, u"0.04"_s}},
+        {0, 100, {u"0"_s, u"20"_s, u"40"_s, u"60"_s, u"80"_s, u"100"_s}},
+    };
+    SetRegionalSeparators({".", ","});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Largest);
+        const TParetoAxis axis = ParetoAxis(c.Largest);
+        EXPECT_NEAR(axis.Maximum, c.Maximum, 1e-12);
+        EXPECT_EQ(QStringList(axis.Texts.begin(), axis.Texts.end()), c.Texts);
+        EXPECT_NEAR(axis.Ticks.back(), axis.Maximum, 1e-12);
+    }
+}
+
+// The report's drawing grows with its rows up to a height that fits the landscape page; the window
+// paints the same rows at its own size.
+TEST(ParetoForm, WindowAndReportDrawTheSameRows)
+{
+    const std::vector<std::pair<size_t, double>> heights = {{3, 240}, {10, 460}, {40, 460}};
+    for (const auto& [n, height] : heights) {
+        const auto drawing = ParetoDrawing(LayOutPareto(ParetoBars(*Weighted(n, {}), static_cast<double>(n))));
+        EXPECT_EQ(drawing->Size, QSizeF(960, height)) << n;
+        QImage image(drawing->Size.toSize(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        drawing->Paint(painter);
+        painter.end();
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+    }
+
     TParetoForm form;
-    EXPECT_EQ(form.size(), QSize(800, 548));
-    auto* series = form.findChild<QChartView*>(u"Chart1"_s)->chart()->findChild<QStackedBarSeries*>(u"Series1"_s);
-    ASSERT_NE(series, nullptr);
-    EXPECT_EQ(series->count(), 0); // empty until the first calculation
+    EXPECT_TRUE(form.Layout().Rows.empty()); // empty until the first calculation
     const auto* close = form.findChild<QPushButton*>(u"Button1"_s);
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(close->isDefault());
-
-    for (double total : {6.0, 0.0}) {
-        SCOPED_TRACE(total);
-        const auto calc = Evaluation({{'A', "a", 1, 1}, {'B', "b", 1, 2}, {'G', "c", 1, 3}});
-        form.FillParetoChart(*calc, total);
-        // One value per input, not one per input and category.
-        ASSERT_EQ(series->count(), 1);
-        const QBarSet* set = series->barSets().front();
-        ASSERT_EQ(set->count(), 3);
-        EXPECT_NEAR(set->at(0), total ? 50 : 0, 1e-9);
-        EXPECT_NEAR(set->at(2), total ? 100.0 / 6 : 0, 1e-9);
-        EXPECT_EQ(form.Bars()[0].Label, u"c"_s);
-
-        const QImage image = form.ChartImage();
-        EXPECT_EQ(image.size(), QSize(800, 500));
-        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
-        EXPECT_EQ(image.pixelColor(799, 499), QColor(Qt::white));
-    }
-}
-
-// Each bar is drawn in its colour, fading downwards: near its foot it is lighter than at its top.
-TEST(ParetoForm, BarsHaveTheirColours)
-{
-    TParetoForm form;
-    const auto calc = Evaluation({{'A', "a", 1, 1}, {'B', "b", 1, 1}});
-    form.FillParetoChart(*calc, 2);
-    const QImage image = form.ChartImage();
-    auto* chart = form.findChild<QChartView*>(u"Chart1"_s)->chart();
-    auto* series = chart->findChild<QStackedBarSeries*>(u"Series1"_s);
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        const QPointF top = chart->mapToPosition(QPointF(i, 45), series);
-        const QPointF foot = chart->mapToPosition(QPointF(i, 2), series);
-        const QColor upper = image.pixelColor(top.toPoint());
-        const QColor lower = image.pixelColor(foot.toPoint());
-        const QColor colour = ParetoBarColor(i);
-        EXPECT_NEAR(upper.red(), colour.red(), 12);
-        EXPECT_NEAR(upper.green(), colour.green(), 12);
-        EXPECT_NEAR(upper.blue(), colour.blue(), 12);
-        EXPECT_GT(lower.lightness(), upper.lightness());
-    }
-}
-
-// Many narrow bars of falling height: the marks want to stand where their neighbours stand.
-TEST(ParetoMarks, NeverOverlapAndStayClearOfTheValueAxis)
-{
-    const QRectF area(60, 40, 700, 400);
-    std::vector<QRectF> wanted;
-    for (int i = 0; i < 40; ++i) {
-        QRectF box(0, 0, 48, 16);
-        box.moveCenter(QPointF(area.left() + 8.75 + 17.5 * i, area.top() + 30 + i));
-        wanted.push_back(box);
-    }
-    const auto placed = ArrangeParetoMarks(wanted, area, 0);
-    ASSERT_EQ(placed.size(), wanted.size());
-    ASSERT_TRUE(placed[0].has_value()); // the largest bar keeps its mark,
-    EXPECT_GE(placed[0]->left(), area.left()); // off the axis numbers
-    EXPECT_EQ(placed[0]->top(), wanted[0].top());
-    int shown = 0;
-    for (size_t i = 0; i < placed.size(); ++i) {
-        if (!placed[i])
-            continue;
-        ++shown;
-        EXPECT_GE(placed[i]->top(), 0);
-        for (size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(placed[j] && placed[j]->intersects(*placed[i])) << j << " and " << i;
-    }
-    EXPECT_GT(shown, 3);
-    EXPECT_LT(shown, 40);
-
-    // Bars wide enough for their marks: every mark where it wants to be.
-    const std::vector<QRectF> wide = {QRectF(100, 50, 48, 16), QRectF(300, 200, 48, 16)};
-    const auto kept = ArrangeParetoMarks(wide, area, 0);
-    EXPECT_EQ(kept[0], wide[0]);
-    EXPECT_EQ(kept[1], wide[1]);
+    const auto calc = Weighted(20, {});
+    form.FillParetoChart(*calc, 20);
+    EXPECT_EQ(form.Layout().Rows.size(), kParetoOwnBars + 1);
+    EXPECT_EQ(form.Layout().Rows.back().Inputs, 5u);
+    auto* chart = form.findChild<QWidget*>(u"Chart1"_s);
+    ASSERT_NE(chart, nullptr);
+    const QImage shown = chart->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::white));
 }
 
 } // namespace

@@ -218,6 +218,23 @@ TEST(ReportLayout, TextTallerThanASheetIsCutBetweenLines)
         }
     }
     EXPECT_EQ(printed, words); // every word once, in order
+
+    // One word over several sheets is cut anywhere, each piece within the field: every character
+    // once, in order.
+    const QString word = u"ж"_s.repeated(9000);
+    report.FindText(u"Long"_s)->SetText(word);
+    ASSERT_TRUE(report.Prepare());
+    ASSERT_GE(report.PreparedPages().size(), 3u);
+    QString joined;
+    for (const auto& sheet : report.PreparedPages())
+        for (const auto& text : sheet.Texts)
+            if (text.Text.startsWith(u'ж')) {
+                joined += text.Text;
+                EXPECT_LE(text.Rect.bottom(), sheet.Height - 10 + kTolerance);
+                const auto lines = BreakTextLines(text.Text, text.Font, text.Rect.width() - 2 * text.Gap, true);
+                EXPECT_LE(LinesWidth(lines), text.Rect.width() - 2 * text.Gap + kTolerance);
+            }
+    EXPECT_EQ(joined, word);
 }
 
 TEST(ReportDataSets, MasterAndDetailRecordsWithTheEngineCounter)

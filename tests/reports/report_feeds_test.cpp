@@ -1,5 +1,6 @@
 // The texts the report's data sets write: cards, parameter rows, observation and budget rows.
 #include "reports/feeds/report_feeds.h"
+#include "text/column_number.h"
 #include "reports/feeds/report_texts.h"
 #include "text/language.h"
 #include "text/number_format.h"
@@ -179,12 +180,13 @@ TEST_F(ReportFeeds, ObservationAndBudgetRows)
         int RecNo;
         std::string Number, Value;
     };
-    for (const Case& c : {Case{0, "1", "1.5"}, Case{2, "3", "0.001"}, Case{5, "", ""}}) {
-        const auto row = AsMap(ObservationRowFields(a, c.RecNo));
+    // The readings of a card read alike: as many decimals as the one that has most.
+    for (const Case& c : {Case{0, "1", "1.500"}, Case{2, "3", "0.001"}, Case{5, "", ""}}) {
+        const auto row = AsMap(ObservationRowFields(a, c.RecNo, ColumnDecimals(a.Observations)));
         EXPECT_EQ(row.count("Memo32") ? row.at("Memo32") : "", c.Number);
         EXPECT_EQ(row.count("Memo33") ? row.at("Memo33") : "", c.Value);
     }
-    EXPECT_TRUE(ObservationRowFields(TOrmetaTypeA{}, 0).empty()); // Count 0: a card without rows
+    EXPECT_TRUE(ObservationRowFields(TOrmetaTypeA{}, 0, 0).empty()); // Count 0: a card without rows
 
     struct BudgetCase {
         int RecNo;

@@ -39,7 +39,7 @@ TEST(ReportSources, RecordsGiveTheTextsTheBudgetTabShows)
             form.N12Click(TMainForm::TCalcMode::Silent);
             ASSERT_TRUE(form.ResultsReady) << example << recorder.Messages.join(u'\n').toStdString();
             const TOrmetaCalc& calc = form.ShownEvaluation();
-            const TReportSources sources = ReportSourcesOf(calc, true, QImage());
+            const TReportSources sources = ReportSourcesOf(calc, true, false);
             const TSummaryTexts& texts = sources.Summary;
             const TBudgetTab& budget = *form.TabSheet3;
             EXPECT_EQ(ToQt(texts.StdUncertainty), budget.LabeledEdit10->text()) << example;

@@ -4,6 +4,7 @@
 #include "reports/engine/report.h"
 #include "reports/feeds/report_feeds.h"
 #include "reports/feeds/report_texts.h"
+#include "reports/pareto/pareto_painter.h"
 #include "reports/report_binding.h"
 #include "reports/report_preparation.h"
 #include "text/language.h"
@@ -72,8 +73,8 @@ std::vector<std::string> AddressedFields(const TOrmetaCalc& calc)
                                         TypeBCardFields(*calc.TypeB[0], context),
                                         NestedCardFields(*calc.Nested[0], context),
                                         CalibrationCardFields(*calc.TypeG[0], context),
-                                        ObservationRowFields(*calc.TypeA[0], 0),
-                                        MeasurementRowFields(*calc.TypeG[0], 0),
+                                        ObservationRowFields(*calc.TypeA[0], 0, 0),
+                                        MeasurementRowFields(*calc.TypeG[0], 0, 0),
                                         BudgetRowFields(calc, 0, context),
                                         RussianReportTexts(),
                                         SummaryFields(Summary())};
@@ -131,9 +132,7 @@ TReportSources Sources(const TOrmetaCalc& calc)
     sources.FormulaText = "m*2+t";
     sources.Warnings = {{"units", "y", "Одиниці не узгоджені", "Единицы не согласованы", "Units disagree"}};
     sources.NoNestedDetail = false;
-    QImage chart(800, 500, QImage::Format_RGB32);
-    chart.fill(Qt::white);
-    sources.Pareto = chart;
+    sources.Pareto = ParetoDrawing(TParetoLayout{});
     sources.Correlation.Grid = {{u"1"_s, u"0"_s}, {u"0"_s, u"1"_s}};
     sources.CalibrationGrid = [](const TOrmetaTypeG& input) {
         return TTextGrid{{ToQt(input.Name), u"0.5"_s}, {u"1"_s, u"0.51"_s}};

@@ -5,6 +5,7 @@
 
 #include "settings_fixture.h"
 #include "text/convert_error.h"
+#include "text/column_number.h"
 #include "text/number_format.h"
 
 namespace {
@@ -228,4 +229,33 @@ TEST(ParseNumberTest, RefusesOtherTextsNamingThemAsTyped)
         }
     }
     SetCurrentLanguage(savedLanguage);
+}
+
+// A column of readings is printed with the decimals of the reading that has most, so that 0.150 stands
+// beside 0.151; a reading that needs an exponent leaves each in its own form.
+TEST(ColumnDecimals, ReadingsReadAlike)
+{
+    struct Case {
+        std::vector<double> Values;
+        int Decimals;
+        std::vector<std::string> Texts;
+    };
+    const std::vector<Case> cases = {
+        {{}, 0, {}},
+        {{0.151, 0.15, 0.148}, 3, {"0.151", "0.150", "0.148"}},
+        {{0.05, 0.1, 0.2}, 2, {"0.05", "0.10", "0.20"}},
+        {{12, 13, 14}, 0, {"12", "13", "14"}},
+        {{-1.5, 2}, 1, {"-1.5", "2.0"}},
+        {{1e-20, 0.5}, -1, {"1e-20", "0.5"}},
+        {{0.1 + 0.2, 1}, 1, {"0.3", "1.0"}},
+    };
+    SetRegionalSeparators({".", ","});
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColumnDecimals(c.Values), c.Decimals);
+        for (size_t i = 0; i < c.Values.size(); ++i)
+            EXPECT_EQ(FormatInColumn(c.Values[i], c.Decimals), c.Texts[i]);
+    }
+    SetRegionalSeparators({",", " "});
+    EXPECT_EQ(FormatInColumn(0.15, 3), "0,150");
+    SetRegionalSeparators({".", ","});
 }

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kUnlimitedWidth = 1e8; // layout units: a line that is not wrapped
+constexpr int kShortText = 256;          // characters: shaped whole without a second thought
 
 // One line as it stands: the line breaking is ours.
 QTextOption LayoutOption()
@@ -41,15 +42,35 @@ double LineHeightMm(const QFont& font)
     return QFontMetricsF(font).height() * (1.0 / kLayoutUnitsPerMm);
 }
 
-// Pieces of a word too wide for a line of width units, each as long as fits (at least one character).
-// The length of a piece is estimated from the characters' advances, then set by a few exact
-// measurements of that piece alone: a word of any length costs time in proportion to its length.
+// The characters' advances from start on, added up until they pass limit: an estimate of the width that
+// costs no more than the characters it passes, however long the text.
+double AdvancesUpTo(const QString& paragraph, int start, int end, const QFontMetricsF& metrics, double limit)
+{
+    double advance = 0;
+    for (int i = start; i < end && advance <= limit; ++i)
+        advance += metrics.horizontalAdvance(paragraph[i]);
+    return advance;
+}
+
+// The width of paragraph[start, end) from the font's metrics: shaped as a whole when short, else the
+// characters' advances up to limit.
+double EstimatedAdvance(const QString& paragraph, int start, int end, const QFontMetricsF& metrics, double limit)
+{
+    if (end - start <= kShortText)
+        return metrics.horizontalAdvance(paragraph.mid(start, end - start));
+    return AdvancesUpTo(paragraph, start, end, metrics, limit);
+}
+
+// Pieces of a word too wide for a line of width units, each as long as fits (at least one character),
+// at most `most` of them (the rest of the word is not needed). The length of a piece is estimated from
+// the characters' advances, then set by a few exact measurements of that piece alone: a word of any
+// length costs time in proportion to its length.
 std::vector<std::pair<int, int>> CutWord(const QString& paragraph, int start, int length, const QFont& font,
-                                         double width)
+                                         double width, size_t most)
 {
     const QFontMetricsF metrics(font);
     std::vector<std::pair<int, int>> pieces;
-    while (length > 0) {
+    while (length > 0 && pieces.size() < most) {
         int taken = 0;
         for (double advance = 0; taken < length; ++taken) {
             advance += metrics.horizontalAdvance(paragraph[start + taken]);
@@ -86,21 +107,25 @@ void BreakParagraph(const QString& paragraph, int offset, const QFont& font, dou
     };
     // A hundredth of a millimetre of slack: a field widened to its text must not wrap by a rounding.
     const double room = std::max(width, 0.0) * kLayoutUnitsPerMm + 1;
-    // Most paragraphs fit on one line: the one measurement decides that and gives the line's width.
-    const double wholeUnits = LineWidthUnits(paragraph, font);
-    if (paragraph.isEmpty() || !wrap || wholeUnits <= room) {
-        addMeasuredLine(0, static_cast<int>(paragraph.size()), wholeUnits);
-        return;
+    const QFontMetricsF metrics(font);
+    constexpr double kSure = 0.02; // estimates this far from the room decide without measuring
+    const int size = static_cast<int>(paragraph.size());
+    // Most paragraphs fit on one line: the one measurement decides that and gives the line's width. A
+    // paragraph whose advances alone are well beyond the line is not measured whole: a text cut at
+    // each of many sheets would be measured whole at every cut.
+    if (!wrap || size <= kShortText || AdvancesUpTo(paragraph, 0, size, metrics, room * (1 + kSure)) <= room * (1 + kSure)) {
+        const double wholeUnits = LineWidthUnits(paragraph, font);
+        if (paragraph.isEmpty() || !wrap || wholeUnits <= room) {
+            addMeasuredLine(0, size, wholeUnits);
+            return;
+        }
     }
     // Widths are estimated from the font's advances and measured exactly only near the line's end, so
     // that a long text costs one exact measurement per line rather than one per word.
-    const QFontMetricsF metrics(font);
-    constexpr double kSure = 0.02; // estimates this far from the room decide without measuring
     int lineStart = -1;            // no line open
     int lineEnd = 0;               // end of the last word on the open line
     double lineUnits = 0;
     int position = 0;
-    const int size = static_cast<int>(paragraph.size());
     while (position < size && top <= limit) {
         while (position < size && paragraph[position] == u' ')
             ++position;
@@ -109,9 +134,12 @@ void BreakParagraph(const QString& paragraph, int offset, const QFont& font, dou
         int wordEnd = position;
         while (wordEnd < size && paragraph[wordEnd] != u' ')
             ++wordEnd;
+        // A word is measured only as far as a line could hold it.
+        const double wordUnits = EstimatedAdvance(paragraph, position, wordEnd, metrics, room * (1 + kSure));
         bool fits = false;
         if (lineStart >= 0) {
-            const double estimate = lineUnits + metrics.horizontalAdvance(paragraph.mid(lineEnd, wordEnd - lineEnd));
+            const double estimate =
+                lineUnits + EstimatedAdvance(paragraph, lineEnd, position, metrics, room) + wordUnits;
             fits = estimate <= room * (1 - kSure);
             if (!fits && estimate <= room * (1 + kSure)) {
                 const double exact = LineWidthUnits(paragraph.mid(lineStart, wordEnd - lineStart), font);
@@ -128,13 +156,18 @@ void BreakParagraph(const QString& paragraph, int offset, const QFont& font, dou
                 addLine(lineStart, lineEnd - lineStart);
             lineStart = position;
             lineEnd = wordEnd;
-            lineUnits = metrics.horizontalAdvance(paragraph.mid(position, wordEnd - position));
+            lineUnits = wordUnits;
             if (lineUnits > room * (1 - kSure) &&
-                LineWidthUnits(paragraph.mid(position, wordEnd - position), font) > room) {
-                const auto pieces = CutWord(paragraph, position, wordEnd - position, font, room);
+                (lineUnits > room * (1 + kSure) ||
+                 LineWidthUnits(paragraph.mid(position, wordEnd - position), font) > room)) {
+                // The pieces down to the limit and one more; the caller wants no lines beyond it.
+                const size_t most = std::isfinite(limit) ? static_cast<size_t>(std::max(0.0, (limit - top) / height)) + 2
+                                                         : std::numeric_limits<size_t>::max();
+                const auto pieces = CutWord(paragraph, position, wordEnd - position, font, room, most);
                 for (size_t i = 0; i + 1 < pieces.size(); ++i)
                     addLine(pieces[i].first, pieces[i].second);
                 lineStart = pieces.back().first;
+                lineEnd = std::min(wordEnd, pieces.back().first + pieces.back().second);
                 lineUnits = LineWidthUnits(paragraph.mid(lineStart, lineEnd - lineStart), font);
             }
         }

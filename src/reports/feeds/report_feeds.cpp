@@ -3,6 +3,7 @@
 #include "engine/budget_table.h"
 #include "model/input_order.h"
 #include "model/list_operations.h"
+#include "text/column_number.h"
 #include "text/editing_number.h"
 #include "text/language.h"
 #include "text/number_format.h"
@@ -167,12 +168,13 @@ std::string ObservationHeading(const std::string& unit)
     return Msg("  Значення, ", "  Значение, ", "  Value, ") + unit;
 }
 
-TFieldTexts NumberRow(const TArrDouble& values, int count, int recNo, const char* numberField, const char* valueField)
+TFieldTexts NumberRow(const TArrDouble& values, int count, int recNo, int decimals, const char* numberField,
+                      const char* valueField)
 {
     if (recNo < 0 || recNo >= count || recNo >= static_cast<int>(values.size()))
         return {};
     return {{numberField, std::to_string(recNo + 1)},
-            {valueField, FormatForEditing(values[static_cast<size_t>(recNo)])}};
+            {valueField, FormatInColumn(values[static_cast<size_t>(recNo)], decimals)}};
 }
 
 constexpr char kSignatureLine[] = "____________________";
@@ -251,14 +253,14 @@ TFieldTexts CalibrationCardFields(const TOrmetaTypeG& input, const TFeedContext&
     return fields;
 }
 
-TFieldTexts ObservationRowFields(const TOrmetaTypeA& input, int recNo)
+TFieldTexts ObservationRowFields(const TOrmetaTypeA& input, int recNo, int decimals)
 {
-    return NumberRow(input.Observations, input.Count, recNo, "Memo32", "Memo33");
+    return NumberRow(input.Observations, input.Count, recNo, decimals, "Memo32", "Memo33");
 }
 
-TFieldTexts MeasurementRowFields(const TOrmetaTypeG& input, int recNo)
+TFieldTexts MeasurementRowFields(const TOrmetaTypeG& input, int recNo, int decimals)
 {
-    return NumberRow(input.Measurements, input.Count, recNo, "Memo152", "Memo153");
+    return NumberRow(input.Measurements, input.Count, recNo, decimals, "Memo152", "Memo153");
 }
 
 TFieldTexts BudgetRowFields(const TOrmetaCalc& calc, int recNo, const TFeedContext& context)

@@ -38,8 +38,9 @@ TFieldTexts CalibrationCardFields(const TOrmetaTypeG& input, const TFeedContext&
 
 // Row recNo of the observations under a Type A card or the measurements under a calibration card;
 // nothing when recNo is past the end.
-TFieldTexts ObservationRowFields(const TOrmetaTypeA& input, int recNo);
-TFieldTexts MeasurementRowFields(const TOrmetaTypeG& input, int recNo);
+// decimals: ColumnDecimals of the input's readings, so that they read alike.
+TFieldTexts ObservationRowFields(const TOrmetaTypeA& input, int recNo, int decimals);
+TFieldTexts MeasurementRowFields(const TOrmetaTypeG& input, int recNo, int decimals);
 
 // Row recNo of the budget: input recNo of calc in input order; nothing past the last input.
 TFieldTexts BudgetRowFields(const TOrmetaCalc& calc, int recNo, const TFeedContext& context);

@@ -1,41 +1,19 @@
 #include "reports/pareto/pareto_bars.h"
 
 #include "model/input_order.h"
-#include "text/number_format.h"
+#include "text/editing_number.h"
+#include "text/uncertainty_digits.h"
 #include "qt/text_convert.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-namespace {
-
-constexpr int kLabelLength = 50;
-
-// The first characters of name, counted as characters rather than UTF-16 units.
-QString Label(const std::string& name)
+// One decimal for every bar, as in the budget, so that 7.0 % stands beside 16.5 %.
+QString ParetoPercentText(double percent)
 {
-    const QString text = ToQt(name);
-    qsizetype end = 0;
-    for (int count = 0; end < text.size() && count < kLabelLength; ++count)
-        end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    return text.left(end);
+    return ToQt(WithRegionalDecimal(RoundedDecimalText(percent, 1))) + QStringLiteral(" %");
 }
-
-// "##0.## %": at most two decimals, no trailing zeros, the regional decimal separator.
-QString PercentMark(double share)
-{
-    QString text = QString::number(std::round(share * 100) / 100, 'f', 2);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    if (text == u"-0")
-        text = QStringLiteral("0");
-    return text.replace(u'.', ToQt(RegionalSeparators().Decimal)) + QStringLiteral(" %");
-}
-
-} // namespace
 
 QColor ParetoBarColor(int position)
 {
@@ -48,7 +26,7 @@ std::vector<TParetoBar> ParetoBars(const TOrmetaCalc& calc, double totalContribu
     std::vector<QString> labels;
     for (const auto& input : InputsInOrder(calc)) {
         values.push_back(std::fabs(input.Sensitivity() * input.StdUncertainty()));
-        labels.push_back(Label(input.Name()));
+        labels.push_back(ToQt(input.Name()));
     }
     // Largest first, equal values in input order: the order of a bubble sort that never swaps equal
     // values, without its n² steps.
@@ -67,6 +45,6 @@ std::vector<TParetoBar> ParetoBars(const TOrmetaCalc& calc, double totalContribu
         sum += bars[i].Value;
     }
     for (auto& bar : bars)
-        bar.Mark = sum > 0 && std::isfinite(sum) ? PercentMark(100 * bar.Value / sum) : QStringLiteral("-");
+        bar.Mark = sum > 0 && std::isfinite(sum) ? ParetoPercentText(100 * bar.Value / sum) : QStringLiteral("-");
     return bars;
 }

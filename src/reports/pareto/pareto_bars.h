@@ -8,14 +8,18 @@
 #include <vector>
 
 struct TParetoBar {
-    QString Label;  // the first 50 characters of the input's name
+    QString Label;    // the input's name, whole
     double Value = 0; // percent of the total contribution
-    QColor Color;   // by position after sorting
-    QString Mark;   // the bar's share of all bars, "##0.## %"; "-" when there is nothing to share
+    QColor Color;     // by position after sorting
+    QString Mark;     // the bar's share of all bars with one decimal, as the budget prints it; "-" when
+                      // there is nothing to share
 };
 
 // The colour of the bar at position i (0-based) after sorting.
 QColor ParetoBarColor(int position);
+
+// A share in percent as the chart and the budget print it: one decimal, the regional separator, " %".
+QString ParetoPercentText(double percent);
 
 // Contributions |sensitivity × standard uncertainty| of the inputs, largest first and equal ones in
 // input order, as percentages of totalContribution. A total of 0 gives bars of

@@ -27,8 +27,11 @@ void NM5Click(TMainForm& form, TPrintForm& options)
     if (!form.ResultsReady)
         return;
     const TMonteCarloResult* monteCarlo = form.MonteCarloResultOfShown();
-    if (!options.Ask(monteCarlo != nullptr))
+    // The details belong to the evaluation of the file, the main one, whichever evaluation is reported.
+    TReportDetails& kept = form.Evaluations.front()->Report;
+    if (!options.Ask(monteCarlo != nullptr, kept))
         return;
+    kept = ReportDetailsOf(options.Details());
     TReportRequest request;
     request.Parts = {options.cSources->isChecked(), options.cIncl->isChecked(), options.cPareto->isChecked()};
     request.Laboratory = options.Details();
