@@ -1,3 +1,4 @@
+#include "files/conformity_json.h"
 #include "files/evaluation_file.h"
 #include "files/evaluation_json.h"
 #include "files/evaluation_json_keys.h"
@@ -284,7 +285,8 @@ void ReadModel(const TJsonField& field, TOrmetaCalc& calc)
 
 std::unique_ptr<TOrmetaCalc> ReadEvaluationObject(const TJsonField& object, TReading& reading)
 {
-    object.CollectUnknownKeys({"description", "output", "model", "level", "method", "inputs", "correlations"},
+    object.CollectUnknownKeys({"description", "output", "model", "level", "method", "inputs", "correlations",
+                               "conformity"},
                               reading.UnknownKeys);
     const TJsonField output = object.At("output");
     output.CollectUnknownKeys({"name", "unit", "description"}, reading.UnknownKeys);
@@ -324,6 +326,8 @@ std::unique_ptr<TOrmetaCalc> ReadEvaluationObject(const TJsonField& object, TRea
     const nlohmann::json none = nlohmann::json::array();
     const auto correlations = object.Find("correlations");
     calc->Correlation = ReadCorrelations(correlations ? *correlations : TJsonField(none, "correlations"), index, k);
+    if (auto conformity = object.Find("conformity"))
+        calc->Conformity = ConformityFromJson(*conformity, reading.UnknownKeys);
     return calc;
 }
 

@@ -1,3 +1,4 @@
+#include "files/conformity_json.h"
 #include "files/evaluation_file.h"
 #include "files/evaluation_json.h"
 #include "files/evaluation_json_keys.h"
@@ -150,6 +151,8 @@ OrderedJson EvaluationJson(const TOrmetaCalc& calc)
         inputs.push_back(InputJson(input));
     object["inputs"] = inputs;
     object["correlations"] = CorrelationsJson(calc);
+    if (calc.Conformity)
+        object["conformity"] = ConformityToJson(*calc.Conformity);
     return object;
 }
 

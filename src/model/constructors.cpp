@@ -138,5 +138,6 @@ std::unique_ptr<TOrmetaCalc> CloneCalc(const TOrmetaCalc& source)
     copy->EffectiveDof = source.EffectiveDof;
     copy->ConfidenceLevel = source.ConfidenceLevel;
     copy->Correlation = source.Correlation;
+    copy->Conformity = source.Conformity;
     return copy;
 }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QAction;
 class QWidget;
 class TConfirmDlg;
@@ -41,10 +43,14 @@ class TFileCommands : public QObject {
 
     // Reads the whole file first; only a complete tree replaces the open one. True when it did.
     bool LoadEvaluationFile(const QString& name);
-    // Brings the shown evaluation's record up to date from the window and writes the tree.
+    // Brings the shown evaluation's record up to date from the window and writes the tree; the name
+    // written becomes the work's file name.
     bool SaveEvaluationFile(const QString& name);
 
   private:
+    // The name to write: name itself, or, for a .orm file of a tree holding what that format cannot keep,
+    // the same name as .ormj when the user would rather; nullopt when the user goes back.
+    std::optional<QString> TargetKeepingExtras(const QString& name);
     // True when the command may go on: "Ні", or "Так" and the save succeeded. No command: closing.
     bool MayLeaveWork(const QAction* command);
 

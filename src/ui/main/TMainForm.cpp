@@ -22,6 +22,7 @@
 #include "ui/files/recent_files_menu.h"
 #include "ui/formula/TFormula.h"
 #include "ui/main/TfmOptions.h"
+#include "ui/conformity/conformity_panel.h"
 #include "ui/main/budget_tab.h"
 #include "ui/main/correlation_grid.h"
 #include "ui/main/correlation_tab.h"
@@ -97,6 +98,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     TabSheet4 = CreateCorrelationTab();
     TabSheet3 = new TBudgetTab(PageControl1);
     TabSheet3->setObjectName(u"TabSheet3"_s);
+    ConformityPanel = new TConformityPanel(*this, TabSheet3);
+    TabSheet3->layout()->addWidget(ConformityPanel);
     PageControl1->addTab(TabSheet1, tr("Модель оцінювання"));
     PageControl1->addTab(TabSheet2, tr("Джерела(складові) невизначеності"));
     PageControl1->addTab(TabSheet4, tr("Кореляція"));
@@ -128,6 +131,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     InputCommands = new TInputCommands(*this, *TabSheet2, this);
     ConnectInputCommands();
     connect(this, &TMainForm::EvaluationShown, TabSheet2, &TInputEditor::Reset);
+    connect(this, &TMainForm::EvaluationShown, ConformityPanel, &TConformityPanel::ShowSettings);
+    connect(this, &TMainForm::EvaluationCalculated, ConformityPanel, &TConformityPanel::ShowAssessment);
     connect(this, &TMainForm::EvaluationShown, CorrelationControls, &TCorrelationTab::Reset);
     connect(PageControl1, &QTabWidget::currentChanged, CorrelationControls, [this] {
         if (PageControl1->currentWidget() == TabSheet4)
@@ -282,14 +287,20 @@ void TMainForm::SetResultsReady(bool ready)
 
 void TMainForm::MarkModified()
 {
+    MarkSettingsModified();
+    DiscardResults();
+}
+
+void TMainForm::MarkSettingsModified()
+{
     Modified = true;
     UpdateTitle();
-    DiscardResults();
 }
 
 void TMainForm::DiscardResults()
 {
     TabSheet3->ClearResults();
+    ConformityPanel->ClearAssessment();
     SetResultsReady(false);
 }
 
