@@ -170,7 +170,7 @@ TEST(ConformityCommand, StoredSettingsAreUsedAndEachOptionOverridesItsPart)
 
 TEST(ConformityCommand, ConvertToBinaryRefusesSettingsUnlessToldToDropThem)
 {
-    const std::string file = StoredThermometer({{37, 37.2}});
+    const std::string file = StoredThermometer({{37, 37.2}, TDecisionRule::Simple, 1, std::nullopt});
     const std::string target = (std::filesystem::path(file).parent_path() / "t.orm").string();
     std::filesystem::remove(target);
     std::ostringstream err;

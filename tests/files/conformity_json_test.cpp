@@ -86,8 +86,8 @@ TEST(ConformityJson, BinaryFormatNamesWhatItCannotKeepAndStaysAsItWas)
     EXPECT_TRUE(BinaryFormatExtras(*tree).empty());
     const std::string before = WriteToBytes(*tree);
     // Settings deep in the tree count as well as on top, and are named once.
-    tree->Nested[0]->Nested[0]->Conformity = TConformitySetup{{0, 1}};
-    tree->Conformity = TConformitySetup{{0, 1}};
+    tree->Nested[0]->Nested[0]->Conformity = TConformitySetup{{0, 1}, TDecisionRule::Simple, 1, std::nullopt};
+    tree->Conformity = TConformitySetup{{0, 1}, TDecisionRule::Simple, 1, std::nullopt};
     EXPECT_EQ(BinaryFormatExtras(*tree), std::vector<std::string>{"conformity assessment"});
     EXPECT_EQ(BinaryFormatExtrasText(BinaryFormatExtras(*tree)), "the .orm format cannot keep: conformity assessment");
     EXPECT_EQ(WriteToBytes(*tree), before);

@@ -97,7 +97,7 @@ TEST_F(ConformityPanelTest, TypedSettingsGoIntoTheRecordAndTheStatementFollowsTh
 TEST_F(ConformityPanelTest, ChangedWorkWithdrawsTheStatementUntilTheNextCalculation)
 {
     auto calc = SmallModel();
-    calc->Conformity = TConformitySetup{{std::nullopt, 16}};
+    calc->Conformity = TConformitySetup{{std::nullopt, 16}, TDecisionRule::Simple, 1, std::nullopt};
     Open(std::move(calc));
     EXPECT_EQ(Panel().UpperEdit->text(), u"16"_s);
     EXPECT_TRUE(Panel().LowerEdit->text().isEmpty());
@@ -155,7 +155,7 @@ TEST_F(ConformityPanelTest, BadInputNamesTheFieldAndLeavesTheRecordAsItWas)
 TEST_F(ConformityPanelTest, SavingToTheBinaryFormatAsksWhetherToKeepTheSettingsAsText)
 {
     auto calc = SmallModel();
-    calc->Conformity = TConformitySetup{{14.5, 15.5}};
+    calc->Conformity = TConformitySetup{{14.5, 15.5}, TDecisionRule::Simple, 1, std::nullopt};
     const QString binary = Folder.filePath(u"work.orm"_s);
     const QString text = Folder.filePath(u"work.ormj"_s);
     const struct {
