@@ -415,7 +415,7 @@ TEST_F(ReportCommandLine, ConformityOptionsAddTheirPage)
     options.Conformity.Rule = TDecisionRule::NonBinary;
     const auto with = Pages(options);
     ASSERT_EQ(with.size(), without.size() + 1);
-    EXPECT_TRUE(SheetHas(with.back(), u"Оцінювання відповідності: t"_s)) << SheetTexts(with.back()).join(u'\n');
+    EXPECT_TRUE(SheetHas(with.back(), u"Оцінювання відповідності: t"_s)) << SheetTexts(with.back()).join(u'\n').toStdString();
     EXPECT_EQ(with.back().Images.size(), 1u);
     EXPECT_EQ(FieldsStartingWith(with, u"Відповідає (небінарне правило): p_c = "_s), 2);
 

@@ -66,7 +66,7 @@ TEST_F(ConformityPanelTest, TypedSettingsGoIntoTheRecordAndTheStatementFollowsTh
     EXPECT_TRUE(Form->Modified);
     EXPECT_TRUE(Form->ResultsReady);
     EXPECT_TRUE(Panel().StatementLabel->text().startsWith(u"Відповідає (просте приймання): p_c = "_s))
-        << Panel().StatementLabel->text();
+        << Panel().StatementLabel->text().toStdString();
     EXPECT_TRUE(Panel().Picture->isVisible() && Panel().Picture->HasPicture());
     EXPECT_FALSE(Panel().GuardEdit->isEnabled());
 
@@ -83,7 +83,7 @@ TEST_F(ConformityPanelTest, TypedSettingsGoIntoTheRecordAndTheStatementFollowsTh
     Type(Panel().DeviationEdit, u"0.4"_s);
     ASSERT_TRUE(Stored()->Process);
     EXPECT_EQ(Stored()->Process->StdDeviation, 0.4);
-    EXPECT_TRUE(Panel().StatementLabel->text().contains(u"(PFA)"_s)) << Panel().StatementLabel->text();
+    EXPECT_TRUE(Panel().StatementLabel->text().contains(u"(PFA)"_s)) << Panel().StatementLabel->text().toStdString();
     EXPECT_TRUE(Panel().MessageLabel->isHidden());
 
     // Emptying every field removes the settings.
@@ -142,13 +142,14 @@ TEST_F(ConformityPanelTest, BadInputNamesTheFieldAndLeavesTheRecordAsItWas)
         if (!c.Deviation.isEmpty())
             Type(Panel().DeviationEdit, c.Deviation);
         EXPECT_TRUE(Panel().MessageLabel->isVisible());
-        EXPECT_TRUE(Panel().MessageLabel->text().startsWith(c.Message)) << Panel().MessageLabel->text();
+        EXPECT_TRUE(Panel().MessageLabel->text().startsWith(c.Message)) << Panel().MessageLabel->text().toStdString();
         EXPECT_FALSE(Panel().MessageLabel->text().contains(u"nan"_s, Qt::CaseInsensitive));
         EXPECT_TRUE(Panel().StatementLabel->text().isEmpty());
         EXPECT_FALSE(Panel().Picture->isVisible());
         // What the record holds could always be read back from a file.
-        if (Stored())
+        if (Stored()) {
             EXPECT_NO_THROW(CheckConformitySetup(*Stored()));
+        }
     }
 }
 
@@ -178,10 +179,12 @@ TEST_F(ConformityPanelTest, SavingToTheBinaryFormatAsksWhetherToKeepTheSettingsA
         EXPECT_EQ(Choices[0], u"Формат .orm не може зберегти: оцінювання відповідності. Зберегти натомість як .ormj?"_s);
         EXPECT_EQ(QFileInfo::exists(binary), c.Written == binary);
         EXPECT_EQ(QFileInfo::exists(text), c.Written == text);
-        if (c.Saved)
+        if (c.Saved) {
             EXPECT_EQ(Form->WorkFileName(), c.Written);
-        if (c.Written == text)
+        }
+        if (c.Written == text) {
             EXPECT_TRUE(LoadEvaluationFromFile(text.toStdString())->Conformity);
+        }
     }
     // Without settings there is nothing to ask.
     Open(SmallModel());
