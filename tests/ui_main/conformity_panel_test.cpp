@@ -9,6 +9,7 @@
 #include "ui/conformity/conformity_picture_view.h"
 #include "ui/files/file_commands.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -29,6 +30,13 @@ class ConformityPanelTest : public UiFixture {
     {
         QTest::keyClick(Form.get(), Qt::Key_F5);
         ASSERT_TRUE(Form->ResultsReady) << Messages.join(u'\n').toStdString();
+    }
+    // The Tools menu's command: the panel takes room on the tab only when asked for or when settings exist.
+    void RevealPanel()
+    {
+        Form->ConformityAction->trigger();
+        ASSERT_TRUE(Panel().isVisible());
+        ASSERT_TRUE(Panel().LowerEdit->hasFocus());
     }
     TConformityPanel& Panel() { return *Form->ConformityPanel; }
     // Clicks into the field, types over it and leaves it with Enter.
@@ -54,8 +62,10 @@ class ConformityPanelTest : public UiFixture {
 TEST_F(ConformityPanelTest, TypedSettingsGoIntoTheRecordAndTheStatementFollowsThem)
 {
     Open(SmallModel());
-    EXPECT_TRUE(Panel().StatementLabel->text().isEmpty());
+    EXPECT_TRUE(Panel().isHidden());
     Calculate();
+    RevealPanel();
+    EXPECT_TRUE(Panel().StatementLabel->text().isEmpty());
     Form->ClearModified();
     Type(Panel().LowerEdit, u"14.5"_s);
     Type(Panel().UpperEdit, u"15,5"_s); // either decimal separator, as everywhere
@@ -118,33 +128,37 @@ TEST_F(ConformityPanelTest, BadInputNamesTheFieldAndLeavesTheRecordAsItWas)
         QString Upper;
         int RuleSteps;
         QString Guard;
+        QString Mean;
         QString Deviation;
         QString Message;
     } cases[] = {
-        {"a+b", u"16"_s, u"15"_s, 0, {}, {}, u"Межі допуску: нижня межа повинна бути меншою за верхню"_s},
-        {"a+b", u"1x"_s, u"15"_s, 0, {}, {}, u"Нижня межа T_L: 1x - не число"_s},
-        {"a+b", {}, {}, 0, {}, u"0.5"_s, u"Середнє процесу: потрібне число"_s},
-        {"a+b", u"14.5"_s, u"15.5"_s, 0, {}, u"0"_s, u"Стандартне відхилення процесу: потрібне додатне число"_s},
-        {"a+b", u"14.5"_s, u"15.5"_s, 1, u"-1"_s, {}, u"Множник захисної смуги r: потрібне невід'ємне число"_s},
+        {"a+b", u"16"_s, u"15"_s, 0, {}, {}, {}, u"Межі допуску: нижня межа повинна бути меншою за верхню"_s},
+        {"a+b", u"1x"_s, u"15"_s, 0, {}, {}, {}, u"Нижня межа T_L: 1x - не число"_s},
+        {"a+b", {}, {}, 0, {}, {}, u"0.5"_s, u"Середнє процесу: потрібне число"_s},
+        {"a+b", u"14.5"_s, u"15.5"_s, 0, {}, u"15"_s, u"0"_s, u"Стандартне відхилення процесу: потрібне додатне число"_s},
+        {"a+b", u"14.5"_s, u"15.5"_s, 1, u"-1"_s, {}, {}, u"Множник захисної смуги r: потрібне невід'ємне число"_s},
         // Stored, but judged against the result: the guard band leaves nothing; u_c = 0 leaves no probability.
-        {"a+b", u"14.5"_s, u"15.5"_s, 1, u"5"_s, {}, u"Захисна смуга w = "_s},
-        {"a-a+15", u"14.5"_s, u"15.5"_s, 0, {}, {}, u"Сумарна стандартна невизначеність u_c дорівнює 0"_s},
+        {"a+b", u"14.5"_s, u"15.5"_s, 1, u"5"_s, {}, {}, u"Захисна смуга w = "_s},
+        {"a-a+15", u"14.5"_s, u"15.5"_s, 0, {}, {}, {}, u"Сумарна стандартна невизначеність u_c дорівнює 0"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message.toStdString());
         Open(SmallModel(c.Formula));
         Calculate();
+        RevealPanel();
         Type(Panel().LowerEdit, c.Lower);
         Type(Panel().UpperEdit, c.Upper);
         ChooseRule(c.RuleSteps);
         if (!c.Guard.isEmpty())
             Type(Panel().GuardEdit, c.Guard);
+        if (!c.Mean.isEmpty())
+            Type(Panel().MeanEdit, c.Mean);
         if (!c.Deviation.isEmpty())
             Type(Panel().DeviationEdit, c.Deviation);
         EXPECT_TRUE(Panel().MessageLabel->isVisible());
         EXPECT_TRUE(Panel().MessageLabel->text().startsWith(c.Message)) << Panel().MessageLabel->text().toStdString();
         EXPECT_FALSE(Panel().MessageLabel->text().contains(u"nan"_s, Qt::CaseInsensitive));
-        EXPECT_TRUE(Panel().StatementLabel->text().isEmpty());
+        EXPECT_TRUE(Panel().StatementLabel->text().isEmpty()) << Panel().StatementLabel->text().toStdString();
         EXPECT_FALSE(Panel().Picture->isVisible());
         // What the record holds could always be read back from a file.
         if (Stored()) {

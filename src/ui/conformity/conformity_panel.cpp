@@ -169,8 +169,16 @@ void TConformityPanel::ShowSettings()
         DeviationEdit->setText(FieldText(setup.Process ? std::optional(setup.Process->StdDeviation) : std::nullopt));
     }
     GuardEdit->setEnabled(HasGuardFactor(setup.Rule));
+    setVisible(Revealed || stored.has_value());
     Calculated = false;
     Refresh();
+}
+
+void TConformityPanel::Reveal()
+{
+    Revealed = true;
+    show();
+    LowerEdit->setFocus();
 }
 
 void TConformityPanel::ShowAssessment()

@@ -20,8 +20,11 @@ class TConformityPanel : public QGroupBox {
     // Empty until ShowSettings: the host may have no evaluation yet.
     TConformityPanel(TEvaluationHost& host, QWidget* parent);
 
-    // The settings of the shown evaluation into the fields; no statement until it is calculated.
+    // The settings of the shown evaluation into the fields; no statement until it is calculated. The panel
+    // takes room on the tab only for an evaluation with settings, or once the user has opened it.
     void ShowSettings();
+    // Shown with the focus in the lower limit, from now on for every evaluation.
+    void Reveal();
     // The shown evaluation was calculated: the statement and the picture of its result.
     void ShowAssessment();
     // The result is gone (the work changed): the fields stay, the statement and the picture go.
@@ -48,4 +51,5 @@ class TConformityPanel : public QGroupBox {
 
     TEvaluationHost& Host;
     bool Calculated = false;
+    bool Revealed = false;
 };

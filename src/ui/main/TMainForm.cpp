@@ -143,6 +143,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
             [this] { ParetoChart().FillParetoChart(ShownEvaluation(), TotalContribution); });
     connect(Pareto, &QAction::triggered, this, &TMainForm::N14Click);
     connect(MonteCarlo, &QAction::triggered, this, &TMainForm::MonteCarloClick);
+    connect(ConformityAction, &QAction::triggered, this, [this] {
+        PageControl1->setCurrentWidget(TabSheet3);
+        ConformityPanel->Reveal();
+    });
     connect(this, &TMainForm::EvaluationCalculated, this, [this] {
         if (MonteCarloForm)
             MonteCarloForm->Recalculated(ShownEvaluation());
@@ -177,6 +181,10 @@ void TMainForm::CreateActions()
     Calculate = MakeAction(this, u"Calculate"_s, tr("Обчислити"), QKeySequence(Qt::Key_F5));
     Pareto = MakeAction(this, u"Pareto"_s, tr("Діаграма Парето..."), QKeySequence(Qt::Key_F6));
     MonteCarlo = MakeAction(this, u"MonteCarlo"_s, tr("Метод Монте-Карло..."), QKeySequence(Qt::Key_F7));
+    ConformityAction = MakeAction(this, u"Conformity"_s,
+                                  Tr3("Відповідність межам допуску...", "Соответствие границам допуска...",
+                                      "Conformity with tolerance limits..."),
+                                  QKeySequence());
     ShowReport = MakeAction(this, u"ShowReport"_s, tr("Друк звіту..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     Options = MakeAction(this, u"Options"_s, tr("Опції..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     N15 = MakeAction(this, u"N15"_s, u"Українська мова"_s, QKeySequence());
@@ -236,7 +244,7 @@ void TMainForm::CreateMenus()
 
     N2 = menuBar()->addMenu(tr("Робота"));
     N2->setObjectName(u"N2"_s);
-    N2->addActions({Calculate, Pareto, MonteCarlo, ShowReport, Options});
+    N2->addActions({Calculate, Pareto, MonteCarlo, ConformityAction, ShowReport, Options});
     N2->addSeparator();
     QMenu* language = N2->addMenu(tr("Мова"));
     language->setObjectName(u"N13"_s);

@@ -137,6 +137,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     QAction* Calculate;
     QAction* Pareto;
     QAction* MonteCarlo;
+    QAction* ConformityAction; // opens the conformity panel of the budget tab
     QAction* ShowReport;
     QAction* Options;
     QAction* N15;
