@@ -139,7 +139,7 @@ TEST_F(ConformityPanelTest, BadInputNamesTheFieldAndLeavesTheRecordAsItWas)
         {"a+b", u"14.5"_s, u"15.5"_s, 1, u"-1"_s, {}, {}, u"Множник захисної смуги r: потрібне невід'ємне число"_s},
         // Stored, but judged against the result: the guard band leaves nothing; u_c = 0 leaves no probability.
         {"a+b", u"14.5"_s, u"15.5"_s, 1, u"5"_s, {}, {}, u"Захисна смуга w = "_s},
-        {"a-a+15", u"14.5"_s, u"15.5"_s, 0, {}, {}, {}, u"Сумарна стандартна невизначеність u_c дорівнює 0"_s},
+        {"0*a", u"-0.5"_s, u"0.5"_s, 0, {}, {}, {}, u"Сумарна стандартна невизначеність u_c дорівнює 0"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message.toStdString());
