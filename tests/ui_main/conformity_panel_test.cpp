@@ -188,7 +188,7 @@ TEST_F(ConformityPanelTest, SavingToTheBinaryFormatAsksWhetherToKeepTheSettingsA
         Open(CloneCalc(*calc));
         Choice = c.Answer;
         Choices.clear();
-        EXPECT_EQ(Form->FileCommands->SaveEvaluationFile(binary), c.Saved);
+        EXPECT_EQ(Form->FileCommands->SaveEvaluationFile(binary, true), c.Saved); // as Save As saves
         ASSERT_EQ(Choices.size(), 1);
         EXPECT_EQ(Choices[0], u"Формат .orm не може зберегти: оцінювання відповідності. Зберегти натомість як .ormj?"_s);
         EXPECT_EQ(QFileInfo::exists(binary), c.Written == binary);

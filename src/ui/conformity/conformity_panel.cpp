@@ -275,10 +275,11 @@ void TConformityPanel::Refresh()
         ShowFailure(ToQt(failure.what()));
         return;
     }
-    QString text = ToQt(ConformityStatement(setup.Rule, result));
+    // The figures run on as one wrapped paragraph under the statement: the budget table keeps its room.
+    QStringList figures;
     for (const auto& [label, value] : ConformityLines(setup, result, calc.OutputUnit))
-        text += u'\n' + ToQt(label + ": " + value);
-    StatementLabel->setText(text);
+        figures << ToQt(label + ": " + value);
+    StatementLabel->setText(ToQt(ConformityStatement(setup.Rule, result)) + u'\n' + figures.join(u"; "_s) + u'.');
     // An assessment was made, so the result is there.
     Picture->SetPicture(TConformityPicture{*GumResultOf(calc), LimitsInterval(setup.Limits), result.Acceptance});
     Picture->show();

@@ -4,7 +4,7 @@
 
 TConformityPictureView::TConformityPictureView(QWidget* parent) : QWidget(parent)
 {
-    setMinimumSize(320, 170);
+    setMinimumSize(320, 150);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

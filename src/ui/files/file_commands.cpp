@@ -133,14 +133,14 @@ bool TFileCommands::N9Click()
     // The file dialog asked about replacing the name it was given, not about this one.
     if (target != chosen && QFileInfo::exists(target) && !AskReplace(Window, target))
         return false;
-    return SaveEvaluationFile(target);
+    return SaveEvaluationFile(target, true);
 }
 
-std::optional<QString> TFileCommands::TargetKeepingExtras(const QString& name)
+std::optional<QString> TFileCommands::TargetKeepingExtras(const QString& name, const TOrmetaCalc& tree)
 {
     if (&FileFormatOf(LocalPath(name)) != &BinaryFileFormat())
         return name;
-    const std::vector<std::string> extras = BinaryFormatExtras(Work.StoredTree());
+    const std::vector<std::string> extras = BinaryFormatExtras(tree);
     if (extras.empty())
         return name;
     const QString text = ToQt(BinaryFormatExtrasText(extras)) +
@@ -161,13 +161,15 @@ std::optional<QString> TFileCommands::TargetKeepingExtras(const QString& name)
     return std::nullopt;
 }
 
-bool TFileCommands::SaveEvaluationFile(const QString& chosen)
+bool TFileCommands::SaveEvaluationFile(const QString& chosen, bool nameTheWork)
 {
-    const std::optional<QString> name = TargetKeepingExtras(chosen);
-    if (!name)
-        return false;
+    std::optional<QString> name;
     try {
-        SaveEvaluationToFile(Work.StoredTree(), LocalPath(*name));
+        const TOrmetaCalc& tree = Work.StoredTree();
+        name = TargetKeepingExtras(chosen, tree);
+        if (!name)
+            return false;
+        SaveEvaluationToFile(tree, LocalPath(*name));
     }
     catch (const std::exception& error) {
         ShowMessage(Window, ToQt(error.what()));
@@ -175,7 +177,8 @@ bool TFileCommands::SaveEvaluationFile(const QString& chosen)
     }
     Work.ClearModified();
     // The name written is the one Save goes on writing to.
-    Work.SetWorkFileName(*name);
+    if (nameTheWork || *name != chosen)
+        Work.SetWorkFileName(*name);
     RememberFile(*name);
     ShowNotice(Window, Tr3("Успішно збережено!", "Успешно сохранено!", "Saved successfully!"));
     return true;
