@@ -3,7 +3,7 @@
 #include "files/budget_csv.h"
 #include "files/budget_json.h"
 #include "app/budget_text.h"
-#include "app/conformity_output.h"
+#include "app/conformity_options.h"
 #include "app/conformity_output.h"
 #include "app/monte_carlo_output.h"
 #include "app/output_check.h"
@@ -72,6 +72,7 @@ struct TFileResult {
     std::optional<TFileFailure> Failure;
     std::unique_ptr<TOrmetaCalc> Calc;
     std::optional<TMonteCarloResult> MonteCarlo;
+    std::optional<TConformitySetup> ConformitySetup; // the file's, with the options over it
     std::optional<TConformityResult> Conformity;
     TWarnings Warnings;
 };
@@ -82,18 +83,22 @@ TFileResult CalculateFile(const std::string& file, const TCalcOptions& options)
     result.Failure = TryLoadAndCalculate(file, options, result.Calc);
     if (result.Failure)
         return result;
+    result.ConformitySetup = ConformitySetupOf(result.Calc->Conformity, options.Conformity);
     if (options.MonteCarlo) {
+        TMonteCarloOptions monteCarlo = *options.MonteCarlo;
+        if (result.ConformitySetup)
+            monteCarlo.CountWithin = LimitsInterval(result.ConformitySetup->Limits);
         try {
-            result.MonteCarlo = RunMonteCarlo(*result.Calc, GumResultOf(*result.Calc), *options.MonteCarlo);
+            result.MonteCarlo = RunMonteCarlo(*result.Calc, GumResultOf(*result.Calc), monteCarlo);
         }
         catch (const std::exception& failure) {
             result.Failure = TFileFailure{ExitNotCalculable, CalculationFailureText(failure)};
             return result;
         }
     }
-    if (options.Conformity) {
+    if (result.ConformitySetup) {
         std::ostringstream reason;
-        if (const int status = AssessCalculatedConformity(*options.Conformity, *result.Calc, result.MonteCarlo, reason,
+        if (const int status = AssessCalculatedConformity(*result.ConformitySetup, *result.Calc, result.MonteCarlo, reason,
                                                           result.Conformity);
             status != ExitSuccess) {
             std::string text = reason.str();
@@ -110,24 +115,24 @@ TFileResult CalculateFile(const std::string& file, const TCalcOptions& options)
     return result;
 }
 
-nlohmann::json ResultJson(const TFileResult& result, const TCalcOptions& options)
+nlohmann::json ResultJson(const TFileResult& result)
 {
     nlohmann::json json = BudgetJson(*result.Calc);
     if (result.MonteCarlo)
         json["monte_carlo"] = MonteCarloJson(*result.MonteCarlo);
     if (result.Conformity)
-        json["conformity"] = ConformityJson(*options.Conformity, *result.Conformity);
+        json["conformity"] = ConformityJson(*result.ConformitySetup, *result.Conformity);
     json["warnings"] = WarningsJson(result.Warnings);
     return json;
 }
 
-void PrintResultText(const TFileResult& result, const TCalcOptions& options, std::ostream& out, std::ostream& err)
+void PrintResultText(const TFileResult& result, std::ostream& out, std::ostream& err)
 {
     PrintBudgetText(*result.Calc, out);
     if (result.MonteCarlo)
         PrintMonteCarloText(*result.MonteCarlo, result.Calc->OutputUnit, out);
     if (result.Conformity)
-        PrintConformityText(*options.Conformity, *result.Conformity, result.Calc->OutputUnit, out);
+        PrintConformityText(*result.ConformitySetup, *result.Conformity, result.Calc->OutputUnit, out);
     PrintWarnings(result.Warnings, err);
 }
 
@@ -146,9 +151,9 @@ int RunOneFile(const std::string& file, const TCalcOptions& options, std::ostrea
         PrintWarnings(result.Warnings, err);
     }
     else if (options.Json)
-        out << ResultJson(result, options).dump(2) << '\n';
+        out << ResultJson(result).dump(2) << '\n';
     else
-        PrintResultText(result, options, out, err);
+        PrintResultText(result, out, err);
     return ExitSuccess;
 }
 
@@ -157,7 +162,7 @@ int RunFileOfBatch(const std::string& file, const TCalcOptions& options, std::os
 {
     const TFileResult result = CalculateFile(file, options);
     if (options.Json) {
-        nlohmann::json line = result.Failure ? nlohmann::json{{"error", result.Failure->Reason}} : ResultJson(result, options);
+        nlohmann::json line = result.Failure ? nlohmann::json{{"error", result.Failure->Reason}} : ResultJson(result);
         line["file"] = file;
         out << line.dump() << '\n';
     }
@@ -165,7 +170,7 @@ int RunFileOfBatch(const std::string& file, const TCalcOptions& options, std::os
         err << file << ": " << result.Failure->Reason << '\n';
     else {
         out << "== " << file << " ==\n";
-        PrintResultText(result, options, out, err);
+        PrintResultText(result, out, err);
         out << '\n';
     }
     return result.Failure ? result.Failure->Status : ExitSuccess;

@@ -173,8 +173,6 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
     }
     RequireFile(!options.Files.empty());
     CheckConformityOptions(options.Conformity);
-    if (options.Conformity && options.MonteCarlo)
-        options.MonteCarlo->CountWithin = LimitsInterval(options.Conformity->Limits);
     if (options.Csv && options.Files.size() > 1)
         throw EUsage(Msg("--csv лише для одного файлу.", "--csv только для одного файла.", "--csv takes one file only."));
     if (options.Csv && options.Json)
@@ -257,10 +255,13 @@ TReportOptions ParseReportOptions(const std::vector<std::string>& args)
             options.Paper = PaperValue(ValueAfter(args, i));
         else if (const auto detail = ReportDetailOption(arg))
             options.Details.emplace_back(*detail, ValueAfter(args, i));
+        else if (IsConformityOption(arg))
+            TakeConformityOption(arg, ValueAfter(args, i), options.Conformity);
         else
             TakeFileArgument(arg, options.File);
     }
     RequireFile(!options.File.empty());
+    CheckConformityOptions(options.Conformity);
     if (options.Output.empty())
         throw EUsage(Msg("Не вказано файл звіту (-o).", "Не указан файл отчета (-o).", "No report file given (-o)."));
     options.Format = FormatOf(options.Output);
@@ -315,20 +316,20 @@ std::string CalcUsageLines()
 std::string ReportUsageLines()
 {
     return Msg("  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
-               "              [--mc] [--model TEXT]\n"
+               "              [--mc] [--model TEXT] [--limits LOW,HIGH] [--rule R] [--guard R] [--process MEAN,SD]\n"
                "                              записати звіт про оцінювання у PDF або RTF (без карток джерел,\n"
                "                              з вкладеними оцінюваннями, без діаграми Парето, зі сторінкою\n"
-               "                              методу Монте-Карло)\n",
+               "                              методу Монте-Карло, зі сторінкою відповідності, як у calc)\n",
                "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
-               "              [--mc] [--model TEXT]\n"
+               "              [--mc] [--model TEXT] [--limits LOW,HIGH] [--rule R] [--guard R] [--process MEAN,SD]\n"
                "                              записать отчет об оценивании в PDF или RTF (без карточек источников,\n"
                "                              с вложенными оцениваниями, без диаграммы Парето, со страницей\n"
-               "                              метода Монте-Карло)\n",
+               "                              метода Монте-Карло, со страницей соответствия, как в calc)\n",
                "  ormeta report FILE.orm -o OUT.pdf|OUT.rtf [--lang uk|ru|en] [--no-sources] [--nested] [--no-pareto]\n"
-               "              [--mc] [--model TEXT]\n"
+               "              [--mc] [--model TEXT] [--limits LOW,HIGH] [--rule R] [--guard R] [--process MEAN,SD]\n"
                "                              write the evaluation report as PDF or RTF (without the source cards,\n"
                "                              with the nested evaluations, without the Pareto chart, with the\n"
-               "                              Monte Carlo page)\n");
+               "                              Monte Carlo page, with the conformity page, as for calc)\n");
 }
 
 std::string UsageHeading()

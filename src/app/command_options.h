@@ -1,7 +1,7 @@
 #pragma once
 // Arguments of the headless sub-commands.
 #include "files/budget_csv.h"
-#include "conformity/conformity.h"
+#include "app/conformity_options.h"
 #include "montecarlo/monte_carlo.h"
 #include "text/laboratory_details.h"
 #include "text/report_paper.h"
@@ -29,7 +29,7 @@ struct TCalcOptions {
     std::optional<std::string> Model; // --model: the main evaluation's formula as typed in its place
     std::optional<TMonteCarloOptions> MonteCarlo; // --mc, --trials, --seed, --digits
     std::optional<TCsvStyle> Csv;  // --csv, --csv-separator, --decimal-comma
-    std::optional<TConformitySetup> Conformity;   // --limits, --rule, --guard, --process
+    TConformityOptions Conformity; // --limits, --rule, --guard, --process, over what the file stores
 };
 
 // Also applies --lang to the current language. Raises EUsage.
@@ -51,6 +51,7 @@ struct TReportOptions {
     // --remarks), in place of those last used in the settings file.
     std::vector<std::pair<std::string TLaboratoryDetails::*, std::string>> Details;
     std::optional<TReportPaper> Paper; // --paper A4|Letter; else the setting
+    TConformityOptions Conformity;     // as for calc, over what the file stores
 };
 
 // Also applies --lang to the current language. Raises EUsage.

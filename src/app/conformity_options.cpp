@@ -46,12 +46,11 @@ bool IsConformityOption(const std::string& option)
     return option == "--limits" || option == "--rule" || option == "--guard" || option == "--process";
 }
 
-void TakeConformityOption(const std::string& option, const std::string& value, std::optional<TConformitySetup>& setup)
+void TakeConformityOption(const std::string& option, const std::string& value, TConformityOptions& options)
 {
-    TConformitySetup& s = setup ? *setup : setup.emplace();
     if (option == "--limits") {
         const auto [low, high] = SplitPair(option, value);
-        s.Limits = {OptionalNumberOf(option, low), OptionalNumberOf(option, high)};
+        options.Limits = TToleranceLimits{OptionalNumberOf(option, low), OptionalNumberOf(option, high)};
     }
     else if (option == "--rule") {
         const std::optional<TDecisionRule> rule = RuleFromCode(value);
@@ -59,24 +58,41 @@ void TakeConformityOption(const std::string& option, const std::string& value, s
             throw EUsage(Msg("Невідоме правило: " + value + " (simple, guarded, guarded-rejection, non-binary).",
                              "Неизвестное правило: " + value + " (simple, guarded, guarded-rejection, non-binary).",
                              "Unknown rule: " + value + " (simple, guarded, guarded-rejection, non-binary)."));
-        s.Rule = *rule;
+        options.Rule = *rule;
     }
     else if (option == "--guard")
-        s.GuardFactor = NumberOf(option, value);
+        options.GuardFactor = NumberOf(option, value);
     else if (option == "--process") {
         const auto [mean, deviation] = SplitPair(option, value);
-        s.Process = TProcessDistribution{NumberOf(option, mean), NumberOf(option, deviation)};
+        options.Process = TProcessDistribution{NumberOf(option, mean), NumberOf(option, deviation)};
     }
 }
 
-void CheckConformityOptions(const std::optional<TConformitySetup>& setup)
+void CheckConformityOptions(const TConformityOptions& options)
 {
-    if (!setup)
+    if (!options.Limits)
         return;
     try {
-        CheckConformitySetup(*setup);
+        CheckConformitySetup(*ConformitySetupOf(std::nullopt, options));
     }
     catch (const EConformity& failure) {
         throw EUsage(failure.what());
     }
+}
+
+std::optional<TConformitySetup> ConformitySetupOf(const std::optional<TConformitySetup>& stored,
+                                                  const TConformityOptions& options)
+{
+    if (!stored && !options.Limits && !options.Rule && !options.GuardFactor && !options.Process)
+        return std::nullopt;
+    TConformitySetup setup = stored.value_or(TConformitySetup{});
+    if (options.Limits)
+        setup.Limits = *options.Limits;
+    if (options.Rule)
+        setup.Rule = *options.Rule;
+    if (options.GuardFactor)
+        setup.GuardFactor = *options.GuardFactor;
+    if (options.Process)
+        setup.Process = options.Process;
+    return setup;
 }

@@ -44,6 +44,17 @@ int PrepareCommandReport(const TReportOptions& options, const QString& templateF
     std::unique_ptr<TOrmetaCalc> calc;
     if (const int status = LoadAndCalculate(options.File, calculation, err, calc); status != ExitSuccess)
         return status;
+    // The options' settings over the file's, checked as calc checks them (only --rule, say, with no limits stored).
+    calc->Conformity = ConformitySetupOf(calc->Conformity, options.Conformity);
+    if (calc->Conformity) {
+        try {
+            CheckConformitySetup(*calc->Conformity);
+        }
+        catch (const EConformity& failure) {
+            err << failure.what() << '\n';
+            return ExitNotCalculable;
+        }
+    }
 
     const MessagesToStream messages(err);
     TReportRequest request;

@@ -1,37 +1,12 @@
 #pragma once
 // Conformity of a measured value with its tolerance limits (JCGM 106, ILAC G8): the probability of
 // conformance, the decision under a rule with its specific risk, and the global risks over a process.
+#include "conformity/conformity_setup.h"
 #include "montecarlo/monte_carlo.h"
 
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
-
-enum class TDecisionRule {
-    Simple,           // accept inside the limits
-    Guarded,          // accept inside [T_L + w, T_U - w], w = r U
-    GuardedRejection, // reject only outside [T_L - w, T_U + w], w = r U
-    NonBinary,        // pass, conditional pass, conditional fail, fail, with w = U
-};
-
-// One of the two may be absent: a one-sided limit.
-struct TToleranceLimits {
-    std::optional<double> Lower;
-    std::optional<double> Upper;
-};
-
-// The normal distribution of the items measured, for the global risks.
-struct TProcessDistribution {
-    double Mean = 0;
-    double StdDeviation = 0;
-};
-
-struct TConformitySetup {
-    TToleranceLimits Limits;
-    TDecisionRule Rule = TDecisionRule::Simple;
-    double GuardFactor = 1; // r of the guarded rules
-    std::optional<TProcessDistribution> Process;
-};
 
 enum class TDecision { Conforms, DoesNotConform, Pass, ConditionalPass, ConditionalFail, Fail };
 

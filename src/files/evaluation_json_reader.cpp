@@ -1,3 +1,4 @@
+#include "files/conformity_json.h"
 #include "files/evaluation_file.h"
 #include "files/evaluation_json.h"
 #include "files/evaluation_json_keys.h"
@@ -298,7 +299,8 @@ TReportDetails ReadReportDetails(const TJsonField& object, TReading& reading)
 
 std::unique_ptr<TOrmetaCalc> ReadEvaluationObject(const TJsonField& object, TReading& reading)
 {
-    object.CollectUnknownKeys({"description", "output", "model", "level", "method", "inputs", "correlations", "report"},
+    object.CollectUnknownKeys({"description", "output", "model", "level", "method", "inputs", "correlations", "report",
+                               "conformity"},
                               reading.UnknownKeys);
     const TJsonField output = object.At("output");
     output.CollectUnknownKeys({"name", "unit", "description"}, reading.UnknownKeys);
@@ -340,6 +342,8 @@ std::unique_ptr<TOrmetaCalc> ReadEvaluationObject(const TJsonField& object, TRea
     calc->Correlation = ReadCorrelations(correlations ? *correlations : TJsonField(none, "correlations"), index, k);
     if (auto report = object.Find("report"))
         calc->Report = ReadReportDetails(*report, reading);
+    if (auto conformity = object.Find("conformity"))
+        calc->Conformity = ConformityFromJson(*conformity, reading.UnknownKeys);
     return calc;
 }
 

@@ -1,3 +1,4 @@
+#include "files/conformity_json.h"
 #include "files/evaluation_file.h"
 #include "files/evaluation_json.h"
 #include "files/evaluation_json_keys.h"
@@ -165,6 +166,8 @@ OrderedJson EvaluationJson(const TOrmetaCalc& calc)
     object["correlations"] = CorrelationsJson(calc);
     if (auto report = ReportDetailsJson(calc.Report))
         object["report"] = *report;
+    if (calc.Conformity)
+        object["conformity"] = ConformityToJson(*calc.Conformity);
     return object;
 }
 

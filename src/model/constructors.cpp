@@ -139,5 +139,6 @@ std::unique_ptr<TOrmetaCalc> CloneCalc(const TOrmetaCalc& source)
     copy->ConfidenceLevel = source.ConfidenceLevel;
     copy->Correlation = source.Correlation;
     copy->Report = source.Report;
+    copy->Conformity = source.Conformity;
     return copy;
 }

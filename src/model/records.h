@@ -2,6 +2,7 @@
 // The records of one uncertainty evaluation: the evaluation itself and its three kinds of input
 // record. An evaluation owns its inputs and its nested evaluations; pointers held elsewhere (the
 // main window's evaluation list) never own.
+#include "conformity/conformity_setup.h"
 #include "formula/formula_grammar.h"
 #include "model/report_details.h"
 #include "model/warning.h"
@@ -98,6 +99,8 @@ struct TOrmetaCalc {
     int32_t EffectiveDof = 0; // 0: infinity
     double ConfidenceLevel = 0.95;
     TMatDouble Correlation;
+    // The limits and rule the result is judged by; kept by the text format only, absent until set.
+    std::optional<TConformitySetup> Conformity;
     // u_c with the second-order terms of the law of propagation (GUM 5.1.2); nullopt where the model has
     // no value at the points they need. Calculated, not stored in files.
     std::optional<double> SecondOrderUncertainty;

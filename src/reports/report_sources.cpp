@@ -1,5 +1,6 @@
 #include "reports/report_sources.h"
 
+#include "conformity/conformity_lines.h"
 #include "engine/budget_table.h"
 #include "engine/result_statement.h"
 #include "engine/tree_warnings.h"
@@ -71,6 +72,7 @@ TSummaryTexts SummaryTextsOf(const TOrmetaCalc& calc)
     texts.CoverageExplanation = CoverageExplanation(calc.CoverageMethod);
     texts.ResultDof = EffectiveDofText(calc);
     texts.ResultStatement = ResultStatement(calc);
+    texts.ConformityStatement = EvaluationConformityStatement(calc);
     return texts;
 }
 

@@ -6,6 +6,7 @@
 #include "montecarlo/monte_carlo.h"
 #include "qt/message_box.h"
 #include "qt/text_convert.h"
+#include "reports/conformity/conformity_page.h"
 #include "reports/feeds/report_feeds.h"
 #include "reports/montecarlo/monte_carlo_page.h"
 #include "reports/report_sources.h"
@@ -78,6 +79,9 @@ bool PrepareTreeReport(TReport& report, const QString& folder, const TOrmetaCalc
         sources.Warnings.insert(sources.Warnings.end(), monteCarlo->Result->Warnings.begin(),
                                 monteCarlo->Result->Warnings.end());
     if (!PrepareEvaluationReport(report, folder, sources, parts) || !report.Errors().isEmpty())
+        return false;
+    if (calc.Conformity &&
+        (!AppendConformityPage(report, folder, calc, request.Laboratory) || !report.Errors().isEmpty()))
         return false;
     if (monteCarlo && !AppendMonteCarlo(report, folder, calc, *monteCarlo, request))
         return false;

@@ -1,11 +1,14 @@
 // `ormeta calc --limits`: the statement under the budget, the "conformity" JSON object and the refusals.
 #include "app/calc_command.h"
 #include "app/command_options.h"
+#include "app/convert_command.h"
+#include "files/evaluation_file.h"
 #include "text/language.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -98,7 +101,7 @@ TEST(ConformityCommand, RefusalsNameTheField)
     const TCase cases[] = {
         {{"--limits", "37.2,37"}, ExitUsage, "lower limit"},
         {{"--limits", ","}, ExitUsage, "Tolerance limits"},
-        {{"--rule", "guarded"}, ExitUsage, "Tolerance limits"},
+        {{"--rule", "guarded"}, ExitNotCalculable, "Tolerance limits"}, // no limits stored in the file either
         {{"--limits", "37"}, ExitUsage, "--limits"},
         {{"--limits", "37,x"}, ExitUsage, "--limits"},
         {{"--limits", "37,37.2", "--rule", "strict"}, ExitUsage, "Unknown rule"},
@@ -121,4 +124,65 @@ TEST(ConformityCommand, RefusalsNameTheField)
         EXPECT_NE(run.Err.find(c.Field), std::string::npos) << run.Err;
         EXPECT_EQ(run.Out.find("conform"), std::string::npos) << run.Out;
     }
+}
+
+namespace {
+// The thermometer with settings stored beside it in the text format.
+std::string StoredThermometer(const TConformitySetup& setup)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "ormeta_conformity_test";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "thermometer.ormj").string();
+    auto calc = LoadEvaluationFromFile(Thermometer);
+    calc->Conformity = setup;
+    SaveEvaluationToFile(*calc, path);
+    return path;
+}
+
+nlohmann::json ConformityOfCalc(std::vector<std::string> args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    args.push_back("--json");
+    EXPECT_EQ(RunCalcCommand(args, out, err), ExitSuccess) << err.str();
+    return nlohmann::json::parse(out.str())["conformity"];
+}
+} // namespace
+
+TEST(ConformityCommand, StoredSettingsAreUsedAndEachOptionOverridesItsPart)
+{
+    const std::string file =
+        StoredThermometer({{37, 37.2}, TDecisionRule::Guarded, 0.5, TProcessDistribution{37.1, 0.05}});
+    const auto stored = ConformityOfCalc({file});
+    EXPECT_EQ(stored["rule"], "guarded");
+    EXPECT_EQ(stored["lower"], 37.0);
+    EXPECT_TRUE(stored.contains("pfa"));
+
+    const auto ruled = ConformityOfCalc({file, "--rule", "simple"});
+    EXPECT_EQ(ruled["rule"], "simple");
+    EXPECT_EQ(ruled["lower"], 37.0);
+
+    const auto limited = ConformityOfCalc({file, "--limits", ",37.3"});
+    EXPECT_TRUE(limited["lower"].is_null());
+    EXPECT_EQ(limited["upper"], 37.3);
+    EXPECT_EQ(limited["rule"], "guarded");
+}
+
+TEST(ConformityCommand, ConvertToBinaryRefusesSettingsUnlessToldToDropThem)
+{
+    const std::string file = StoredThermometer({{37, 37.2}, TDecisionRule::Simple, 1, std::nullopt});
+    const std::string target = (std::filesystem::path(file).parent_path() / "t.orm").string();
+    std::filesystem::remove(target);
+    std::ostringstream err;
+    EXPECT_EQ(RunConvertCommand({file, target, "--lang", "en"}, err), ExitNotCalculable);
+    SetCurrentLanguage(TLanguage::Ukrainian);
+    EXPECT_NE(err.str().find("the .orm format cannot keep: conformity assessment"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(target));
+
+    EXPECT_EQ(RunConvertCommand({file, target, "--drop-extras"}, err), ExitSuccess) << err.str();
+    EXPECT_FALSE(LoadEvaluationFromFile(target)->Conformity);
+    // The text format keeps them, and needs no flag.
+    const std::string text = (std::filesystem::path(file).parent_path() / "t.ormj").string();
+    EXPECT_EQ(RunConvertCommand({file, text}, err), ExitSuccess) << err.str();
+    EXPECT_TRUE(LoadEvaluationFromFile(text)->Conformity);
 }

@@ -429,3 +429,28 @@ TEST_F(ReportCommandLine, EveryExampleSheetShowsItsTextsInFullUnderAPageHeader)
     options.File = kExamples + "power_with_shunt.orm";
     EXPECT_EQ(FieldsStartingWith(Pages(options), u"P = (120.043 ± 0.048) Вт, k = 2.00, p = 0.9545"_s), 1);
 }
+
+// The conformity options of calc: --limits adds the conformity page after the evaluation's report and the
+// decision under the result statement; --rule alone with no limits stored is refused before any page.
+TEST_F(ReportCommandLine, ConformityOptionsAddTheirPage)
+{
+    TReportOptions options;
+    options.File = kExamples + "thermometer.orm";
+    options.Sources = false;
+    const auto without = Pages(options);
+    options.Conformity.Limits = TToleranceLimits{37, 37.2};
+    options.Conformity.Rule = TDecisionRule::NonBinary;
+    const auto with = Pages(options);
+    ASSERT_EQ(with.size(), without.size() + 1);
+    EXPECT_TRUE(SheetHas(with.back(), u"Оцінювання відповідності: t"_s)) << SheetTexts(with.back()).join(u'\n').toStdString();
+    EXPECT_EQ(with.back().Images.size(), 1u);
+    EXPECT_EQ(FieldsStartingWith(with, u"Відповідає (небінарне правило): p_c = "_s), 2);
+
+    const std::string pdf = Path(u"t.pdf"_s);
+    EXPECT_EQ(Write({kExamples + "thermometer.orm", "-o", pdf, "--rule", "guarded", "--lang", "en"}), ExitNotCalculable);
+    EXPECT_NE(Err.str().find("Tolerance limits"), std::string::npos) << Err.str();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(Write({kExamples + "thermometer.orm", "-o", pdf, "--limits", "37,37.2", "--process", "37.1,0.05"}),
+              ExitSuccess)
+        << Err.str();
+}

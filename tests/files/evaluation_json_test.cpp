@@ -225,6 +225,16 @@ TEST(EvaluationJson, MalformedFilesSayWhereAndWhat)
         {std::string(5000, '[') + std::string(5000, ']'), "nesting deeper than"},
         {Document(GoodA + "," + GoodB, "", "a*(b"), "evaluation.model: position "},
         {Document(GoodA, "", "a+q"), "evaluation.model: position 3: "},
+        {Document(GoodA, R"(, "conformity": {"lower": 2, "upper": 1})"),
+         "evaluation.conformity: Tolerance limits: the lower limit must be below the upper limit"},
+        {Document(GoodA, R"(, "conformity": {"rule": "simple"})"), "evaluation.conformity: Tolerance limits"},
+        {Document(GoodA, R"(, "conformity": {"upper": 1, "rule": "strict"})"),
+         "evaluation.conformity.rule: expected simple, guarded"},
+        {Document(GoodA, R"(, "conformity": {"upper": 1, "guard_factor": -0.5})"), "Guard band factor r"},
+        {Document(GoodA, R"(, "conformity": {"upper": 1, "process": {"mean": 0, "sd": 0}})"),
+         "Process standard deviation"},
+        {Document(GoodA, R"(, "conformity": {"upper": 1, "process": {"mean": 0}})"),
+         "evaluation.conformity.process: the field «sd» is missing"},
     };
     for (const Case& c : cases) {
         try {

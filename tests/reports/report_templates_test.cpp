@@ -128,7 +128,7 @@ TReportSources Sources(const TOrmetaCalc& calc)
     sources.Calc = &calc;
     sources.TotalContribution = 1;
     sources.Summary = {"Опис [не вираз]", "Модель", "y", "12.3456  мг", "0.0061", "2", "0.0123", "0.05%", "0.1%",
-                       "0.9545", "нормальний розподіл", std::string("17"), "y = (0.000 ± 0.012)  мг, k = 2.00, p = 0.9545"};
+                       "0.9545", "нормальний розподіл", std::string("17"), "y = (0.000 ± 0.012)  мг, k = 2.00, p = 0.9545", ""};
     sources.FormulaText = "m*2+t";
     sources.Warnings = {{"units", "y", "Одиниці не узгоджені", "Единицы не согласованы", "Units disagree"}};
     sources.NoNestedDetail = false;
@@ -276,7 +276,7 @@ TEST(ReportTemplates, EnglishReportHoldsNoUkrainianOrRussianWords)
     calc->OutputName = "y";
     TReportSources sources = Sources(*calc);
     sources.Summary = {"Description", "Model", "y",      "12.3456  mg",         "0.0061",         "2", "0.0123",
-                       "0.05%",       "0.1%",  "0.9545", "normal distribution", std::string("17"), ""};
+                       "0.05%",       "0.1%",  "0.9545", "normal distribution", std::string("17"), "", ""};
     SetCurrentLanguage(TLanguage::English);
     MessageRecorder recorder;
     TReport report;

@@ -299,9 +299,9 @@ TFieldTexts SummaryFields(const TSummaryTexts& texts)
             {"Memo57", texts.CoverageFactor + " * " + texts.StdUncertainty + " = " + texts.ExpandedUncertainty},
             {"Memo159", texts.RelativeStd},
             {"Memo160", texts.RelativeExpanded},
-            // The result once, as the statement; the line under it stays empty.
+            // The result once, as the statement; under it the conformity statement when limits are set.
             {"Memo67", texts.ResultStatement},
-            {"Memo68", ""},
+            {"Memo68", texts.ConformityStatement},
             {"Memo95", notes}};
 }
 

@@ -60,6 +60,7 @@ struct TSummaryTexts {
     std::string CoverageExplanation; // how k was obtained
     std::optional<std::string> ResultDof; // shown only when the budget shows it
     std::string ResultStatement;     // "P = (120.040 ± 0.048) Вт, k = 2.00, p = 0.9545"
+    std::string ConformityStatement; // under it, when tolerance limits are set: the decision or why there is none
 };
 
 // Memo7 … Memo95, the result stated once as the statement. The confidence level is read with

@@ -1,6 +1,8 @@
 #include "ui/files/file_commands.h"
 
+#include "files/binary_format_extras.h"
 #include "files/evaluation_file.h"
+#include "files/file_format.h"
 #include "text/recent_files.h"
 #include "qt/message_box.h"
 #include "qt/text_convert.h"
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +39,12 @@ QString CommandCaption(const QAction& action)
 {
     QString caption = action.text();
     return caption.remove(u"..."_s);
+}
+bool AskReplace(QWidget* window, const QString& name)
+{
+    return AskYesNo(window, Tr3("Файл «%1» вже існує. Замінити його?", "Файл «%1» уже существует. Заменить его?",
+                                "The file «%1» already exists. Replace it?")
+                                .arg(QDir::toNativeSeparators(name)));
 }
 } // namespace
 
@@ -120,31 +129,57 @@ bool TFileCommands::N9Click()
     const QString chosen = AskSaveEvaluationFile(Window);
     if (chosen.trimmed().isEmpty())
         return false;
-    // The name written is the one Save goes on writing to.
     const QString target = WithEvaluationExtension(chosen);
     // The file dialog asked about replacing the name it was given, not about this one.
-    if (target != chosen && QFileInfo::exists(target) &&
-        !AskYesNo(Window, Tr3("Файл «%1» вже існує. Замінити його?", "Файл «%1» уже существует. Заменить его?",
-                              "The file «%1» already exists. Replace it?")
-                              .arg(QDir::toNativeSeparators(target))))
+    if (target != chosen && QFileInfo::exists(target) && !AskReplace(Window, target))
         return false;
-    if (!SaveEvaluationFile(target))
-        return false;
-    Work.SetWorkFileName(target);
-    return true;
+    return SaveEvaluationFile(target, true);
 }
 
-bool TFileCommands::SaveEvaluationFile(const QString& name)
+std::optional<QString> TFileCommands::TargetKeepingExtras(const QString& name, const TOrmetaCalc& tree)
 {
+    if (&FileFormatOf(LocalPath(name)) != &BinaryFileFormat())
+        return name;
+    const std::vector<std::string> extras = BinaryFormatExtras(tree);
+    if (extras.empty())
+        return name;
+    const QString text = ToQt(BinaryFormatExtrasText(extras)) +
+                         Tr3(". Зберегти натомість як .ormj?", ". Сохранить вместо этого как .ormj?",
+                             ". Save as .ormj instead?");
+    switch (AskYesNoCancel(Window, text.left(1).toUpper() + text.mid(1))) {
+    case TChoice::Yes: {
+        const QString textName = name.left(name.size() - 4) + u".ormj"_s;
+        if (QFileInfo::exists(textName) && !AskReplace(Window, textName))
+            return std::nullopt;
+        return textName;
+    }
+    case TChoice::No:
+        return name;
+    case TChoice::Cancel:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool TFileCommands::SaveEvaluationFile(const QString& chosen, bool nameTheWork)
+{
+    std::optional<QString> name;
     try {
-        SaveEvaluationToFile(Work.StoredTree(), LocalPath(name));
+        const TOrmetaCalc& tree = Work.StoredTree();
+        name = TargetKeepingExtras(chosen, tree);
+        if (!name)
+            return false;
+        SaveEvaluationToFile(tree, LocalPath(*name));
     }
     catch (const std::exception& error) {
         ShowMessage(Window, ToQt(error.what()));
         return false;
     }
     Work.ClearModified();
-    RememberFile(name);
+    // The name written is the one Save goes on writing to.
+    if (nameTheWork || *name != chosen)
+        Work.SetWorkFileName(*name);
+    RememberFile(*name);
     ShowNotice(Window, Tr3("Успішно збережено!", "Успешно сохранено!", "Saved successfully!"));
     return true;
 }

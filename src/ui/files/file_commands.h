@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QAction;
 class QWidget;
 class TConfirmDlg;
 class TOpenWork;
+struct TOrmetaCalc;
 
 // The window's actions the commands take over.
 struct TFileActions {
@@ -41,10 +44,15 @@ class TFileCommands : public QObject {
 
     // Reads the whole file first; only a complete tree replaces the open one. True when it did.
     bool LoadEvaluationFile(const QString& name);
-    // Brings the shown evaluation's record up to date from the window and writes the tree.
-    bool SaveEvaluationFile(const QString& name);
+    // Brings the shown evaluation's record up to date from the window and writes the tree. The name
+    // written becomes the work's file name with nameTheWork (Save As), or when it is not the name given
+    // (the user chose .ormj to keep what .orm cannot).
+    bool SaveEvaluationFile(const QString& name, bool nameTheWork = false);
 
   private:
+    // The name to write: name itself, or, for a .orm file of a tree holding what that format cannot keep,
+    // the same name as .ormj when the user would rather; nullopt when the user goes back.
+    std::optional<QString> TargetKeepingExtras(const QString& name, const TOrmetaCalc& tree);
     // True when the command may go on: "Ні", or "Так" and the save succeeded. No command: closing.
     bool MayLeaveWork(const QAction* command);
 

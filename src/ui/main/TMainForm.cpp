@@ -22,6 +22,7 @@
 #include "ui/files/recent_files_menu.h"
 #include "ui/formula/TFormula.h"
 #include "ui/main/TfmOptions.h"
+#include "ui/conformity/conformity_panel.h"
 #include "ui/main/budget_tab.h"
 #include "ui/main/correlation_grid.h"
 #include "ui/main/correlation_tab.h"
@@ -98,6 +99,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     TabSheet4 = CreateCorrelationTab();
     TabSheet3 = new TBudgetTab(PageControl1);
     TabSheet3->setObjectName(u"TabSheet3"_s);
+    ConformityPanel = new TConformityPanel(*this, TabSheet3);
+    TabSheet3->layout()->addWidget(ConformityPanel);
     PageControl1->addTab(TabSheet1, tr("Модель оцінювання"));
     PageControl1->addTab(TabSheet2, tr("Джерела(складові) невизначеності"));
     PageControl1->addTab(TabSheet4, tr("Кореляція"));
@@ -130,6 +133,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     InputCommands = new TInputCommands(*this, *TabSheet2, this);
     ConnectInputCommands();
     connect(this, &TMainForm::EvaluationShown, TabSheet2, &TInputEditor::Reset);
+    connect(this, &TMainForm::EvaluationShown, ConformityPanel, &TConformityPanel::ShowSettings);
+    connect(this, &TMainForm::EvaluationCalculated, ConformityPanel, &TConformityPanel::ShowAssessment);
     connect(this, &TMainForm::EvaluationShown, CorrelationControls, &TCorrelationTab::Reset);
     connect(PageControl1, &QTabWidget::currentChanged, CorrelationControls, [this] {
         if (PageControl1->currentWidget() == TabSheet4)
@@ -140,6 +145,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
             [this] { ParetoChart().FillParetoChart(ShownEvaluation(), TotalContribution); });
     connect(Pareto, &QAction::triggered, this, &TMainForm::N14Click);
     connect(MonteCarlo, &QAction::triggered, this, &TMainForm::MonteCarloClick);
+    connect(ConformityAction, &QAction::triggered, this, [this] {
+        PageControl1->setCurrentWidget(TabSheet3);
+        ConformityPanel->Reveal();
+    });
     connect(this, &TMainForm::EvaluationCalculated, this, [this] {
         if (MonteCarloForm)
             MonteCarloForm->Recalculated(ShownEvaluation());
@@ -174,6 +183,10 @@ void TMainForm::CreateActions()
     Calculate = MakeAction(this, u"Calculate"_s, tr("Обчислити"), QKeySequence(Qt::Key_F5));
     Pareto = MakeAction(this, u"Pareto"_s, tr("Діаграма Парето..."), QKeySequence(Qt::Key_F6));
     MonteCarlo = MakeAction(this, u"MonteCarlo"_s, tr("Метод Монте-Карло..."), QKeySequence(Qt::Key_F7));
+    ConformityAction = MakeAction(this, u"Conformity"_s,
+                                  Tr3("Відповідність межам допуску...", "Соответствие границам допуска...",
+                                      "Conformity with tolerance limits..."),
+                                  QKeySequence());
     ShowReport = MakeAction(this, u"ShowReport"_s, tr("Друк звіту..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     Options = MakeAction(this, u"Options"_s, tr("Опції..."), QKeySequence(Qt::CTRL | Qt::Key_T));
     N15 = MakeAction(this, u"N15"_s, u"Українська мова"_s, QKeySequence());
@@ -233,7 +246,7 @@ void TMainForm::CreateMenus()
 
     N2 = menuBar()->addMenu(tr("Робота"));
     N2->setObjectName(u"N2"_s);
-    N2->addActions({Calculate, Pareto, MonteCarlo, ShowReport, Options});
+    N2->addActions({Calculate, Pareto, MonteCarlo, ConformityAction, ShowReport, Options});
     N2->addSeparator();
     QMenu* language = N2->addMenu(tr("Мова"));
     language->setObjectName(u"N13"_s);
@@ -284,14 +297,20 @@ void TMainForm::SetResultsReady(bool ready)
 
 void TMainForm::MarkModified()
 {
+    MarkSettingsModified();
+    DiscardResults();
+}
+
+void TMainForm::MarkSettingsModified()
+{
     Modified = true;
     UpdateTitle();
-    DiscardResults();
 }
 
 void TMainForm::DiscardResults()
 {
     TabSheet3->ClearResults();
+    ConformityPanel->ClearAssessment();
     SetResultsReady(false);
 }
 

@@ -26,6 +26,7 @@ class TAboutBox;
 class TFileCommands;
 class TBudgetTab;
 class TCorrelationGrid;
+class TConformityPanel;
 class TCorrelationTab;
 class TFormula;
 class TInputCommands;
@@ -92,6 +93,8 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     // Every change of the open work since the last New, Open or Save calls this; New and Open ask
     // whether to save it first. The results shown no longer belong to the changed work: discarded.
     void MarkModified() override;
+    // The modified mark alone: the results shown still belong to the work.
+    void MarkSettingsModified() override;
     // The budget tab's results emptied, the Pareto chart and the report disabled until the next
     // successful calculation (a change, a failed calculation).
     void DiscardResults();
@@ -118,6 +121,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     TCorrelationTab* CorrelationControls;
     TInputCommands* InputCommands;
     TBudgetTab* TabSheet3;
+    TConformityPanel* ConformityPanel; // on the budget tab, under the results
     TCorrelationGrid* StringGrid2;
     QLabel* Label16;
     QProgressBar* ProgressBar1;
@@ -133,6 +137,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     QAction* Calculate;
     QAction* Pareto;
     QAction* MonteCarlo;
+    QAction* ConformityAction; // opens the conformity panel of the budget tab
     QAction* ShowReport;
     QAction* Options;
     QAction* N15;

@@ -25,6 +25,8 @@ class TEvaluationHost {
     virtual void RemoveNestedEntry(const TOrmetaCalc& nested) = 0;
     // Every change of the open work since the last New, Open or Save calls this.
     virtual void MarkModified() = 0;
+    // A change that leaves the results standing: settings judged against the result (the tolerance limits).
+    virtual void MarkSettingsModified() = 0;
 
   protected:
     ~TEvaluationHost() = default;
