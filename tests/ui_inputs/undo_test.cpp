@@ -141,6 +141,6 @@ TEST_F(UndoTest, NewStartsAHistoryOfItsOwnAndTheEditMenuHoldsBoth)
     const qsizetype edit = menus.indexOf(Form->findChild<QMenu*>(u"EditMenu"_s)->menuAction());
     ASSERT_GE(edit, 1);
     EXPECT_EQ(menus[edit - 1], Form->N1->menuAction()) << "after the file menu";
-    EXPECT_EQ(Form->findChild<QMenu*>(u"EditMenu"_s)->actions(),
+    EXPECT_EQ(Form->findChild<QMenu*>(u"EditMenu"_s)->actions().mid(0, 2),
               (QList<QAction*>{Form->UndoCommands->Undo, Form->UndoCommands->Redo}));
 }

@@ -8,6 +8,7 @@
 #include "ui/files/evaluation_file_dialog.h"
 #include "ui/files/open_work.h"
 #include "ui/files/evaluation_file_name.h"
+#include "ui/common/mnemonics.h"
 
 #include <QAction>
 #include <QDir>
@@ -34,8 +35,7 @@ void RememberFile(const QString& name)
 // The caption of the question asked before a command: the command's own caption.
 QString CommandCaption(const QAction& action)
 {
-    QString caption = action.text();
-    return caption.remove(u"..."_s);
+    return WithoutMnemonic(action.text()).remove(u"..."_s);
 }
 } // namespace
 

@@ -27,6 +27,7 @@
 #include "ui/main/correlation_tab.h"
 #include "ui/main/input_commands.h"
 #include "ui/main/input_editor.h"
+#include "ui/main/keyboard_commands.h"
 #include "ui/main/labeled_edit.h"
 #include "ui/main/main_toolbar.h"
 #include "ui/main/language_setting.h"
@@ -127,7 +128,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     UndoCommands = new TUndoCommands(*this, {[this] { return Snapshot(); },
                                              [this](const TEvaluationSnapshot& state) { ShowSnapshot(state); },
                                              [this] { return TabSheet2->LeaveEditedInput(); }});
-    UndoCommands->AddEditMenu(N2->menuAction());
+    QMenu* editMenu = UndoCommands->AddEditMenu(N2->menuAction());
     AddMainToolBar(*this);
     new TDroppedFileOpener(*this, [this](const QString& file) { FileCommands->OpenEvaluationFile(file); });
     WatchModelEdits(*TabSheet1, *TabSheet3, *this);
@@ -154,6 +155,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     PageControl1->tabBar()->installEventFilter(this);
     ListBox1->viewport()->installEventFilter(this);
     connect(TabSheet1, &TModelTab::EditRequested, this, &TMainForm::bChangeClick);
+    AddKeyboardCommands(*this, *editMenu);
 
     ResetToNewEvaluation();
 }
@@ -478,7 +480,13 @@ TEvaluationSnapshot TMainForm::Snapshot()
         CollectEvaluations(NestedAt(*state.Tree, i), copies);
     // The shown evaluation's texts and coefficients are in the controls, not yet in its record.
     StoreModel(*copies[CurrentEvaluation]);
-    StoreCorrelation(*copies[CurrentEvaluation]);
+    try {
+        StoreCorrelation(*copies[CurrentEvaluation]);
+    }
+    catch (const std::exception&) {
+        // A coefficient that is no number is refused with its message by Save, Calculate and the
+        // evaluation switch; the step keeps the coefficients the record last took.
+    }
     state.ShownEvaluation = CurrentEvaluation;
     state.LevelText = ToStd(TabSheet3->LabeledEdit8->text());
     state.CoverageChoice = TabSheet3->ComboBox7->currentIndex();
