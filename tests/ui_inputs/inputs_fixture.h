@@ -62,6 +62,7 @@ class InputsTest : public UiFixture {
         NextSymbol = symbol;
         Form->AddNewUNC->trigger();
         Messages.clear();
+        Statuses.clear();
     }
     void Apply() { Form->MakeChanges->trigger(); }
     void Delete() { Form->DeleteUnc->trigger(); }
@@ -99,6 +100,7 @@ class InputsTest : public UiFixture {
         Editor().LabeledEdit14->setText(QStringLiteral("10"));
         Apply();
         Messages.clear();
+        Statuses.clear();
     }
     // Creates an experimental Type A input from observation texts.
     void CreateObserved(const QString& name, const QStringList& observations)
@@ -111,6 +113,7 @@ class InputsTest : public UiFixture {
         Editor().ValuesF->SetObservationTexts(observations);
         Apply();
         Messages.clear();
+        Statuses.clear();
     }
     // The Type A fields of two observations 4 and 6 with a previous standard deviation 0.2 of 12 degrees
     // of freedom, not yet applied.
@@ -130,6 +133,7 @@ class InputsTest : public UiFixture {
         ChooseKind(TKindItem::Calculated);
         Apply();
         Messages.clear();
+        Statuses.clear();
     }
 
     // The names along the grid's top and the coefficient texts, row by row.

@@ -9,6 +9,7 @@
 #include "ui/files/open_work.h"
 #include "ui/files/evaluation_file_name.h"
 #include "ui/common/mnemonics.h"
+#include "ui/common/status_message.h"
 
 #include <QAction>
 #include <QDir>
@@ -92,10 +93,12 @@ bool TFileCommands::OpenEvaluationFile(const QString& name)
 bool TFileCommands::LoadEvaluationFile(const QString& name)
 {
     std::unique_ptr<TOrmetaCalc> main;
+    ShowBusyStatus(Window, Tr3("Відкриття «%1»...", "Открытие «%1»...", "Opening «%1»...").arg(QFileInfo(name).fileName()));
     try {
         main = LoadEvaluationFromFile(LocalPath(name));
     }
     catch (const std::exception& error) {
+        ShowStatus(Window, QString());
         ShowMessage(Window, Tr3("Некорректний файл. Не можливо завантажити", "Некорректный файл. Невозможно загрузить",
                                 "Invalid file. Cannot load it") +
                                 u"\n"_s + ToQt(error.what()));
@@ -136,15 +139,17 @@ bool TFileCommands::N9Click()
 
 bool TFileCommands::SaveEvaluationFile(const QString& name)
 {
+    ShowBusyStatus(Window, Tr3("Збереження «%1»...", "Сохранение «%1»...", "Saving «%1»...").arg(QFileInfo(name).fileName()));
     try {
         SaveEvaluationToFile(Work.StoredTree(), LocalPath(name));
     }
     catch (const std::exception& error) {
+        ShowStatus(Window, QString());
         ShowMessage(Window, ToQt(error.what()));
         return false;
     }
     Work.ClearModified();
     RememberFile(name);
-    ShowNotice(Window, Tr3("Успішно збережено!", "Успешно сохранено!", "Saved successfully!"));
+    ShowStatus(Window, Tr3("Успішно збережено!", "Успешно сохранено!", "Saved successfully!"));
     return true;
 }
