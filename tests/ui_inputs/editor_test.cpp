@@ -19,7 +19,7 @@ QStringList ParamLabels(TInputEditor& editor)
 {
     QStringList labels;
     for (TLabeledEdit* field : {editor.LabeledEdit5, editor.LabeledEdit6, editor.LabeledEdit7})
-        labels << (field->isHidden() ? u"-"_s : field->EditLabel()->text());
+        labels << (field->isHidden() ? u"-"_s : field->FieldName());
     return labels;
 }
 } // namespace
