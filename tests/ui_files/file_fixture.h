@@ -2,6 +2,7 @@
 // File command tests: a main window, a private folder, the file dialogs and the save question
 // answered from queues the test fills, and helpers to write and read evaluation files directly.
 #include "ui_main/window_fixture.h"
+#include "ui_main/window_input.h"
 
 #include "files/evaluation_file.h"
 #include "ui/common/file_dialog.h"
@@ -9,6 +10,7 @@
 #include "ui/files/file_commands.h"
 #include "ui/main/TMainForm.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,11 +104,14 @@ class FileFixture : public UiFixture {
         return LoadEvaluationFromFile(QFile::encodeName(path).toStdString());
     }
 
-    // Opens path through the Open command.
+    // Opens path with Ctrl+O on the shown window, the file dialog answering it.
     void OpenThroughMenu(const QString& path)
     {
         DialogNames.push_back(path);
-        Commands().N10Click();
+        if (!Form->isActiveWindow())
+            ShowActive(*Form);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : Form.get(), Qt::Key_O, Qt::ControlModifier);
     }
 
     std::unique_ptr<TMainForm> Form;

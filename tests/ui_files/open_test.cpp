@@ -95,6 +95,7 @@ TEST_F(OpenTest, AFileThatCannotBeReadLeavesThePreviousEvaluationAndFileName)
         if (c.Bytes)
             WriteFile(PathOf(c.Name), *c.Bytes);
         Messages.clear();
+        Statuses.clear();
 
         OpenThroughMenu(PathOf(c.Name));
 

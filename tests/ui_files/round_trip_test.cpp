@@ -60,5 +60,5 @@ TEST_F(RoundTripTest, TheBudgetsAreTheSameAfterSavingAndOpening)
     OpenThroughMenu(PathOf(u"trip.ormj"_s));
 
     EXPECT_EQ(CalculateAll(*Form), before);
-    EXPECT_EQ(Messages, QStringList{u"Успішно збережено!"_s});
+    EXPECT_EQ(Statuses, QStringList{u"Успішно збережено!"_s});
 }

@@ -50,7 +50,7 @@ TEST_F(SaveFileTest, TheFileIsByteForByteWhatTheCoreWritesOfTheTree)
     ASSERT_TRUE(Commands().N8Click());
 
     EXPECT_EQ(FileContents(PathOf(u"rich.orm"_s)), Serialised(*RichTree()));
-    EXPECT_EQ(Messages, QStringList{Saved});
+    EXPECT_EQ(Statuses, QStringList{Saved});
 }
 
 TEST_F(SaveFileTest, TheShownEvaluationIsTakenFromTheWindow)
@@ -85,7 +85,7 @@ TEST_F(SaveFileTest, WithoutCoefficientsNoMatrixIsWritten)
 
     QTest::keyClick(Form.get(), Qt::Key_S, Qt::ControlModifier);
 
-    ASSERT_EQ(Messages, QStringList{Saved});
+    ASSERT_EQ(Statuses, QStringList{Saved});
     const auto read = ReadBack(PathOf(u"wide.orm"_s));
     EXPECT_TRUE(read->Correlation.empty());
     EXPECT_LT(QFileInfo(PathOf(u"wide.orm"_s)).size(), 300 * 300 * 8) << "the 300 x 300 matrix is not in the file";
@@ -104,6 +104,7 @@ TEST_F(SaveFileTest, NewThenSaveWritesAnEmptyMainEvaluationNamedInTheLanguage)
         Form->CurrentFileName = PathOf(u"old.orm"_s);
         Form->SetResultsReady(true);
         Messages.clear();
+        Statuses.clear();
 
         Form->New->trigger();
         EXPECT_TRUE(Form->CurrentFileName.isEmpty());
@@ -116,7 +117,7 @@ TEST_F(SaveFileTest, NewThenSaveWritesAnEmptyMainEvaluationNamedInTheLanguage)
         EXPECT_EQ(CountInputs(*read), 0);
         EXPECT_TRUE(read->Correlation.empty());
         EXPECT_EQ(read->ConfidenceLevel, 0.95);
-        EXPECT_EQ(Messages, QStringList{ukrainian ? Saved : u"Успешно сохранено!"_s});
+        EXPECT_EQ(Statuses, QStringList{ukrainian ? Saved : u"Успешно сохранено!"_s});
     }
 }
 
@@ -148,6 +149,7 @@ TEST_F(SaveFileTest, AFailedSaveLeavesThePreviousFileAndSaysWhy)
         Form->CurrentFileName = c.Target;
         Form->MarkModified();
         Messages.clear();
+        Statuses.clear();
 
         EXPECT_FALSE(Commands().N8Click());
 
@@ -168,5 +170,5 @@ TEST_F(SaveFileTest, AFailedSaveAsKeepsTheCurrentFile)
     DialogNames = {PathOf(u"missing/b.txt"_s)};
     EXPECT_FALSE(Commands().N9Click());
     EXPECT_EQ(Form->CurrentFileName, PathOf(u"a.orm"_s));
-    EXPECT_FALSE(Messages.contains(Saved));
+    EXPECT_FALSE(Statuses.contains(Saved));
 }

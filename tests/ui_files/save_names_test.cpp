@@ -30,6 +30,7 @@ TEST_F(SaveNamesTest, SaveAppendsTheTextExtensionUnlessTheNameEndsInALowerCaseEv
         QDir(Folder.path()).removeRecursively();
         QDir().mkpath(Folder.path());
         Messages.clear();
+        Statuses.clear();
         Form->CurrentFileName = PathOf(c.Current);
 
         EXPECT_TRUE(Commands().N8Click());
@@ -37,7 +38,7 @@ TEST_F(SaveNamesTest, SaveAppendsTheTextExtensionUnlessTheNameEndsInALowerCaseEv
 
         EXPECT_EQ(FolderFiles(), QStringList{c.Written});
         EXPECT_EQ(Form->CurrentFileName, PathOf(c.Current));
-        EXPECT_EQ(Messages, (QStringList{Saved, Saved}));
+        EXPECT_EQ(Statuses, (QStringList{Saved, Saved}));
         EXPECT_TRUE(DialogCalls.empty());
     }
 }
@@ -60,6 +61,7 @@ TEST_F(SaveNamesTest, SaveAsReplacesTheExtensionAndSaveThenWritesTheSameFile)
         QDir(Folder.path()).removeRecursively();
         QDir().mkpath(PathOf(u"d.v1"_s));
         Messages.clear();
+        Statuses.clear();
         DialogNames = {PathOf(c.Typed)};
 
         EXPECT_TRUE(Commands().N9Click());
@@ -68,7 +70,7 @@ TEST_F(SaveNamesTest, SaveAsReplacesTheExtensionAndSaveThenWritesTheSameFile)
 
         const QFileInfo written(PathOf(c.Written));
         EXPECT_EQ(QDir(written.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written.fileName()});
-        EXPECT_EQ(Messages, (QStringList{Saved, Saved}));
+        EXPECT_EQ(Statuses, (QStringList{Saved, Saved}));
     }
 }
 

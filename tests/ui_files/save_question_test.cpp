@@ -48,6 +48,7 @@ class SaveQuestionTest : public FileFixture {
         Form->TabSheet1->Memo1->setPlainText(u"нова робота"_s);
         Form->MarkModified();
         Messages.clear();
+        Statuses.clear();
         QuestionCaptions.clear();
         DialogCalls.clear();
     }
@@ -142,7 +143,7 @@ TEST_F(SaveQuestionTest, EachAnswerBeforeCloseNewAndOpen)
 
             EXPECT_EQ(QuestionCaptions, QStringList{caption});
             EXPECT_EQ(SavedDescription(), c.Saves ? "нова робота" : "збережено");
-            EXPECT_EQ(Messages, c.Saves ? QStringList{Saved} : QStringList{});
+            EXPECT_EQ(Statuses, c.Saves ? QStringList{Saved} : QStringList{});
             if (!c.GoesOn) {
                 EXPECT_EQ(Form->TabSheet1->Memo1->toPlainText(), u"нова робота"_s);
                 EXPECT_EQ(Form->CurrentFileName, PathOf(u"a.orm"_s));
@@ -178,7 +179,7 @@ TEST_F(SaveQuestionTest, YesWithoutASaveKeepsTheWorkAndTheWindow)
             EXPECT_EQ(Form->CurrentFileName, c.CurrentFileName);
             EXPECT_TRUE(Form->Modified);
             EXPECT_EQ(SavedDescription(), "збережено");
-            EXPECT_FALSE(Messages.contains(Saved));
+            EXPECT_FALSE(Statuses.contains(Saved));
         }
     }
 }

@@ -94,6 +94,7 @@ TEST_F(WindowFilesTest, FileArgumentOpensLikeOpenAndAnUnreadableOneLeavesTheNewE
     EXPECT_TRUE(ReadRecentFiles().empty());
 
     Messages.clear();
+    Statuses.clear();
     EXPECT_FALSE(Commands().OpenEvaluationFile(PathOf(u"missing.orm"_s)));
     EXPECT_EQ(Messages.size(), 1);
 

@@ -35,7 +35,7 @@ TEST_F(ChangeTest, ChangedInputMovesToTheEndOfItsKindKeepingItsCoefficients)
     EXPECT_EQ(Editor().LabeledEdit6->text(), u"1"_s);
     Editor().LabeledEdit5->setText(u"4"_s);
     Apply();
-    EXPECT_EQ(Messages, QStringList{u"Зміни зроблені."_s});
+    EXPECT_EQ(Statuses, QStringList{u"Зміни зроблені."_s});
     EXPECT_EQ(GridNames(), (QStringList{u"a"_s, u"b2"_s, u"b3"_s, u"b1"_s}));
     EXPECT_DOUBLE_EQ(Shown().TypeB[2]->ParamA, 4);
     EXPECT_EQ(Editor().Names(), (QStringList{u"a"_s, u"b2"_s, u"b3"_s, u"b1"_s}));
@@ -60,7 +60,7 @@ TEST_F(ChangeTest, KindChangeAndRenameKeepTheCoefficients)
     Editor().LabeledEdit3->setText(u"3"_s);
     Editor().ValuesF->SetObservationTexts({u"5"_s, u"6"_s, u"8"_s});
     Apply();
-    EXPECT_EQ(Messages, QStringList{u"Зміни зроблені."_s});
+    EXPECT_EQ(Statuses, QStringList{u"Зміни зроблені."_s});
     EXPECT_EQ(GridNames(), (QStringList{u"a"_s, u"c"_s, u"b2"_s, u"b3"_s}));
     EXPECT_EQ(Shown().TypeB.size(), 2u);
     EXPECT_EQ(Coefficient(u"c"_s, u"a"_s), u"0.3"_s);
@@ -116,6 +116,7 @@ TEST_F(ChangeTest, RefusalsLeaveInputsNamesAndGridAsTheyWere)
         EXPECT_EQ(Shown().TypeB[0]->Name, "b1");
         EXPECT_EQ(Coefficient(u"b1"_s, u"b3"_s), u"0.7"_s);
         Messages.clear();
+        Statuses.clear();
     }
 }
 
@@ -129,7 +130,8 @@ TEST_F(ChangeTest, RussianChangeTexts)
     Editor().LabeledEdit14->setText(u"x"_s);
     Apply();
     EXPECT_EQ(Messages, (QStringList{u"Количестко наблюдейний указано не верно. Изменения не сделаны. Изменения не сделаны."_s,
-                                     u"Степень свободы считается равной бесконечности"_s, u"Изменения сделаны."_s}));
+                                     u"Степень свободы считается равной бесконечности"_s}));
+    EXPECT_EQ(Statuses, QStringList{u"Изменения сделаны."_s});
 }
 
 TEST_F(ChangeTest, ApplyOnAShownCalculatedInputDoesNothing)
@@ -146,7 +148,7 @@ TEST_F(ChangeTest, DeleteRemovesTheInputItsNameAndItsRowAndColumn)
 {
     Select(u"b2"_s);
     Delete();
-    EXPECT_EQ(Messages, QStringList{u"Змінну видалено."_s});
+    EXPECT_EQ(Statuses, QStringList{u"Змінну видалено."_s});
     EXPECT_EQ(GridNames(), (QStringList{u"a"_s, u"b1"_s, u"b3"_s}));
     EXPECT_EQ(Editor().Names(), GridNames());
     EXPECT_EQ(Coefficient(u"b1"_s, u"b3"_s), u"0.7"_s);
@@ -166,6 +168,7 @@ TEST_F(ChangeTest, DeleteRefusals)
     Form->ListBox1->setCurrentRow(0);
     Form->PageControl1->setCurrentWidget(Form->TabSheet2);
     Messages.clear();
+    Statuses.clear();
     struct Case {
         QString NameBox;
         QString Name;
@@ -187,6 +190,7 @@ TEST_F(ChangeTest, DeleteRefusals)
         EXPECT_EQ(CountInputs(Shown()), 5);
         EXPECT_EQ(Grid().columnCount(), 5);
         Messages.clear();
+        Statuses.clear();
     }
 }
 
@@ -207,8 +211,9 @@ TEST_F(InputsTest, DeletingAnEarlierListedNestedEvaluationKeepsTheCurrentOne)
     Form->PageControl1->setCurrentWidget(Form->TabSheet2);
     Select(u"R"_s);
     Messages.clear();
+    Statuses.clear();
     Delete();
-    EXPECT_EQ(Messages, QStringList{u"Змінну видалено."_s});
+    EXPECT_EQ(Statuses, QStringList{u"Змінну видалено."_s});
     EXPECT_EQ(ListEntries(), (QStringList{u"Y"_s, u"P"_s, u"S"_s}));
     EXPECT_EQ(Form->CurrentEvaluation, 1);
     EXPECT_EQ(Form->Evaluations[1], edited);

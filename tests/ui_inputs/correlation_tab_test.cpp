@@ -75,6 +75,7 @@ TEST_F(CorrelationTest, ChangeRefusals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message.toStdString());
         Messages.clear();
+        Statuses.clear();
         Tab().ComboBox5->setEditText(c.First);
         Tab().ComboBox6->setEditText(c.Second);
         Tab().Edit5->setText(c.Coefficient);
@@ -134,6 +135,7 @@ TEST_F(CoefficientFocusTest, LeavingChecksTheRange)
     for (const auto& [text, refusal] : cases) {
         SCOPED_TRACE(text.toStdString());
         Messages.clear();
+        Statuses.clear();
         Type(text);
         QTest::keyClick(Tab().Edit5, Qt::Key_Tab);
         Settle();
@@ -176,6 +178,7 @@ TEST_F(CoefficientFocusTest, ARefusedEntryIsSaidOnceAndTheShortcutsWorkAfter)
     for (const auto& [way, leave] : ways) {
         SCOPED_TRACE(way);
         Messages.clear();
+        Statuses.clear();
         Type(u"abc"_s);
         leave();
         Settle();
@@ -186,6 +189,7 @@ TEST_F(CoefficientFocusTest, ARefusedEntryIsSaidOnceAndTheShortcutsWorkAfter)
         EXPECT_EQ(Cell(0, 1), u"0"_s);
     }
     Messages.clear();
+    Statuses.clear();
     QTest::keyClick(Tab().Edit5, Qt::Key_F5);
     Settle();
     EXPECT_EQ(Calculations, 1);

@@ -1,6 +1,8 @@
 // Creating inputs with F2 and F3: each kind, the checks and their messages, the correlation grid.
 #include "inputs_fixture.h"
 
+#include <QStatusBar>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,7 +37,9 @@ TEST_F(InputsTest, CreatesTypeBOfEachDistributionWithItsParameters)
         Editor().LabeledEdit12->setText(u"mm"_s);
         Editor().LabeledEdit14->setText(u"8"_s);
         Apply();
-        EXPECT_EQ(Messages, QStringList{Done});
+        EXPECT_EQ(Statuses, QStringList{Done});
+        EXPECT_TRUE(Messages.isEmpty()) << "a confirmation needs no box";
+        EXPECT_EQ(Form->statusBar()->currentMessage(), Done);
         ASSERT_EQ(Shown().TypeB.size(), 1u);
         const TOrmetaTypeB& input = *Shown().TypeB[0];
         EXPECT_EQ(input.Distribution, c.Code);
@@ -62,7 +66,7 @@ TEST_F(InputsTest, CreatesTypeAFromObservationsOrAPreviousStandardDeviation)
     Add(u"s"_s);
     EnterPriorSdObservations();
     Apply();
-    EXPECT_EQ(Messages, QStringList{Done});
+    EXPECT_EQ(Statuses, QStringList{Done});
     ASSERT_EQ(Shown().TypeA.size(), 2u);
     const TOrmetaTypeA& prior = *Shown().TypeA[1];
     EXPECT_TRUE(prior.HasPriorSD);
@@ -97,7 +101,7 @@ TEST_F(InputsTest, CreatesACalibrationInputFromItsGrids)
     Editor().SG4->setItem(0, 0, new QTableWidgetItem(u"1.5"_s));
     Editor().SG4->setItem(1, 0, new QTableWidgetItem(u"1.7"_s));
     Apply();
-    EXPECT_EQ(Messages, QStringList{Done});
+    EXPECT_EQ(Statuses, QStringList{Done});
     ASSERT_EQ(Shown().TypeG.size(), 1u);
     const TOrmetaTypeG& input = *Shown().TypeG[0];
     EXPECT_EQ(input.Repeats, 1);
@@ -114,7 +118,7 @@ TEST_F(InputsTest, CreatesAnEmptyNestedEvaluationListedAfterTheOthers)
     ChooseKind(TKindItem::Calculated);
     Editor().LabeledEdit12->setText(u"V"_s);
     Apply();
-    EXPECT_EQ(Messages, QStringList{Done});
+    EXPECT_EQ(Statuses, QStringList{Done});
     ASSERT_EQ(Shown().Nested.size(), 1u);
     EXPECT_EQ(Shown().Nested[0]->OutputName, "P");
     EXPECT_EQ(Shown().Nested[0]->OutputUnit, "V");
@@ -157,7 +161,8 @@ TEST_F(InputsTest, UnusableDegreesOfFreedomMeanInfinity)
         SetParams({u"1"_s, u"0"_s});
         Editor().LabeledEdit14->setText(text);
         Apply();
-        EXPECT_EQ(Messages, (QStringList{u"Степінь свободи вважається рівною безмежності."_s, Done}));
+        EXPECT_EQ(Messages, QStringList{u"Степінь свободи вважається рівною безмежності."_s});
+        EXPECT_EQ(Statuses, QStringList{Done});
         ASSERT_EQ(Shown().TypeB.size(), 1u);
         EXPECT_EQ(Shown().TypeB[0]->Dof, 0);
         EXPECT_EQ(Editor().LabeledEdit14->text(), u"Безмежність"_s);
@@ -266,6 +271,7 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
         EXPECT_EQ(Editor().Names(), QStringList{u"b"_s});
         EXPECT_EQ(GridNames(), QStringList{u"b"_s});
         Messages.clear();
+        Statuses.clear();
     }
 }
 
@@ -276,7 +282,7 @@ TEST_F(InputsTest, NormalBoundsAcceptALowerBoundOfZero)
     SetParams({u"0.95"_s, u"1"_s, u"0"_s});
     Editor().LabeledEdit14->setText(u"3"_s);
     Apply();
-    EXPECT_EQ(Messages, QStringList{Done});
+    EXPECT_EQ(Statuses, QStringList{Done});
     EXPECT_EQ(Shown().TypeB.size(), 1u);
 }
 
@@ -288,6 +294,7 @@ TEST_F(InputsTest, RussianCreateMessages)
     Apply();
     EXPECT_EQ(Messages, QStringList{u"Такая переменная уже есть. Источник не создан. Изменения не сделаны."_s});
     Messages.clear();
+    Statuses.clear();
     Add(u"c"_s);
     ChooseDistribution(TDistributionItem::Uniform, false);
     SetParams({u"1"_s, u"x"_s});
@@ -307,7 +314,8 @@ TEST_F(InputsTest, ColonyCountFillsTheTypeAFieldsForApply)
     EXPECT_FALSE(Editor().LabeledEdit2->isHidden());
     EXPECT_FALSE(Editor().LabeledEdit4->isHidden());
     Apply();
-    EXPECT_EQ(Messages, (QStringList{u"Степінь свободи вважається рівною безмежності."_s, Done}));
+    EXPECT_EQ(Messages, QStringList{u"Степінь свободи вважається рівною безмежності."_s});
+    EXPECT_EQ(Statuses, QStringList{Done});
     ASSERT_EQ(Shown().TypeA.size(), 1u);
     const TOrmetaTypeA& input = *Shown().TypeA[0];
     EXPECT_EQ(input.Observations, TArrDouble{100});
@@ -326,7 +334,7 @@ TEST_F(InputsTest, AddAsksForTheSymbolAndPreparesATypeBInput)
     CreateObserved(u"a"_s, {u"1"_s, u"2"_s});
     NextSymbol = u"k"_s;
     Form->AddNewUNC->trigger();
-    EXPECT_EQ(Messages, QStringList{u"Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
+    EXPECT_EQ(Statuses, QStringList{u"Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
                                     "\"Підтвердити зміни\""_s});
     EXPECT_EQ(Editor().LabeledEdit1->text(), u"k"_s);
     EXPECT_EQ(Editor().NameBoxText(), QString());
@@ -337,6 +345,7 @@ TEST_F(InputsTest, AddAsksForTheSymbolAndPreparesATypeBInput)
 
     // Only on the inputs tab.
     Messages.clear();
+    Statuses.clear();
     Form->PageControl1->setCurrentWidget(Form->TabSheet1);
     Form->AddNewUNC->trigger();
     Form->MakeChanges->trigger();

@@ -19,7 +19,7 @@ QStringList ParamLabels(TInputEditor& editor)
 {
     QStringList labels;
     for (TLabeledEdit* field : {editor.LabeledEdit5, editor.LabeledEdit6, editor.LabeledEdit7})
-        labels << (field->isHidden() ? u"-"_s : field->EditLabel()->text());
+        labels << (field->isHidden() ? u"-"_s : field->FieldName());
     return labels;
 }
 } // namespace
@@ -205,6 +205,7 @@ TEST_F(InputsTest, FieldChecksOnLeaving)
         leave(c.Field, c.Field == Editor().LabeledEdit5 ? u"0.5"_s : u"1"_s);
         EXPECT_EQ(QApplication::focusWidget(), Editor().Memo2);
         Messages.clear();
+        Statuses.clear();
     }
 }
 
@@ -276,6 +277,7 @@ TEST_F(InputsTest, EnterValueKeepsTypedTextsAndRefusesBadCounts)
     for (const QString& count : counts) {
         ShownWindows.clear();
         Messages.clear();
+        Statuses.clear();
         Editor().LabeledEdit3->setText(count);
         Editor().EnterValClick();
         EXPECT_TRUE(ShownWindows.isEmpty());

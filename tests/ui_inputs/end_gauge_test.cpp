@@ -79,6 +79,7 @@ TEST_F(EndGaugeTest, TheWindowAndTheCommandLineGiveTheSameBudget)
     Form->TabSheet3->LabeledEdit8->setText(u"0.95"_s);
     Form->TabSheet3->ComboBox7->setCurrentIndex(2); // Student
     Messages.clear();
+    Statuses.clear();
     Form->Calculate->trigger();
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     const TOrmetaCalc& shown = Shown();

@@ -1,8 +1,9 @@
 #pragma once
-// The inputs tab driven as a user drives it: F2, the fields, F3, F4. The new-variable symbol and the
-// colony count are answered by the test; the values, calibration and chart windows are not shown but
-// recorded.
+// The inputs tab driven as a user drives it, with keys and clicks on the shown window: F2, the
+// fields, F3, F4. The new-variable symbol and the colony count are answered by the test; the values,
+// calibration and chart windows are not shown but recorded.
 #include "ui_main/window_fixture.h"
+#include "ui_main/window_input.h"
 
 #include "ui/common/file_dialog.h"
 #include "ui/dialogs/TCalibM.h"
@@ -17,6 +18,8 @@
 #include "ui/main/type_b_fields.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -56,80 +59,110 @@ class InputsTest : public UiFixture {
     TOrmetaCalc& Shown() { return Form->ShownEvaluation(); }
     TCorrelationGrid& Grid() { return *Form->StringGrid2; }
 
-    // F2 with the symbol typed into the new-variable window; its hint message is not kept.
+    // A key pressed where the user's keys go: the focused widget of the shown, active window.
+    void Press(Qt::Key key)
+    {
+        if (!Form->isActiveWindow())
+            ShowActive(*Form);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : Form.get(), key);
+    }
+    // F2 with the symbol typed into the new-variable window; its hint is not kept.
     void Add(const QString& symbol)
     {
         NextSymbol = symbol;
-        Form->AddNewUNC->trigger();
+        Press(Qt::Key_F2);
         Messages.clear();
+        Statuses.clear();
     }
-    void Apply() { Form->MakeChanges->trigger(); }
-    void Delete() { Form->DeleteUnc->trigger(); }
+    void Apply() { Press(Qt::Key_F3); }
+    void Delete() { Press(Qt::Key_F4); }
 
-    void ChooseKind(TKindItem kind)
+    // An item of a list box chosen with the keys: Home, then Down to it.
+    void ChooseItem(QComboBox* box, int item)
     {
-        Editor().ComboBox1->setCurrentIndex(static_cast<int>(kind));
-        Editor().ComboBox1Change();
+        if (!Form->isActiveWindow())
+            ShowActive(*Form);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int k = 0; k < item; ++k)
+            QTest::keyClick(box, Qt::Key_Down);
     }
+    void ChooseKind(TKindItem kind) { ChooseItem(Editor().ComboBox1, static_cast<int>(kind)); }
     void ChooseDistribution(TDistributionItem item, bool centre)
     {
-        Editor().ComboBox8->setCurrentIndex(centre ? 1 : 0);
-        Editor().ComboBox3->setCurrentIndex(static_cast<int>(item));
-        Editor().ComboBox3Change();
+        ChooseItem(Editor().ComboBox8, centre ? 1 : 0);
+        ChooseItem(Editor().ComboBox3, static_cast<int>(item));
+    }
+    // Clicks into the field and types the text over what it holds.
+    void TypeInto(QLineEdit* field, const QString& text)
+    {
+        if (!Form->isActiveWindow())
+            ShowActive(*Form);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClicks(field, text);
     }
     void SetParams(const QStringList& texts)
     {
         TLabeledEdit* fields[] = {Editor().LabeledEdit5, Editor().LabeledEdit6, Editor().LabeledEdit7};
         for (int k = 0; k < texts.size(); ++k)
-            fields[k]->setText(texts[k]);
+            TypeInto(fields[k], texts[k]);
     }
-    // Picks an input in the name box as the user does.
+    // Picks an input in the name box. Direct, not typed: a name typed into the box letter by letter
+    // gives way to the first input at its first letter (a fault of the box still open), and the arrow
+    // keys move the editor's state on through every name between.
     void Select(const QString& name)
     {
         Editor().ComboBox2->setEditText(name);
         Editor().ComboBox2Change();
     }
 
+    // A helper's input is created without a message box; its status message is not kept.
+    void CreatedQuietly()
+    {
+        EXPECT_TRUE(Messages.isEmpty()) << Messages.join(QStringLiteral("\n")).toStdString();
+        Messages.clear();
+        Statuses.clear();
+    }
     // Creates a uniform Type B input around centre with half-width 1 and 10 degrees of freedom.
     void CreateUniform(const QString& name, const QString& centre = QStringLiteral("0"))
     {
         Add(name);
         ChooseDistribution(TDistributionItem::Uniform, true);
         SetParams({centre, QStringLiteral("1")});
-        Editor().LabeledEdit14->setText(QStringLiteral("10"));
+        TypeInto(Editor().LabeledEdit14, QStringLiteral("10"));
         Apply();
-        Messages.clear();
+        CreatedQuietly();
     }
     // Creates an experimental Type A input from observation texts.
     void CreateObserved(const QString& name, const QStringList& observations)
     {
         Add(name);
         ChooseKind(TKindItem::TypeA);
-        Editor().ComboBox4->setCurrentIndex(0);
-        Editor().ComboBox4Change();
-        Editor().LabeledEdit3->setText(QString::number(observations.size()));
+        ChooseItem(Editor().ComboBox4, 0);
+        TypeInto(Editor().LabeledEdit3, QString::number(observations.size()));
         Editor().ValuesF->SetObservationTexts(observations);
         Apply();
-        Messages.clear();
+        CreatedQuietly();
     }
     // The Type A fields of two observations 4 and 6 with a previous standard deviation 0.2 of 12 degrees
     // of freedom, not yet applied.
     void EnterPriorSdObservations()
     {
         ChooseKind(TKindItem::TypeA);
-        Editor().ComboBox4->setCurrentIndex(1);
-        Editor().ComboBox4Change();
-        Editor().LabeledEdit3->setText(QStringLiteral("2"));
+        ChooseItem(Editor().ComboBox4, 1);
+        TypeInto(Editor().LabeledEdit3, QStringLiteral("2"));
         Editor().ValuesF->SetObservationTexts({QStringLiteral("4"), QStringLiteral("6")});
-        Editor().LabeledEdit2->setText(QStringLiteral("0.2"));
-        Editor().LabeledEdit4->setText(QStringLiteral("12"));
+        TypeInto(Editor().LabeledEdit2, QStringLiteral("0.2"));
+        TypeInto(Editor().LabeledEdit4, QStringLiteral("12"));
     }
     void CreateCalculated(const QString& name)
     {
         Add(name);
         ChooseKind(TKindItem::Calculated);
         Apply();
-        Messages.clear();
+        CreatedQuietly();
     }
 
     // The names along the grid's top and the coefficient texts, row by row.

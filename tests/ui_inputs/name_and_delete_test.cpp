@@ -40,11 +40,13 @@ TEST_F(NameAndDeleteTest, BlankNameIsRefusedOnApply)
         NextSymbol = u"b"_s;
         Press(Qt::Key_F2);
         Messages.clear();
+        Statuses.clear();
         TypeName(blank);
         Press(Qt::Key_F3);
         EXPECT_EQ(Messages, QStringList{Nameless});
         // The shown input renamed to nothing.
         Messages.clear();
+        Statuses.clear();
         Select(u"a"_s);
         TypeName(blank);
         Press(Qt::Key_F3);
@@ -53,6 +55,7 @@ TEST_F(NameAndDeleteTest, BlankNameIsRefusedOnApply)
         EXPECT_EQ(CountInputs(Shown()), 1);
         EXPECT_EQ(GridNames(), QStringList{u"a"_s});
         Messages.clear();
+        Statuses.clear();
     }
 }
 
@@ -66,6 +69,7 @@ TEST_F(NameAndDeleteTest, ApplyAfterDeletingACalculatedInputMakesNothing)
     ASSERT_EQ(Questions, QStringList{u"Видалити змінну «P»?"_s});
     ASSERT_EQ(ListEntries(), QStringList{u"<головна>"_s});
     Messages.clear();
+    Statuses.clear();
     Press(Qt::Key_F3);
     EXPECT_EQ(Messages, QStringList{Nameless});
     EXPECT_EQ(ListEntries(), QStringList{u"<головна>"_s});
@@ -88,7 +92,7 @@ TEST_F(NameAndDeleteTest, DeleteAsksForTheNameInTheFieldAndDeletesOnlyOnYes)
 
     Answer = true;
     Press(Qt::Key_F4);
-    EXPECT_EQ(Messages, QStringList{u"Змінну видалено."_s});
+    EXPECT_EQ(Statuses, QStringList{u"Змінну видалено."_s});
     EXPECT_EQ(Editor().Names(), QStringList{u"a"_s});
     EXPECT_EQ(GridNames(), QStringList{u"a"_s});
 }

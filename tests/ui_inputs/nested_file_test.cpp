@@ -42,7 +42,7 @@ TEST_F(NestedFileTest, AttachesTheFilesTreeUnderTheInputsName)
 {
     CreateUniform(u"b"_s);
     CreateFromFile(StandardFile);
-    EXPECT_EQ(Messages, QStringList{u"Зміни зроблені."_s});
+    EXPECT_EQ(Statuses, QStringList{u"Зміни зроблені."_s});
     EXPECT_FALSE(Editor().Memo5->isHidden());
     EXPECT_TRUE(Editor().Memo5->toPlainText().endsWith(u"\nstandard.orm"_s));
     ASSERT_EQ(Shown().Nested.size(), 1u);
@@ -67,8 +67,8 @@ TEST_F(NestedFileTest, OpenFileOrCancelGivesAnEmptyNestedEvaluation)
 {
     Form->CurrentFileName = StandardFile;
     const std::pair<QString, QStringList> cases[] = {
-        {StandardFile, {u"Вибраний Вами файл є поточним. Його не можна використовувати."_s, u"Зміни зроблені."_s}},
-        {QString(), {u"Зміни зроблені."_s}},
+        {StandardFile, {u"Вибраний Вами файл є поточним. Його не можна використовувати."_s}},
+        {QString(), {}},
     };
     for (const auto& [file, messages] : cases) {
         SCOPED_TRACE(file.toStdString());
@@ -77,6 +77,7 @@ TEST_F(NestedFileTest, OpenFileOrCancelGivesAnEmptyNestedEvaluation)
         Form->PageControl1->setCurrentWidget(Form->TabSheet2);
         CreateFromFile(file);
         EXPECT_EQ(Messages, messages);
+        EXPECT_EQ(Statuses, QStringList{u"Зміни зроблені."_s});
         EXPECT_TRUE(Editor().Memo5->isHidden());
         ASSERT_EQ(Shown().Nested.size(), 1u);
         EXPECT_TRUE(Shown().Nested[0]->ModelFormula.empty());

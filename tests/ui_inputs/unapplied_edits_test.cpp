@@ -37,6 +37,7 @@ class UnappliedEditsTest : public InputsTest {
         QTest::keyClicks(typed, text);
         ASSERT_TRUE(Editor().HasUnappliedEdits());
         Messages.clear();
+        Statuses.clear();
     }
     double CentreOf(const QString& name)
     {
@@ -104,7 +105,7 @@ TEST_F(UnappliedEditsTest, LeavingAnEditedInputAsks)
                 EXPECT_EQ(Form->CurrentEvaluation, 0);
             }
             EXPECT_EQ(CentreOf(u"b1"_s), answer.Centre);
-            EXPECT_EQ(Messages.contains(Changed), answer.Choice == TChoice::Yes && answer.Leaves);
+            EXPECT_EQ(Statuses.contains(Changed), answer.Choice == TChoice::Yes && answer.Leaves);
         }
     }
 }
@@ -113,7 +114,7 @@ TEST_F(UnappliedEditsTest, NoQuestionWithoutEditsOrAfterF3)
 {
     PrepareEditedInput(u"4"_s);
     QTest::keyClick(Editor().LabeledEdit5, Qt::Key_F3);
-    EXPECT_EQ(Messages, QStringList{Changed});
+    EXPECT_EQ(Statuses, QStringList{Changed});
     Editor().ComboBox2->setFocus();
     QTest::keyClick(Editor().ComboBox2, Qt::Key_Down);
     ClickEvaluation(*Form, 1);
@@ -125,6 +126,7 @@ TEST_F(UnappliedEditsTest, CancellingTheNewVariableWindowChangesNothing)
     PrepareEditedInput(u"4"_s);
     QTest::keyClick(Editor().LabeledEdit5, Qt::Key_F3);
     Messages.clear();
+    Statuses.clear();
     SetInputDialogHooks({}); // the real window, answered by the keyboard
     bool asked = false;
     QTimer::singleShot(0, Form.get(), [&asked] {
@@ -166,7 +168,7 @@ TEST_F(InputsTest, F3TakesTheSampleCellStillBeingTyped)
 
     QTest::keyClick(cellEditor, Qt::Key_F3);
 
-    EXPECT_EQ(Messages, QStringList{Changed});
+    EXPECT_EQ(Statuses, QStringList{Changed});
     ASSERT_EQ(Shown().TypeG.size(), 1u);
     EXPECT_EQ(Shown().TypeG[0]->Measurements, TArrDouble{1.5});
 }
@@ -183,6 +185,7 @@ TEST_F(InputsTest, LoweringTheNumberOfObservationsAsksNamingHowMany)
         Select(u"a"_s);
         Questions.clear();
         Messages.clear();
+        Statuses.clear();
         Answer = answer;
         QTest::mouseClick(Editor().LabeledEdit3, Qt::LeftButton);
         Editor().LabeledEdit3->selectAll();
@@ -193,6 +196,6 @@ TEST_F(InputsTest, LoweringTheNumberOfObservationsAsksNamingHowMany)
                                          u"відкинуто. Продовжити?"_s});
         ASSERT_EQ(Shown().TypeA.size(), 1u);
         EXPECT_EQ(Shown().TypeA[0]->Observations.size(), answer ? 5u : 10u);
-        EXPECT_EQ(Messages.contains(Changed), answer);
+        EXPECT_EQ(Statuses.contains(Changed), answer);
     }
 }

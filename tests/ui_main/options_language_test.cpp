@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 #include "window_input.h"
 
+#include "ui/common/mnemonics.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/TfmOptions.h"
 #include "ui/main/budget_tab.h"
@@ -195,12 +196,13 @@ TEST_P(WindowLanguageTest, WindowTextsComeFromTheTranslation)
 
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     EXPECT_EQ(form.PageControl1->tabText(0), c.ModelTab);
-    EXPECT_EQ(form.Calculate->text(), c.Calculate);
+    // The captions as translated; the Alt+letter marker comes on top of them.
+    EXPECT_EQ(WithoutMnemonic(form.Calculate->text()), c.Calculate);
     EXPECT_EQ(form.N15->isChecked(), c.Language == TLanguage::Ukrainian);
     EXPECT_EQ(form.N16->isChecked(), c.Language == TLanguage::Russian);
     EXPECT_EQ(form.N17->isChecked(), c.Language == TLanguage::English);
-    EXPECT_EQ(form.TabSheet3->LabeledEdit17->EditLabel()->text(), c.RelativeStandard);
-    EXPECT_EQ(form.TabSheet3->LabeledEdit18->EditLabel()->text(), c.RelativeExpanded);
+    EXPECT_EQ(WithoutMnemonic(form.TabSheet3->LabeledEdit17->EditLabel()->text()), c.RelativeStandard);
+    EXPECT_EQ(WithoutMnemonic(form.TabSheet3->LabeledEdit18->EditLabel()->text()), c.RelativeExpanded);
     // The method box offers the texts the Calculate command understands.
     const QComboBox& methods = *form.TabSheet3->ComboBox7;
     const uint8_t codes[] = {MethodNormal, MethodUniform, MethodStudent, MethodAutomatic};

@@ -7,6 +7,7 @@
 #include "text/number_format.h"
 #include "text/settings.h"
 #include "qt/message_box.h"
+#include "ui/common/status_message.h"
 #include "ui/formula/TFormula.h"
 
 #include <QStringList>
@@ -30,6 +31,11 @@ class UiFixture : public ::testing::Test {
         SetRegionalSeparators({".", ","});
         SetCurrentLanguage(TLanguage::Ukrainian);
         SetMessageHandler([this](QWidget*, const QString& text) { Messages << text; });
+        // What needs no answer goes to the status bar; the steps under way ("Збереження…") are not kept.
+        SetStatusObserver([this](const QString& text) {
+            if (!text.endsWith(u"..."))
+                Statuses << text;
+        });
         SetQuestionHandler([this](QWidget*, const QString& text) {
             Questions << text;
             return Answer;
@@ -42,6 +48,7 @@ class UiFixture : public ::testing::Test {
     void TearDown() override
     {
         SetMessageHandler({});
+        SetStatusObserver({});
         SetQuestionHandler({});
         SetChoiceHandler({});
         SetFormulaRunner({});
@@ -51,6 +58,8 @@ class UiFixture : public ::testing::Test {
     QTemporaryDir Folder;
     QTemporaryDir SettingsFolder;
     QStringList Messages;
+    // The confirmations shown on the status bar.
+    QStringList Statuses;
     QStringList Questions;
     bool Answer = true;
     // The three-way questions asked, and the answer they get.

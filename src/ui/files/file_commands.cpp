@@ -10,6 +10,8 @@
 #include "ui/files/evaluation_file_dialog.h"
 #include "ui/files/open_work.h"
 #include "ui/files/evaluation_file_name.h"
+#include "ui/common/mnemonics.h"
+#include "ui/common/status_message.h"
 
 #include <QAction>
 #include <QDir>
@@ -37,8 +39,7 @@ void RememberFile(const QString& name)
 // The caption of the question asked before a command: the command's own caption.
 QString CommandCaption(const QAction& action)
 {
-    QString caption = action.text();
-    return caption.remove(u"..."_s);
+    return WithoutMnemonic(action.text()).remove(u"..."_s);
 }
 bool AskReplace(QWidget* window, const QString& name)
 {
@@ -101,10 +102,12 @@ bool TFileCommands::OpenEvaluationFile(const QString& name)
 bool TFileCommands::LoadEvaluationFile(const QString& name)
 {
     std::unique_ptr<TOrmetaCalc> main;
+    ShowBusyStatus(Window, Tr3("Відкриття «%1»...", "Открытие «%1»...", "Opening «%1»...").arg(QFileInfo(name).fileName()));
     try {
         main = LoadEvaluationFromFile(LocalPath(name));
     }
     catch (const std::exception& error) {
+        ShowStatus(Window, QString());
         ShowMessage(Window, Tr3("Некорректний файл. Не можливо завантажити", "Некорректный файл. Невозможно загрузить",
                                 "Invalid file. Cannot load it") +
                                 u"\n"_s + ToQt(error.what()));
@@ -169,9 +172,11 @@ bool TFileCommands::SaveEvaluationFile(const QString& chosen, bool nameTheWork)
         name = TargetKeepingExtras(chosen, tree);
         if (!name)
             return false;
+        ShowBusyStatus(Window, Tr3("Збереження «%1»...", "Сохранение «%1»...", "Saving «%1»...").arg(QFileInfo(*name).fileName()));
         SaveEvaluationToFile(tree, LocalPath(*name));
     }
     catch (const std::exception& error) {
+        ShowStatus(Window, QString());
         ShowMessage(Window, ToQt(error.what()));
         return false;
     }
@@ -180,6 +185,6 @@ bool TFileCommands::SaveEvaluationFile(const QString& chosen, bool nameTheWork)
     if (nameTheWork || *name != chosen)
         Work.SetWorkFileName(*name);
     RememberFile(*name);
-    ShowNotice(Window, Tr3("Успішно збережено!", "Успешно сохранено!", "Saved successfully!"));
+    ShowStatus(Window, Tr3("Успішно збережено!", "Успешно сохранено!", "Saved successfully!"));
     return true;
 }

@@ -28,14 +28,17 @@
 #include "ui/main/correlation_tab.h"
 #include "ui/main/input_commands.h"
 #include "ui/main/input_editor.h"
+#include "ui/main/keyboard_commands.h"
 #include "ui/main/labeled_edit.h"
 #include "ui/main/data_commands.h"
 #include "ui/main/main_toolbar.h"
 #include "ui/main/language_setting.h"
 #include "ui/main/model_tab.h"
+#include "ui/main/undo_commands.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -126,6 +129,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     CreateActions();
     FileCommands = new TFileCommands(*this, {New, Open, Save, SaveAs}, this);
     CreateMenus();
+    UndoCommands = new TUndoCommands(*this, {[this] { return Snapshot(); },
+                                             [this](const TEvaluationSnapshot& state) { ShowSnapshot(state); },
+                                             [this] { return TabSheet2->LeaveEditedInput(); }});
+    QMenu* editMenu = UndoCommands->AddEditMenu(N2->menuAction());
     AddMainToolBar(*this);
     AddDataCommands(*this);
     new TDroppedFileOpener(*this, [this](const QString& file) { FileCommands->OpenEvaluationFile(file); });
@@ -159,6 +166,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     PageControl1->tabBar()->installEventFilter(this);
     ListBox1->viewport()->installEventFilter(this);
     connect(TabSheet1, &TModelTab::EditRequested, this, &TMainForm::bChangeClick);
+    AddKeyboardCommands(*this, *editMenu);
 
     ResetToNewEvaluation();
 }
@@ -303,7 +311,11 @@ void TMainForm::MarkModified()
 
 void TMainForm::MarkSettingsModified()
 {
-    Modified = true;
+    // Typing into a description or the level of confidence is one step until the focus moves on.
+    QWidget* focus = focusWidget();
+    const bool typing = focus == TabSheet1->Memo1 || focus == TabSheet1->Memo3 || focus == TabSheet3->LabeledEdit8;
+    UndoCommands->Record(typing ? focus : nullptr);
+    Modified = UndoCommands->IsModified();
     UpdateTitle();
 }
 
@@ -322,6 +334,7 @@ void TMainForm::SetWorkFileName(const QString& name)
 
 void TMainForm::ClearModified()
 {
+    UndoCommands->MarkSaved();
     Modified = false;
     UpdateTitle();
 }
@@ -448,24 +461,68 @@ void TMainForm::ResetToNewEvaluation()
     PageControl1->setCurrentWidget(TabSheet1);
     DrawFormula();
     emit EvaluationShown();
+    UndoCommands->Restart();
 }
 
 void TMainForm::LoadEvaluationTree(std::unique_ptr<TOrmetaCalc> main)
+{
+    ShowTree(std::move(main), 0);
+    PageControl1->setCurrentWidget(TabSheet1);
+    UndoCommands->Restart();
+}
+
+void TMainForm::ShowTree(std::unique_ptr<TOrmetaCalc> main, int shown)
 {
     ResetTabs();
     MainEvaluation = std::move(main);
     Evaluations = {MainEvaluation.get()};
     for (int i = 0; i < CountNested(*MainEvaluation); ++i)
         CollectEvaluations(NestedAt(*MainEvaluation, i), Evaluations);
-    CurrentEvaluation = 0;
-    ShowModel(*MainEvaluation);
+    CurrentEvaluation = std::clamp(shown, 0, static_cast<int>(Evaluations.size()) - 1);
+    ShowModel(ShownEvaluation());
     QStringList entries{MainEvaluation->OutputName.empty() ? MainEntryName() : ToQt(MainEvaluation->OutputName)};
     for (size_t k = 1; k < Evaluations.size(); ++k)
         entries << ToQt(Evaluations[k]->OutputName);
     SetListEntries(entries);
-    PageControl1->setCurrentWidget(TabSheet1);
+    {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->setCurrentRow(CurrentEvaluation);
+    }
     DrawFormula();
     emit EvaluationShown();
+}
+
+TEvaluationSnapshot TMainForm::Snapshot()
+{
+    TEvaluationSnapshot state;
+    state.Tree = CloneCalc(*Evaluations[0]);
+    std::vector<TOrmetaCalc*> copies{state.Tree.get()};
+    for (int i = 0; i < CountNested(*state.Tree); ++i)
+        CollectEvaluations(NestedAt(*state.Tree, i), copies);
+    // The shown evaluation's texts and coefficients are in the controls, not yet in its record.
+    StoreModel(*copies[CurrentEvaluation]);
+    try {
+        StoreCorrelation(*copies[CurrentEvaluation]);
+    }
+    catch (const std::exception&) {
+        // A coefficient that is no number is refused with its message by Save, Calculate and the
+        // evaluation switch; the step keeps the coefficients the record last took.
+    }
+    state.ShownEvaluation = CurrentEvaluation;
+    state.LevelText = ToStd(TabSheet3->LabeledEdit8->text());
+    state.CoverageChoice = TabSheet3->ComboBox7->currentIndex();
+    return state;
+}
+
+void TMainForm::ShowSnapshot(const TEvaluationSnapshot& state)
+{
+    QWidget* tab = PageControl1->currentWidget();
+    ShowTree(CloneCalc(*state.Tree), state.ShownEvaluation);
+    TabSheet3->LabeledEdit8->setText(ToQt(state.LevelText));
+    TabSheet3->ComboBox7->setCurrentIndex(state.CoverageChoice);
+    PageControl1->setCurrentWidget(tab);
+    Modified = UndoCommands->IsModified();
+    UpdateTitle();
 }
 
 void TMainForm::StoreModel(TOrmetaCalc& calc) const

@@ -37,6 +37,8 @@ struct TMonteCarloResult;
 class TParetoForm;
 class TPrintForm;
 class TfmOptions;
+class TUndoCommands;
+struct TEvaluationSnapshot;
 
 class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     Q_OBJECT
@@ -110,6 +112,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     QString CurrentFileName;
     bool Modified = false;
     TFileCommands* FileCommands;
+    TUndoCommands* UndoCommands;
     // One print options window for the whole run: it keeps its check marks from one report to the next.
     TPrintForm* PrintForm;
 
@@ -178,6 +181,11 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void ConnectInputCommands();
     QWidget* CreateCorrelationTab();
     void ShowModel(const TOrmetaCalc& calc);
+    // The tree becomes the open work with evaluation `shown` on the model tab (a file read, an undo).
+    void ShowTree(std::unique_ptr<TOrmetaCalc> main, int shown);
+    // The open work as the undo history keeps it, and the return to such a state.
+    TEvaluationSnapshot Snapshot();
+    void ShowSnapshot(const TEvaluationSnapshot& state);
     // The first time an evaluation whose stored formula had to be shown with brackets is shown, the
     // status bar says so.
     void AnnounceGrouping(const TOrmetaCalc& calc);

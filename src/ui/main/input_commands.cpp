@@ -5,6 +5,7 @@
 #include "model/list_operations.h"
 #include "text/language.h"
 #include "qt/message_box.h"
+#include "ui/common/status_message.h"
 #include "qt/text_convert.h"
 #include "ui/main/correlation_grid.h"
 #include "ui/main/count_text.h"
@@ -85,7 +86,7 @@ void TInputCommands::Done(const QString& message)
 {
     Editor.ForgetEdits();
     Host.MarkModified();
-    ShowMessage(&Editor, message);
+    ShowStatus(&Editor, message);
 }
 
 int TInputCommands::InsertIntoGrid(const QString& name)
@@ -112,7 +113,7 @@ void TInputCommands::Button1Click()
     Editor.ClearGrids();
     Editor.SetNameBoxText(QString());
     Editor.LabeledEdit1->setText(symbol);
-    ShowNotice(&Editor, Tr3("Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
+    ShowStatus(&Editor, Tr3("Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
                              "\"Підтвердити зміни\"",
                              "Введите параметры источника(составляющей) неопределенности. Для подтверждения - кнопка "
                              "\"Подтвердить изменения\"", "Enter the parameters of the uncertainty source (component). To confirm, press \"Confirm changes\""));

@@ -2,6 +2,7 @@
 
 #include "ui/common/click_cancel.h"
 #include "ui/common/field_message.h"
+#include "ui/common/mnemonics.h"
 #include "qt/message_box.h"
 
 #include <QFocusEvent>
@@ -30,7 +31,7 @@ void TLabeledEdit::setVisible(bool visible)
 
 QString TLabeledEdit::FieldName() const
 {
-    QString name = Label->text().trimmed();
+    QString name = WithoutMnemonic(Label->text()).trimmed();
     if (name.endsWith(u':'))
         name.chop(1);
     return name;
