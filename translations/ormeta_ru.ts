@@ -71,7 +71,7 @@
         <translation>Расширенная неопределенность</translation>
     </message>
     <message>
-        <source>Степені свободи:</source>
+        <source>Ступені свободи:</source>
         <translation>Степени свободы:</translation>
     </message>
     <message>
@@ -151,6 +151,10 @@
 <context>
     <name>TFormula</name>
     <message>
+        <source>Модель вимірювання</source>
+        <translation>Модель измерения</translation>
+    </message>
+    <message>
         <source>ОК</source>
         <translation>ОК</translation>
     </message>
@@ -171,7 +175,7 @@
         <translation>Мельче</translation>
     </message>
     <message>
-        <source>Форумла дрібніше</source>
+        <source>Формула дрібніше</source>
         <translation>Формула мельче</translation>
     </message>
     <message>
@@ -246,7 +250,7 @@
         <translation>аппроксимация МНК</translation>
     </message>
     <message>
-        <source>Графік будувати відносно величини що</source>
+        <source>Графік будувати відносно величини, що</source>
         <translation>График строить относительно величины, которая</translation>
     </message>
     <message>
@@ -380,11 +384,11 @@
         <translation>Текстовое описание</translation>
     </message>
     <message>
-        <source>У дане поле вводиться опис вимірювання та оцінювання невизначеності</source>
+        <source>У це поле вводять опис вимірювання та оцінювання невизначеності</source>
         <translation>В данное поле вводится описание измерения и оценивания неопределенности</translation>
     </message>
     <message>
-        <source>У дане поле вводиться текстовий опис математичної моделі вимірювання, которкий опис змінних</source>
+        <source>У це поле вводять текстовий опис математичної моделі вимірювання та короткий опис змінних</source>
         <translation>В данное поле вводится текстовое описание математической модели измерения, краткое описание переменных</translation>
     </message>
     <message>
@@ -686,7 +690,7 @@
     </message>
     <message>
         <location filename="../src/ui/main/correlation_tab.cpp" line="90"/>
-        <source>Задати коефіцієнти кореляціїї</source>
+        <source>Задати коефіцієнти кореляції</source>
         <translation>Задать коэффициенты корреляции</translation>
     </message>
     <message>
@@ -869,12 +873,12 @@
     </message>
     <message>
         <location filename="../src/ui/main/input_editor.cpp" line="189"/>
-        <source>Степені свободи:</source>
+        <source>Ступені свободи:</source>
         <translation>Степени свободы:</translation>
     </message>
     <message>
         <location filename="../src/ui/main/input_editor.cpp" line="191"/>
-        <source>Нормировать значение</source>
+        <source>Нормувати значення</source>
         <translation>Нормировать значение</translation>
     </message>
     <message>
@@ -909,7 +913,7 @@
     </message>
     <message>
         <location filename="../src/ui/main/input_editor.cpp" line="216"/>
-        <source>Трапецеподібний</source>
+        <source>Трапецієподібний</source>
         <translation>Трапецеидальное</translation>
     </message>
     <message>
@@ -944,7 +948,7 @@
     </message>
     <message>
         <location filename="../src/ui/main/input_editor.cpp" line="229"/>
-        <source>Степені свободи</source>
+        <source>Ступені свободи</source>
         <translation>Степени свободы</translation>
     </message>
     <message>
@@ -974,7 +978,7 @@
     </message>
     <message>
         <location filename="../src/ui/main/input_editor.cpp" line="247"/>
-        <source>Перемикатися між змінним можна за допомогою </source>
+        <source>Перемикатися між змінними можна за допомогою </source>
         <translation>Переключаться между переменными можно с помощью </translation>
     </message>
     <message>
@@ -1029,7 +1033,7 @@
     </message>
     <message>
         <location filename="../src/ui/main/input_editor.cpp" line="275"/>
-        <source>Кількість вимірювань зразку, невизначеність вимірювання якого оцінюється</source>
+        <source>Кількість вимірювань зразка, невизначеність вимірювання якого оцінюється</source>
         <translation>Количество измерений образца, неопределенность измерения которого оценивается</translation>
     </message>
     <message>

@@ -102,7 +102,7 @@ TBudgetTable BuildBudgetTable(const TOrmetaCalc& calc)
                     Msg("Розподіл імовір.", "Распределение вероятности.", "Distribution"),
                     Msg("Ст. свободи", "Ст. свободы", "Degrees of freedom"),
                     Msg("Коеф. чутливості", "Коэфф. чувствительности", "Sensitivity coeff."),
-                    Msg("Вклад в невизначеність", "Вклад в неопределенность", "Contribution")};
+                    Msg("Внесок у невизначеність", "Вклад в неопределенность", "Contribution")};
     for (const auto& input : InputsInOrder(calc)) {
         table.Rows.push_back({input.Name(), WithUnit(FormatBeside(input.Value(), input.StdUncertainty()), input.Unit()),
                               WithUnit(FormatUncertainty(input.StdUncertainty()), input.Unit()),

@@ -118,7 +118,7 @@ TEST_P(FormulaErrors, ReportThePositionInTheTypedFormula)
         Msg("Помилка в формулі(або змінних) моделі на позиції ", "Ошибка в формуле(или переменных) на позиции ",
             "Error in the model formula (or its variables) at position ");
     const std::string tail =
-        Msg(". Обчислення не можливе.", ". Вычисление невозможно.", ". Calculation is not possible.");
+        Msg(". Обчислення неможливе.", ". Вычисление невозможно.", ". Calculation is not possible.");
     for (const auto& c : cases) {
         TOrmetaCalc calc;
         calc.ModelFormula = c.Formula;

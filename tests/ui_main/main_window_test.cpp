@@ -5,6 +5,7 @@
 
 #include "ui/formula/TFormula.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/budget_grid.h"
 #include "ui/main/budget_tab.h"
 #include "ui/main/labeled_edit.h"
 #include "ui/main/model_tab.h"
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, SwitchAfterCalculationEmptiesTheBudget)
     EXPECT_TRUE(form.TabSheet3->LabeledEdit10->text().isEmpty());
     EXPECT_TRUE(form.TabSheet3->LabeledEdit9->text().isEmpty());
     EXPECT_EQ(form.TabSheet3->StringGrid3->rowCount(), 1);
-    EXPECT_EQ(form.TabSheet3->StringGrid3->item(0, 0), nullptr);
+    EXPECT_TRUE(form.TabSheet3->StringGrid3->CellText(0, 0).isEmpty());
     // Nothing of the main evaluation's results stays beside the nested one.
     EXPECT_TRUE(form.TabSheet3->LabeledEdit17->text().isEmpty());
     EXPECT_TRUE(form.TabSheet3->LabeledEdit18->text().isEmpty());
@@ -281,6 +281,14 @@ TEST_F(MainWindowTest, DrawFormulaShrinksToFit)
     form.DrawFormula();
     EXPECT_EQ(form.TabSheet1->PictureSize, 2);
     EXPECT_GE(form.TabSheet1->Picture.width(), 753);
+    // Ten thousand terms: typeset by their ends, a picture a screen can show (none would be blank).
+    QStringList terms;
+    for (int k = 1; k <= 10000; ++k)
+        terms << u"x"_s + QString::number(k);
+    form.TabSheet1->Edit4->setText(terms.join(u'+'));
+    form.DrawFormula();
+    EXPECT_FALSE(form.TabSheet1->Picture.isNull());
+    EXPECT_LT(form.TabSheet1->Picture.width(), 8000);
 }
 
 TEST_F(MainWindowTest, WorkMenuEnablesChartAndReportAfterACalculation)
@@ -339,7 +347,7 @@ TEST_F(MainWindowTest, RefusedSwitchPutsTheHighlightBack)
 // A level of confidence the field's check refuses keeps the user on the budget tab, in the field.
 TEST_F(MainWindowTest, BadLevelKeepsTheBudgetTabAndTheFocus)
 {
-    const QString levelMessage = u"Значення рівня довіри повинне бути від 0 до 1!"_s;
+    const QString levelMessage = u"Значення рівня довіри має бути від 0 до 1!"_s;
     const struct {
         QString Text;
         QString Message;
