@@ -81,7 +81,7 @@
         <translation>Student&apos;s t</translation>
     </message>
     <message>
-        <source>Не заданий(автоматичний)</source>
+        <source>Не заданий (автоматичний)</source>
         <translation>Not set (automatic)</translation>
     </message>
     <message>
@@ -97,7 +97,7 @@
         <translation>Combined standard uncertainty</translation>
     </message>
     <message>
-        <source>Коефіцієнт охоплення(покриття)</source>
+        <source>Коефіцієнт охоплення (покриття)</source>
         <translation>Coverage factor</translation>
     </message>
     <message>
@@ -193,7 +193,7 @@
         <translation>Measurement model</translation>
     </message>
     <message>
-        <source>Формула математичної моделі вимірювання(залежність результату вимірювання від вхідних величин)</source>
+        <source>Формула математичної моделі вимірювання (залежність результату вимірювання від вхідних величин)</source>
         <translation>Formula of the measurement model (the measurand as a function of the input quantities)</translation>
     </message>
     <message>
@@ -225,7 +225,7 @@
         <translation>Unit of the result:</translation>
     </message>
     <message>
-        <source>Тут розміщені позначення змінних джерел(складових) невизначеності</source>
+        <source>Тут розміщені позначення змінних джерел (складових) невизначеності</source>
         <translation>The symbols of the uncertainty sources (components)</translation>
     </message>
     <message>
@@ -324,7 +324,7 @@
         <translation>calibration</translation>
     </message>
     <message>
-        <source>Керування джерелами(складовими)</source>
+        <source>Керування джерелами (складовими)</source>
         <translation>Uncertainty sources (components)</translation>
     </message>
     <message>
@@ -590,7 +590,7 @@
         <translation>Evaluation model</translation>
     </message>
     <message>
-        <source>Джерела(складові) невизначеності</source>
+        <source>Джерела (складові) невизначеності</source>
         <translation>Uncertainty sources (components)</translation>
     </message>
     <message>
@@ -821,7 +821,7 @@
 <context>
     <name>TParetoForm</name>
     <message>
-        <source>Діаграма Парето джерел(складових) невизначеності</source>
+        <source>Діаграма Парето джерел (складових) невизначеності</source>
         <translation>Pareto chart of the uncertainty sources (components)</translation>
     </message>
     <message>

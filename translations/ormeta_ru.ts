@@ -47,8 +47,8 @@
         <translation>Распределение Стюдента</translation>
     </message>
     <message>
-        <source>Не заданий(автоматичний)</source>
-        <translation>Не задано(автоматически)</translation>
+        <source>Не заданий (автоматичний)</source>
+        <translation>Не задано (автоматически)</translation>
     </message>
     <message>
         <source>Розподіл вихідної величини, за яким обчислюється коефіцієнт охоплення</source>
@@ -63,8 +63,8 @@
         <translation>Стандартная неопределенность</translation>
     </message>
     <message>
-        <source>Коефіцієнт охоплення(покриття)</source>
-        <translation>Коэффициент охвата(покрытия)</translation>
+        <source>Коефіцієнт охоплення (покриття)</source>
+        <translation>Коэффициент охвата (покрытия)</translation>
     </message>
     <message>
         <source>Розширена невизначеність</source>
@@ -159,8 +159,8 @@
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Формула математичної моделі вимірювання(залежність результату вимірювання від вхідних величин)</source>
-        <translation>Формула математической модели измерения(зависимость результата измерения от входных величин)</translation>
+        <source>Формула математичної моделі вимірювання (залежність результату вимірювання від вхідних величин)</source>
+        <translation>Формула математической модели измерения (зависимость результата измерения от входных величин)</translation>
     </message>
     <message>
         <source>Крупніше</source>
@@ -191,8 +191,8 @@
         <translation>Единица измерения результата:</translation>
     </message>
     <message>
-        <source>Тут розміщені позначення змінних джерел(складових) невизначеності</source>
-        <translation>Здесь размещены обозначения переменных источников(составляющих) неопределенности</translation>
+        <source>Тут розміщені позначення змінних джерел (складових) невизначеності</source>
+        <translation>Здесь размещены обозначения переменных источников (составляющих) неопределенности</translation>
     </message>
     <message>
         <source>Підтвердити зміни до математичної моделі</source>
@@ -281,7 +281,7 @@
         <translation>Модель оценивания</translation>
     </message>
     <message>
-        <source>Джерела(складові) невизначеності</source>
+        <source>Джерела (складові) невизначеності</source>
         <translation>Источники неопределенности</translation>
     </message>
     <message>
@@ -465,8 +465,8 @@
 <context>
     <name>TParetoForm</name>
     <message>
-        <source>Діаграма Парето джерел(складових) невизначеності</source>
-        <translation>Диаграмма Парето источников(составляющих) неопределенности</translation>
+        <source>Діаграма Парето джерел (складових) невизначеності</source>
+        <translation>Диаграмма Парето источников (составляющих) неопределенности</translation>
     </message>
     <message>
         <source>Закрити</source>
@@ -778,8 +778,8 @@
     </message>
     <message>
         <location filename="../src/ui/main/input_editor.cpp" line="157"/>
-        <source>Керування джерелами(складовими)</source>
-        <translation>Управление источниками(составляющими)</translation>
+        <source>Керування джерелами (складовими)</source>
+        <translation>Управление источниками (составляющими)</translation>
     </message>
     <message>
         <location filename="../src/ui/main/input_editor.cpp" line="158"/>

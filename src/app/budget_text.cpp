@@ -47,7 +47,7 @@ void PrintBudgetText(const TOrmetaCalc& calc, std::ostream& out)
     out << '\n';
 
     const double expanded = calc.CoverageFactor * calc.CombinedUncertainty;
-    PrintLine(Msg("Коефіцієнт охоплення(покриття)", "Коэффициент охвата(покрытия)", "Coverage factor"),
+    PrintLine(Msg("Коефіцієнт охоплення (покриття)", "Коэффициент охвата (покрытия)", "Coverage factor"),
               FormatNumber(calc.CoverageFactor), out);
     PrintLine(Msg("Стандартна невизначеність", "Стандартная неопределенность", "Combined standard uncertainty"),
               FormatUncertainty(calc.CombinedUncertainty) + " " + calc.OutputUnit, out);

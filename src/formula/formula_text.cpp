@@ -113,7 +113,7 @@ std::string FormulaErrorMessage(TFormulaErrorKind kind)
     case TFormulaErrorKind::MissingOperator:
         return Msg("Не вистачає оператора", "Не хватает оператора", "An operator is missing");
     case TFormulaErrorKind::UnknownName:
-        return Msg("Знайдено невизначений ідентифікатор(змінну)", "Найден неизвестный идентификатор(переменная)",
+        return Msg("Знайдено невизначений ідентифікатор (змінну)", "Найден неизвестный идентификатор (переменная)",
                    "Undefined identifier (variable) found");
     case TFormulaErrorKind::TooDeep:
         // Our bound on the nesting of pieces (parser_limits.h).

@@ -41,8 +41,8 @@ inline constexpr TMessage TooFewClosing{"Недостатньо закриваю
 inline constexpr TMessage FractionMissing{"Дробна частина не вказана", "Дробная часть не указана",
                                           "The fractional part is missing"};
 inline constexpr TMessage MissingOperator{"Не вистачає оператора", "Не хватает оператора", "An operator is missing"};
-inline constexpr TMessage UnknownName{"Знайдено невизначений ідентифікатор(змінну)",
-                                      "Найден неизвестный идентификатор(переменная)",
+inline constexpr TMessage UnknownName{"Знайдено невизначений ідентифікатор (змінну)",
+                                      "Найден неизвестный идентификатор (переменная)",
                                       "Undefined identifier (variable) found"};
 inline constexpr TMessage TooDeep{"Формула занадто складна: вкладеність перевищує 2000 рівнів",
                                   "Формула слишком сложна: вложенность превышает 2000 уровней",

@@ -326,7 +326,7 @@ TEST_F(InputsTest, AddAsksForTheSymbolAndPreparesATypeBInput)
     CreateObserved(u"a"_s, {u"1"_s, u"2"_s});
     NextSymbol = u"k"_s;
     Form->AddNewUNC->trigger();
-    EXPECT_EQ(Messages, QStringList{u"Введіть параметри джерела(складової) невизначеності. Для підтвердження - кнопка "
+    EXPECT_EQ(Messages, QStringList{u"Введіть параметри джерела (складової) невизначеності. Для підтвердження - кнопка "
                                     "\"Підтвердити зміни\""_s});
     EXPECT_EQ(Editor().LabeledEdit1->text(), u"k"_s);
     EXPECT_EQ(Editor().NameBoxText(), QString());

@@ -249,7 +249,7 @@ TEST(CoverageMethodText, BothLanguagesMapToTheCodes)
         {u"Розподіл Стюдента"_s, MethodStudent},
         {u"Розподіл Ст'юдента"_s, MethodStudent},
         {u"Распределение Стюдента"_s, MethodStudent},
-        {u"Не заданий(автоматичний)"_s, MethodAutomatic},
+        {u"Не заданий (автоматичний)"_s, MethodAutomatic},
     };
     for (const auto& [text, code] : cases)
         EXPECT_EQ(CoverageMethodFromText(text), code) << text.toStdString();

@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, StartsWithOneEmptyMainEvaluationOnTheModelTab)
     EXPECT_EQ(form.TabSheet3->ComboBox7->currentIndex(), 3);
     EXPECT_TRUE(form.TabSheet3->StringGrid3->isHidden());
 
-    const QStringList tabs{u"Модель оцінювання"_s, u"Джерела(складові) невизначеності"_s, u"Кореляція"_s,
+    const QStringList tabs{u"Модель оцінювання"_s, u"Джерела (складові) невизначеності"_s, u"Кореляція"_s,
                            u"Бюджет невизначеності"_s};
     for (int k = 0; k < tabs.size(); ++k)
         EXPECT_EQ(form.PageControl1->tabText(k), tabs[k]);
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, SwitchSavesTheModelAndResetsTheBudgetEntries)
     EXPECT_EQ(form.TabSheet1->Edit4->text(), u"x*2"_s);
     EXPECT_EQ(form.StringGrid2->rowCount(), 1);
     EXPECT_EQ(form.TabSheet3->LabeledEdit8->text(), u"0.9545"_s);
-    EXPECT_EQ(form.TabSheet3->ComboBox7->currentText(), u"Не заданий(автоматичний)"_s);
+    EXPECT_EQ(form.TabSheet3->ComboBox7->currentText(), u"Не заданий (автоматичний)"_s);
 
     SelectEvaluation(form, 0);
     EXPECT_EQ(form.TabSheet1->Memo1->toPlainText(), u"опис"_s);
@@ -281,14 +281,14 @@ TEST_F(MainWindowTest, DrawFormulaShrinksToFit)
     form.DrawFormula();
     EXPECT_EQ(form.TabSheet1->PictureSize, 2);
     EXPECT_GE(form.TabSheet1->Picture.width(), 753);
-    // Ten thousand terms: typeset by their ends, a picture a screen can show (none would be blank).
+    // Ten thousand terms: typeset by their ends, at a size that can be read.
     QStringList terms;
     for (int k = 1; k <= 10000; ++k)
         terms << u"x"_s + QString::number(k);
     form.TabSheet1->Edit4->setText(terms.join(u'+'));
     form.DrawFormula();
     EXPECT_FALSE(form.TabSheet1->Picture.isNull());
-    EXPECT_LT(form.TabSheet1->Picture.width(), 8000);
+    EXPECT_GT(form.TabSheet1->PictureSize, 6);
 }
 
 TEST_F(MainWindowTest, WorkMenuEnablesChartAndReportAfterACalculation)

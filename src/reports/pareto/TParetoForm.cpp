@@ -42,7 +42,7 @@ TParetoForm::TParetoForm(QWidget* parent)
       Series1(new QStackedBarSeries), Button1(new QPushButton(this))
 {
     setObjectName(QStringLiteral("TParetoForm"));
-    setWindowTitle(tr("Діаграма Парето джерел(складових) невизначеності"));
+    setWindowTitle(tr("Діаграма Парето джерел (складових) невизначеності"));
     setFixedSize(kChartWidth, 548);
 
     Chart1->setObjectName(QStringLiteral("Chart1"));

@@ -88,7 +88,7 @@ TFormula::TFormula(QWidget* parent)
     Image = new QLabel;
     Image->setObjectName(u"Image"_s);
     Image->setToolTip(
-        tr("Формула математичної моделі вимірювання(залежність результату вимірювання від вхідних величин)"));
+        tr("Формула математичної моделі вимірювання (залежність результату вимірювання від вхідних величин)"));
     ScrollBox1->setWidget(Image);
 
     ZoomPlus = new QPushButton(u"  "_s + tr("Крупніше"), this);
@@ -115,7 +115,7 @@ TFormula::TFormula(QWidget* parent)
     GroupCalc->setObjectName(u"GroupCalc"_s);
     VarBox = new QScrollArea(GroupCalc);
     VarBox->setObjectName(u"VarBox"_s);
-    VarBox->setToolTip(tr("Тут розміщені позначення змінних джерел(складових) невизначеності"));
+    VarBox->setToolTip(tr("Тут розміщені позначення змінних джерел (складових) невизначеності"));
     VarBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A click on a name button goes to the first ancestor that takes focus: the box must not, or the
     // formula field loses the caret the names are inserted at.

@@ -99,7 +99,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     TabSheet3 = new TBudgetTab(PageControl1);
     TabSheet3->setObjectName(u"TabSheet3"_s);
     PageControl1->addTab(TabSheet1, tr("Модель оцінювання"));
-    PageControl1->addTab(TabSheet2, tr("Джерела(складові) невизначеності"));
+    PageControl1->addTab(TabSheet2, tr("Джерела (складові) невизначеності"));
     PageControl1->addTab(TabSheet4, tr("Кореляція"));
     PageControl1->addTab(TabSheet3, tr("Бюджет невизначеності"));
 

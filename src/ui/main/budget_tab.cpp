@@ -69,7 +69,7 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     ComboBox7->addItem(tr("Нормальний"), int{MethodNormal});
     ComboBox7->addItem(tr("Рівномірний"), int{MethodUniform});
     ComboBox7->addItem(tr("Розподіл Стюдента"), int{MethodStudent});
-    ComboBox7->addItem(tr("Не заданий(автоматичний)"), int{MethodAutomatic});
+    ComboBox7->addItem(tr("Не заданий (автоматичний)"), int{MethodAutomatic});
     ComboBox7->setToolTip(tr("Розподіл вихідної величини, за яким обчислюється коефіцієнт охоплення"));
     auto* methodLabel = new QLabel(tr("Розподіл вихідної величини:"), this);
     methodLabel->setBuddy(ComboBox7);
@@ -94,7 +94,7 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     WarningsLabel->setPalette(warningPalette);
 
     LabeledEdit10 = ResultField(u"LabeledEdit10"_s, tr("Стандартна невизначеність"), this);
-    LabeledEdit9 = ResultField(u"LabeledEdit9"_s, tr("Коефіцієнт охоплення(покриття)"), this);
+    LabeledEdit9 = ResultField(u"LabeledEdit9"_s, tr("Коефіцієнт охоплення (покриття)"), this);
     LabeledEdit11 = ResultField(u"LabeledEdit11"_s, tr("Розширена невизначеність"), this);
     LabeledEdit15 = ResultField(u"LabeledEdit15"_s, tr("Ступені свободи:"), this);
     Label12 = new QLabel(this);

@@ -112,9 +112,9 @@ void TInputCommands::Button1Click()
     Editor.ClearGrids();
     Editor.SetNameBoxText(QString());
     Editor.LabeledEdit1->setText(symbol);
-    ShowNotice(&Editor, Tr3("Введіть параметри джерела(складової) невизначеності. Для підтвердження - кнопка "
+    ShowNotice(&Editor, Tr3("Введіть параметри джерела (складової) невизначеності. Для підтвердження - кнопка "
                              "\"Підтвердити зміни\"",
-                             "Введите параметры источника(составляющей) неопределенности. Для подтверждения - кнопка "
+                             "Введите параметры источника (составляющей) неопределенности. Для подтверждения - кнопка "
                              "\"Подтвердить изменения\"", "Enter the parameters of the uncertainty source (component). To confirm, press \"Confirm changes\""));
     Editor.SetDescriptionFieldsEnabled(true);
     Editor.Button6->setEnabled(true);

@@ -226,7 +226,7 @@ QWidget* TInputEditor::CreateNameColumn()
     ComboBox1 = DropDown(u"ComboBox1"_s, tr("Тип оцінювання невизначеності"), column);
     ComboBox1->addItems({tr("Тип А"), tr("Тип В"), tr("обчислюється"), tr("калібрувальна")});
 
-    auto* commands = new QGroupBox(tr("Керування джерелами(складовими)"), column);
+    auto* commands = new QGroupBox(tr("Керування джерелами (складовими)"), column);
     Button1 = Button(u"Button1"_s, tr("Додати нову..."), tr("Додання нового джерела невизначеності"), commands);
     Button6 = Button(u"Button6"_s, tr("Підтвердити зміни"),
                      tr("Підтвердження змін для поточного джерела невизначеності"), commands);

@@ -21,16 +21,18 @@ constexpr int LargestSize = 13;
 constexpr int SmallestSize = 2;
 constexpr int FittingWidth = 753;
 constexpr int FittingHeight = 121;
-// Characters of a long formula typeset from each end. Thousands of terms typeset whole would take
-// seconds at every size tried and give a picture far too wide to read when shrunk into the room.
-constexpr int ShownEnd = 300;
+// A formula longer than this is typeset by its ends, ShownEnd characters of each. Thousands of terms
+// typeset whole would take seconds at every size tried and give a picture far too wide to read when
+// shrunk into the room.
+constexpr int TypesetWhole = 1000;
+constexpr int ShownEnd = 60;
 
 // The formula, or its beginning and end around "…" between two operators, so that no name is split:
 // "x1+x2+…+x9999+x10000".
 QString PictureFormula(const QString& formula)
 {
     const int length = static_cast<int>(formula.size());
-    if (length <= 2 * ShownEnd + 1)
+    if (length <= TypesetWhole)
         return formula;
     int head = ShownEnd;
     while (head > 1 && !IsFormulaOperator(formula[head - 1]))
