@@ -237,7 +237,7 @@
         <translation>Confirm the changes to the measurement model</translation>
     </message>
     <message>
-        <source>Відмінити</source>
+        <source>Скасувати</source>
         <translation>Cancel</translation>
     </message>
     <message>
@@ -852,7 +852,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Відмінити</source>
+        <source>Скасувати</source>
         <translation>Cancel</translation>
     </message>
     <message>

@@ -199,8 +199,8 @@
         <translation>Подтвердить изменения математической модели</translation>
     </message>
     <message>
-        <source>Відмінити</source>
-        <translation>Отменить</translation>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Повернутися до головного вікна без збереження змін</source>
@@ -552,8 +552,8 @@
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Відмінити</source>
-        <translation>Отменить</translation>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Скасувати</source>
-        <translation>Отменить</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Закрити</source>

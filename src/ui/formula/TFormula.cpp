@@ -134,7 +134,7 @@ TFormula::TFormula(QWidget* parent)
     bOK->setObjectName(u"bOK"_s);
     bOK->setToolTip(tr("Підтвердити зміни до математичної моделі"));
     bOK->setDefault(true);
-    bCancel = new QPushButton(tr("Відмінити"), this);
+    bCancel = new QPushButton(tr("Скасувати"), this);
     bCancel->setObjectName(u"bCancel"_s);
     bCancel->setToolTip(tr("Повернутися до головного вікна без збереження змін"));
 

@@ -7,8 +7,8 @@
 #include "text/uncertainty_digits.h"
 #include "qt/message_box.h"
 #include "qt/text_convert.h"
-#include "ui/main/labeled_edit.h"
 #include "ui/main/budget_grid.h"
+#include "ui/main/labeled_edit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
