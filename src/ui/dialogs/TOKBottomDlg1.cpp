@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,7 +69,7 @@ TOKBottomDlg1::TOKBottomDlg1(QWidget* parent)
     layout->addWidget(Bevel1, 1);
     layout->addLayout(buttons);
     resize(kClientWidth, kClientHeight);
-    setFixedSize(sizeHint().expandedTo(QSize(kClientWidth, kClientHeight)));
+    setFixedSize(sizeHint().expandedTo(QSize(std::max(kClientWidth, TitleRoom(*this)), kClientHeight)));
 }
 
 std::optional<TColonyCountEntry> TOKBottomDlg1::Ask()
