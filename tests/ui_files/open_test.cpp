@@ -116,7 +116,7 @@ TEST_F(OpenTest, TheFailureMessageIsInTheLanguageOfTheMoment)
     SetCurrentLanguage(TLanguage::Russian);
     OpenThroughMenu(PathOf(u"absent.orm"_s));
     ASSERT_EQ(Messages.size(), 1);
-    EXPECT_TRUE(Messages[0].startsWith(u"Некорректный файл. Невозможно загрузить\n"_s)) << Messages[0].toStdString();
+    EXPECT_EQ(Messages[0], u"Не удалось открыть файл «"_s + PathOf(u"absent.orm"_s) + u"»: такого файла нет"_s);
 }
 
 TEST_F(OpenTest, CancelledDialogOpensNothing)

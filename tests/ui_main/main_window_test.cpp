@@ -288,7 +288,7 @@ TEST_F(MainWindowTest, DrawFormulaShrinksToFit)
     form.TabSheet1->Edit4->setText(terms.join(u'+'));
     form.DrawFormula();
     EXPECT_FALSE(form.TabSheet1->Picture.isNull());
-    EXPECT_GT(form.TabSheet1->PictureSize, 6);
+    EXPECT_GE(form.TabSheet1->PictureSize, 8);
 }
 
 TEST_F(MainWindowTest, WorkMenuEnablesChartAndReportAfterACalculation)

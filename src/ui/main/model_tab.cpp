@@ -25,7 +25,7 @@ constexpr int FittingHeight = 121;
 // typeset whole would take seconds at every size tried and give a picture far too wide to read when
 // shrunk into the room.
 constexpr int TypesetWhole = 1000;
-constexpr int ShownEnd = 60;
+constexpr int ShownEnd = 40;
 
 // The formula, or its beginning and end around "…" between two operators, so that no name is split:
 // "x1+x2+…+x9999+x10000".
