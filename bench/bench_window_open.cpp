@@ -91,7 +91,8 @@ void BudgetNow(benchmark::State& state)
 }
 
 BENCHMARK(OpenInWindow)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BudgetBefore)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+// Each item set relays out the rows fitted to their contents: a thousand rows take minutes.
+BENCHMARK(BudgetBefore)->Arg(100)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BudgetNow)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
