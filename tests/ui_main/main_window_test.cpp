@@ -286,6 +286,7 @@ TEST_F(MainWindowTest, DrawFormulaShrinksToFit)
     for (int k = 1; k <= 10000; ++k)
         terms << u"x"_s + QString::number(k);
     form.TabSheet1->Edit4->setText(terms.join(u'+'));
+    EXPECT_TRUE(form.TabSheet1->Edit4->text().endsWith(u"+x10000"_s)) << "the model is kept whole";
     form.DrawFormula();
     EXPECT_FALSE(form.TabSheet1->Picture.isNull());
     EXPECT_GE(form.TabSheet1->PictureSize, 8);

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +109,8 @@ TFormula::TFormula(QWidget* parent)
     EqLabel->setObjectName(u"EqLabel"_s);
     EditFormula = new QLineEdit(this);
     EditFormula->setObjectName(u"EditFormula"_s);
+    // Not the line edit's 32767 characters: a model of thousands of inputs is longer.
+    EditFormula->setMaxLength(std::numeric_limits<int>::max());
     EditFormula->setToolTip(tr("Поле задання формули"));
     LabeledEdit13 = new TLabeledEdit(u"LabeledEdit13"_s, tr("Одиниця вимірювання результату:"), this);
 

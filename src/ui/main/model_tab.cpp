@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -98,6 +100,8 @@ TModelTab::TModelTab(QWidget* parent) : QWidget(parent)
     Edit3->setObjectName(u"Edit3"_s);
     Edit4 = new QLineEdit(HiddenModel);
     Edit4->setObjectName(u"Edit4"_s);
+    // A line edit keeps 32767 characters unless told otherwise: the model of 5,600 inputs would be cut.
+    Edit4->setMaxLength(std::numeric_limits<int>::max());
     LabeledEdit13 = new TLabeledEdit(u"LabeledEdit13"_s, tr("Одиниця вимірювання результату:"), HiddenModel);
     HiddenModel->hide();
 
