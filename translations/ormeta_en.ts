@@ -81,7 +81,7 @@
         <translation>Student&apos;s t</translation>
     </message>
     <message>
-        <source>Не заданий(автоматичний)</source>
+        <source>Не заданий (автоматичний)</source>
         <translation>Not set (automatic)</translation>
     </message>
     <message>
@@ -97,7 +97,7 @@
         <translation>Combined standard uncertainty</translation>
     </message>
     <message>
-        <source>Коефіцієнт охоплення(покриття)</source>
+        <source>Коефіцієнт охоплення (покриття)</source>
         <translation>Coverage factor</translation>
     </message>
     <message>
@@ -105,7 +105,7 @@
         <translation>Expanded uncertainty</translation>
     </message>
     <message>
-        <source>Степені свободи:</source>
+        <source>Ступені свободи:</source>
         <translation>Effective degrees of freedom:</translation>
     </message>
     <message>
@@ -162,7 +162,7 @@
         <translation>Choice of uncertainty source</translation>
     </message>
     <message>
-        <source>Задати коефіцієнти кореляціїї</source>
+        <source>Задати коефіцієнти кореляції</source>
         <translation>Set correlation coefficients</translation>
     </message>
     <message>
@@ -189,7 +189,11 @@
 <context>
     <name>TFormula</name>
     <message>
-        <source>Формула математичної моделі вимірювання(залежність результату вимірювання від вхідних величин)</source>
+        <source>Модель вимірювання</source>
+        <translation>Measurement model</translation>
+    </message>
+    <message>
+        <source>Формула математичної моделі вимірювання (залежність результату вимірювання від вхідних величин)</source>
         <translation>Formula of the measurement model (the measurand as a function of the input quantities)</translation>
     </message>
     <message>
@@ -205,7 +209,7 @@
         <translation>Smaller</translation>
     </message>
     <message>
-        <source>Форумла дрібніше</source>
+        <source>Формула дрібніше</source>
         <translation>Smaller formula</translation>
     </message>
     <message>
@@ -221,7 +225,7 @@
         <translation>Unit of the result:</translation>
     </message>
     <message>
-        <source>Тут розміщені позначення змінних джерел(складових) невизначеності</source>
+        <source>Тут розміщені позначення змінних джерел (складових) невизначеності</source>
         <translation>The symbols of the uncertainty sources (components)</translation>
     </message>
     <message>
@@ -233,7 +237,7 @@
         <translation>Confirm the changes to the measurement model</translation>
     </message>
     <message>
-        <source>Відмінити</source>
+        <source>Скасувати</source>
         <translation>Cancel</translation>
     </message>
     <message>
@@ -320,7 +324,7 @@
         <translation>calibration</translation>
     </message>
     <message>
-        <source>Керування джерелами(складовими)</source>
+        <source>Керування джерелами (складовими)</source>
         <translation>Uncertainty sources (components)</translation>
     </message>
     <message>
@@ -396,11 +400,11 @@
         <translation>Standard deviation:</translation>
     </message>
     <message>
-        <source>Степені свободи:</source>
+        <source>Ступені свободи:</source>
         <translation>Degrees of freedom:</translation>
     </message>
     <message>
-        <source>Нормировать значение</source>
+        <source>Нормувати значення</source>
         <translation>Normalise the value</translation>
     </message>
     <message>
@@ -428,7 +432,7 @@
         <translation>Triangular</translation>
     </message>
     <message>
-        <source>Трапецеподібний</source>
+        <source>Трапецієподібний</source>
         <translation>Trapezoidal</translation>
     </message>
     <message>
@@ -456,7 +460,7 @@
         <translation>Distribution parameters</translation>
     </message>
     <message>
-        <source>Степені свободи</source>
+        <source>Ступені свободи</source>
         <translation>Degrees of freedom</translation>
     </message>
     <message>
@@ -480,7 +484,7 @@
         <translation>uncertainty sources.</translation>
     </message>
     <message>
-        <source>Перемикатися між змінним можна за допомогою </source>
+        <source>Перемикатися між змінними можна за допомогою </source>
         <translation>Switch between the evaluations with </translation>
     </message>
     <message>
@@ -524,7 +528,7 @@
         <translation>Number of measurements</translation>
     </message>
     <message>
-        <source>Кількість вимірювань зразку, невизначеність вимірювання якого оцінюється</source>
+        <source>Кількість вимірювань зразка, невизначеність вимірювання якого оцінюється</source>
         <translation>Number of measurements of the sample whose measurement uncertainty is evaluated</translation>
     </message>
     <message>
@@ -559,7 +563,7 @@
         <translation>least-squares fit</translation>
     </message>
     <message>
-        <source>Графік будувати відносно величини що</source>
+        <source>Графік будувати відносно величини, що</source>
         <translation>Plot against the quantity that is</translation>
     </message>
     <message>
@@ -586,7 +590,7 @@
         <translation>Evaluation model</translation>
     </message>
     <message>
-        <source>Джерела(складові) невизначеності</source>
+        <source>Джерела (складові) невизначеності</source>
         <translation>Uncertainty sources (components)</translation>
     </message>
     <message>
@@ -733,11 +737,11 @@
         <translation>Description</translation>
     </message>
     <message>
-        <source>У дане поле вводиться опис вимірювання та оцінювання невизначеності</source>
+        <source>У це поле вводять опис вимірювання та оцінювання невизначеності</source>
         <translation>Describe the measurement and the uncertainty evaluation here</translation>
     </message>
     <message>
-        <source>У дане поле вводиться текстовий опис математичної моделі вимірювання, которкий опис змінних</source>
+        <source>У це поле вводять текстовий опис математичної моделі вимірювання та короткий опис змінних</source>
         <translation>Describe the measurement model and its variables here</translation>
     </message>
     <message>
@@ -888,7 +892,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Відмінити</source>
+        <source>Скасувати</source>
         <translation>Cancel</translation>
     </message>
     <message>

@@ -45,7 +45,7 @@ double LevelValue(const std::string& text)
 {
     const double level = ParseNumber(text);
     if (!(level > 0 && level < 1))
-        throw EUsage(Msg("Значення рівня довіри повинне бути від 0 до 1!",
+        throw EUsage(Msg("Значення рівня довіри має бути від 0 до 1!",
                          "Значения уровня доверия должно быть от 0 до 1!",
                          "The level of confidence must be between 0 and 1!"));
     return level;

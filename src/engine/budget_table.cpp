@@ -51,7 +51,7 @@ std::string NestedDistributionName(uint8_t method)
     case MethodUniform:
         return UniformName();
     case MethodStudent:
-        return Msg("Розподіл Ст'юдента", "Распределение Ст'юдента", "Student's t");
+        return Msg("Розподіл Ст'юдента", "Распределение Стьюдента", "Student's t");
     default:
         return "";
     }
@@ -108,7 +108,7 @@ TBudgetTable BuildBudgetTable(const TOrmetaCalc& calc)
                     Msg("Розподіл імовір.", "Распределение вероятности.", "Distribution"),
                     Msg("Ст. свободи", "Ст. свободы", "Degrees of freedom"),
                     Msg("Коеф. чутливості", "Коэфф. чувствительности", "Sensitivity coeff."),
-                    Msg("Вклад в невизначеність", "Вклад в неопределенность", "Contribution")};
+                    Msg("Внесок у невизначеність", "Вклад в неопределенность", "Contribution")};
     for (const auto& input : InputsInOrder(calc)) {
         table.Rows.push_back({input.Name(), WithUnit(FormatBeside(input.Value(), input.StdUncertainty()), input.Unit()),
                               WithUnit(FormatUncertainty(input.StdUncertainty()), input.Unit()),
@@ -143,23 +143,23 @@ std::string CoverageExplanation(uint8_t method)
 {
     switch (method) {
     case MethodNormal:
-        return Msg("Коефіцієнт охоплення підрахований виходячи із нормального розподілу імовірностей вихідної "
+        return Msg("Коефіцієнт охоплення обчислено, виходячи з нормального розподілу ймовірностей вихідної "
                    "величини математичної моделі вимірювання",
-                   "Коэффициент охвата посчитан исходя из нормального распределения вероятностей результата "
+                   "Коэффициент охвата вычислен исходя из нормального распределения вероятностей результата "
                    "измерения",
                    "Coverage factor obtained from a normal probability distribution of the output quantity of the "
                    "measurement model");
     case MethodUniform:
-        return Msg("Коефіцієнт охоплення підрахований виходячи із рівномірного розподілу імовірностей вихідної "
+        return Msg("Коефіцієнт охоплення обчислено, виходячи з рівномірного розподілу ймовірностей вихідної "
                    "величини математичної моделі вимірювання",
-                   "Коэффициент охвата посчитан исходя из равномерного распределения результата измерения",
+                   "Коэффициент охвата вычислен исходя из равномерного распределения результата измерения",
                    "Coverage factor obtained from a uniform probability distribution of the output quantity of the "
                    "measurement model");
     case MethodStudent:
         return Msg(
-            "Коефіцієнт охоплення підрахований виходячи із розподілу імовірностей Ст'юдента вихідної "
+            "Коефіцієнт охоплення обчислено, виходячи з розподілу Ст'юдента вихідної "
             "величини математичної моделі вимірювання",
-            "Коэффициент охвата посчитан исходя из распределения вероятностей Стюдента результата "
+            "Коэффициент охвата вычислен исходя из распределения вероятностей Стюдента результата "
             "измерения",
             "Coverage factor obtained from a Student's t distribution of the output quantity of the measurement model");
     default:

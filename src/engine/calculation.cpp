@@ -119,10 +119,10 @@ std::unique_ptr<TNode> ParseModel(const std::string& formula, TFormulaGrammar gr
         const int32_t position = parsed.Error->Pos - (wrapped ? 2 : 0);
         throw EFormula(
             position,
-            Msg("Помилка в формулі(або змінних) моделі на позиції ", "Ошибка в формуле(или переменных) на позиции ",
+            Msg("Помилка в формулі (або змінних) моделі на позиції ", "Ошибка в формуле (или переменных) на позиции ",
                 "Error in the model formula (or its variables) at position ") +
                 std::to_string(position) + ". " + parsed.Error->Text +
-                Msg(". Обчислення не можливе.", ". Вычисление невозможно.", ". Calculation is not possible."));
+                Msg(". Обчислення неможливе.", ". Вычисление невозможно.", ". Calculation is not possible."));
     }
     return std::move(parsed.Root);
 }

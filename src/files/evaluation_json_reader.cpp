@@ -200,13 +200,16 @@ std::unique_ptr<TOrmetaTypeG> ReadTypeG(const TJsonField& input, TReading& readi
 
 std::unique_ptr<TOrmetaCalc> ReadEvaluationObject(const TJsonField& object, TReading& reading);
 
-// The coefficients on an identity matrix of the inputs, as the window keeps them.
+// The coefficients on an identity matrix of the inputs; no matrix at all when no pair has one, since
+// n × n zeros would cost 800 MB for ten thousand inputs and say nothing.
 TMatDouble ReadCorrelations(const TJsonField& list, const std::map<std::string, size_t>& index, size_t inputs)
 {
+    const std::vector<TJsonField> items = list.Items();
+    if (items.empty())
+        return {};
     TMatDouble matrix(inputs, TArrDouble(inputs, 0.0));
     for (size_t i = 0; i < inputs; ++i)
         matrix[i][i] = 1;
-    const std::vector<TJsonField> items = list.Items();
     std::set<std::pair<size_t, size_t>> seen;
     for (const TJsonField& item : items) {
         size_t ends[2] = {0, 0};

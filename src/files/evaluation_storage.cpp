@@ -28,6 +28,8 @@ std::unique_ptr<TOrmetaCalc> LoadEvaluationFromFile(const std::string& path)
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::directory)
         throw EFileFormat(OpenFailure(path, SystemErrorReason(std::make_error_code(std::errc::is_a_directory))), 0);
+    if (status.type() == fs::file_type::not_found)
+        throw EFileFormat(OpenFailure(path, Msg("такого файлу немає", "такого файла нет", "there is no such file")), 0);
     if (status.type() != fs::file_type::not_found && !error && status.type() != fs::file_type::regular)
         throw EFileFormat(OpenFailure(path, Msg("це не звичайний файл", "это не обычный файл", "it is not a regular file")), 0);
     if (status.type() == fs::file_type::regular) {

@@ -105,15 +105,15 @@ std::string FormulaErrorMessage(TFormulaErrorKind kind)
     case TFormulaErrorKind::NoOperands:
         return Msg("Немає операндів", "Нет операндов", "No operands");
     case TFormulaErrorKind::TooFewOpening:
-        return Msg("Не достатньо відкриваючих дужок", "Недостаточно открывающих скобок", "Too few opening brackets");
+        return Msg("Недостатньо відкриваючих дужок", "Недостаточно открывающих скобок", "Too few opening brackets");
     case TFormulaErrorKind::TooFewClosing:
-        return Msg("Не достатньо закриваючих дужок", "Недостаточно закрывающих скобок", "Too few closing brackets");
+        return Msg("Недостатньо закриваючих дужок", "Недостаточно закрывающих скобок", "Too few closing brackets");
     case TFormulaErrorKind::FractionMissing:
-        return Msg("Дробна частина на вказана", "Дробная часть не указана", "The fractional part is missing");
+        return Msg("Дробна частина не вказана", "Дробная часть не указана", "The fractional part is missing");
     case TFormulaErrorKind::MissingOperator:
         return Msg("Не вистачає оператора", "Не хватает оператора", "An operator is missing");
     case TFormulaErrorKind::UnknownName:
-        return Msg("Знайдено не визначений ідентифікатор(змінну)", "Найден неизвестный идентификатор(переменная)",
+        return Msg("Знайдено невизначений ідентифікатор (змінну)", "Найден неизвестный идентификатор (переменная)",
                    "Undefined identifier (variable) found");
     case TFormulaErrorKind::TooDeep:
         // Our bound on the nesting of pieces (parser_limits.h).

@@ -10,7 +10,7 @@ void CheckTypeBValues(uint8_t code, const std::array<double, 3>& values, bool ce
     const bool hasHalfWidth = code == DistNormal || code == DistUniform || code == DistTriangular;
     const double halfWidth = code == DistNormal ? values[2] : values[1];
     if (centreForm && hasHalfWidth && !(halfWidth > 0))
-        throw EConvertError(Msg("Півширина інтервалу не може бути менше або рівна нулю!",
+        throw EConvertError(Msg("Півширина інтервалу має бути більшою за нуль!",
                                 "Полуширина интервала не может быть меньше или равна нулю!",
                                 "The half-width of the interval cannot be zero or less!"));
     // The trapezoid's two half-widths and the U-shaped amplitude are magnitudes in either interval form.

@@ -2,7 +2,6 @@
 
 #include "qt/text_convert.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -37,7 +36,7 @@ void Show(QWidget* parent, const QString& text, TMessageKind kind)
 // "Так" the default.
 TChoice AskInBox(QWidget* parent, const QString& text, bool withCancel)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, Tr3("Питання", "Вопрос", "Question"), text, QMessageBox::NoButton, parent);
     QPushButton* yes = box.addButton(Tr3("Так", "Да", "Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(Tr3("Ні", "Нет", "No"), QMessageBox::NoRole);
     QPushButton* cancel =
@@ -51,8 +50,12 @@ TChoice AskInBox(QWidget* parent, const QString& text, bool withCancel)
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, TMessageKind kind)
 {
-    const QMessageBox::Icon icon = kind == TMessageKind::Failure ? QMessageBox::Warning : QMessageBox::Information;
-    return std::make_unique<QMessageBox>(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    const bool failure = kind == TMessageKind::Failure;
+    // The window system adds the program's name after the title.
+    return std::make_unique<QMessageBox>(failure ? QMessageBox::Warning : QMessageBox::Information,
+                                         failure ? Tr3("Помилка", "Ошибка", "Error")
+                                                 : Tr3("Повідомлення", "Сообщение", "Message"),
+                                         text, QMessageBox::Ok, parent);
 }
 
 void ShowMessage(QWidget* parent, const QString& text)

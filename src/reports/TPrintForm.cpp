@@ -95,7 +95,7 @@ TPrintForm::TPrintForm(QWidget* parent)
     sSpeedButton1->setDefault(true);
     connect(sSpeedButton1, &QPushButton::clicked, this, &QDialog::accept);
     sSpeedButton2->setObjectName(QStringLiteral("sSpeedButton2"));
-    sSpeedButton2->setText(tr("Відмінити"));
+    sSpeedButton2->setText(tr("Скасувати"));
     sSpeedButton2->setGeometry(208, buttonsTop, 81, 25);
     connect(sSpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(390, buttonsTop + 35);

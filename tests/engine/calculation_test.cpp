@@ -115,10 +115,10 @@ TEST_P(FormulaErrors, ReportThePositionInTheTypedFormula)
         int32_t Position;
     } cases[] = {{"   ", 3}, {"", 0}, {"a*(b", 6}, {"a*q", 3}};
     const std::string head =
-        Msg("Помилка в формулі(або змінних) моделі на позиції ", "Ошибка в формуле(или переменных) на позиции ",
+        Msg("Помилка в формулі (або змінних) моделі на позиції ", "Ошибка в формуле (или переменных) на позиции ",
             "Error in the model formula (or its variables) at position ");
     const std::string tail =
-        Msg(". Обчислення не можливе.", ". Вычисление невозможно.", ". Calculation is not possible.");
+        Msg(". Обчислення неможливе.", ". Вычисление невозможно.", ". Calculation is not possible.");
     for (const auto& c : cases) {
         TOrmetaCalc calc;
         calc.ModelFormula = c.Formula;

@@ -92,6 +92,16 @@ TEST(EvaluationJson, InputsInAnyOrderTakeTheirPlacesAndCoefficientsFollowThem)
     EXPECT_EQ(calc->Correlation[0][0], 1);
 }
 
+// Without coefficients there is no matrix to hold: ten thousand inputs would otherwise read into
+// 800 MB of zeros.
+TEST(EvaluationJson, NoCoefficientsReadAsNoMatrix)
+{
+    for (const std::string extra : {std::string(), std::string(R"(, "correlations": [])")}) {
+        const auto calc = EvaluationFromJson(Document(GoodA + "," + GoodB, extra));
+        EXPECT_TRUE(calc->Correlation.empty()) << extra;
+    }
+}
+
 // The text format holds formulas as they are typed: a stored «a-b+c» (a-(b+c) by the old grouping)
 // is written with its brackets, and a typed «a-b+c» is (a-b)+c.
 TEST(EvaluationJson, FormulasAreWrittenAndReadAsTyped)

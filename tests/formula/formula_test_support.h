@@ -34,15 +34,15 @@ inline constexpr TLanguage AllLanguages[] = {TLanguage::Ukrainian, TLanguage::Ru
 
 // The six messages of the parser (and our depth message) in the three languages.
 inline constexpr TMessage NoOperands{"Немає операндів", "Нет операндов", "No operands"};
-inline constexpr TMessage TooFewOpening{"Не достатньо відкриваючих дужок", "Недостаточно открывающих скобок",
+inline constexpr TMessage TooFewOpening{"Недостатньо відкриваючих дужок", "Недостаточно открывающих скобок",
                                         "Too few opening brackets"};
-inline constexpr TMessage TooFewClosing{"Не достатньо закриваючих дужок", "Недостаточно закрывающих скобок",
+inline constexpr TMessage TooFewClosing{"Недостатньо закриваючих дужок", "Недостаточно закрывающих скобок",
                                         "Too few closing brackets"};
-inline constexpr TMessage FractionMissing{"Дробна частина на вказана", "Дробная часть не указана",
+inline constexpr TMessage FractionMissing{"Дробна частина не вказана", "Дробная часть не указана",
                                           "The fractional part is missing"};
 inline constexpr TMessage MissingOperator{"Не вистачає оператора", "Не хватает оператора", "An operator is missing"};
-inline constexpr TMessage UnknownName{"Знайдено не визначений ідентифікатор(змінну)",
-                                      "Найден неизвестный идентификатор(переменная)",
+inline constexpr TMessage UnknownName{"Знайдено невизначений ідентифікатор (змінну)",
+                                      "Найден неизвестный идентификатор (переменная)",
                                       "Undefined identifier (variable) found"};
 inline constexpr TMessage TooDeep{"Формула занадто складна: вкладеність перевищує 2000 рівнів",
                                   "Формула слишком сложна: вложенность превышает 2000 уровней",

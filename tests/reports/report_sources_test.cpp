@@ -10,11 +10,11 @@
 #include "qt/text_convert.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/print_report.h"
+#include "ui/main/budget_grid.h"
 #include "ui/main/budget_tab.h"
 #include "ui/main/labeled_edit.h"
 
 #include <QLabel>
-#include <QTableWidget>
 
 #include <sstream>
 
@@ -54,7 +54,7 @@ TEST(ReportSources, RecordsGiveTheTextsTheBudgetTabShows)
                 EXPECT_EQ(ToQt(*texts.ResultDof), budget.LabeledEdit15->text()) << example;
             }
             const int last = budget.StringGrid3->rowCount() - 1;
-            EXPECT_EQ(ToQt(texts.ResultValue), budget.StringGrid3->item(last, 1)->text()) << example;
+            EXPECT_EQ(ToQt(texts.ResultValue), budget.StringGrid3->CellText(last, 1)) << example;
             EXPECT_EQ(sources.TotalContribution, form.TotalContribution) << example;
         }
     SetCurrentLanguage(TLanguage::Ukrainian);

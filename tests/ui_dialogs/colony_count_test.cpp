@@ -71,7 +71,7 @@ TEST_F(ColonyCountDialog, RefusalIsSaidInTheLanguageOfTheMoment)
     EXPECT_FALSE(Enter(QStringLiteral("12.5"), "OKBtn").has_value());
     SetCurrentLanguage(TLanguage::Russian);
     EXPECT_FALSE(Enter(QStringLiteral("0"), "OKBtn").has_value());
-    EXPECT_EQ(Messages, (QStringList{QStringLiteral("Ви повинні ввести ціле додатнє число!"),
+    EXPECT_EQ(Messages, (QStringList{QStringLiteral("Введіть ціле додатне число!"),
                                      QStringLiteral("Вы должны ввести целое число!")}));
     EXPECT_EQ(TOKBottomDlg1::EntryFor(QStringLiteral("9"))->Dof, QStringLiteral("Бесконечность"));
 }

@@ -82,13 +82,14 @@ TEST_F(OpenTest, AFileThatCannotBeReadLeavesThePreviousEvaluationAndFileName)
         const char* What;
         QString Name;
         std::optional<std::string> Bytes; // none: nothing is written there
+        QString Reason;                   // what the message says is wrong, where the case decides it
     };
     const Case cases[] = {
         {"truncated", u"cut.orm"_s, complete.substr(0, complete.size() - 3)},
         {"empty", u"empty.orm"_s, ""},
         {"trailing bytes", u"long.orm"_s, complete + "x"},
-        {"absent", u"absent.orm"_s, std::nullopt},
-        {"a folder", u"folder.orm"_s, std::nullopt},
+        {"absent", u"absent.orm"_s, std::nullopt, u"такого файлу немає"_s},
+        {"a folder", u"folder.orm"_s, std::nullopt, u"за цим шляхом знаходиться папка"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -100,9 +101,9 @@ TEST_F(OpenTest, AFileThatCannotBeReadLeavesThePreviousEvaluationAndFileName)
         OpenThroughMenu(PathOf(c.Name));
 
         ASSERT_EQ(Messages.size(), 1);
-        EXPECT_TRUE(Messages[0].startsWith(u"Некорректний файл. Не можливо завантажити\n"_s))
-            << Messages[0].toStdString();
-        EXPECT_GT(Messages[0].size(), 43) << "the reason follows";
+        EXPECT_TRUE(Messages[0].startsWith(u"Не вдалося "_s)) << Messages[0].toStdString();
+        EXPECT_TRUE(Messages[0].contains(u"«"_s + PathOf(c.Name) + u"»"_s)) << Messages[0].toStdString();
+        EXPECT_TRUE(Messages[0].contains(c.Reason)) << Messages[0].toStdString();
         EXPECT_EQ(Form->Evaluations[0], previousMain);
         EXPECT_EQ(ListEntries(), previousEntries);
         EXPECT_EQ(Form->TabSheet1->Memo1->toPlainText(), u"опис, ще не збережений"_s);
@@ -116,7 +117,7 @@ TEST_F(OpenTest, TheFailureMessageIsInTheLanguageOfTheMoment)
     SetCurrentLanguage(TLanguage::Russian);
     OpenThroughMenu(PathOf(u"absent.orm"_s));
     ASSERT_EQ(Messages.size(), 1);
-    EXPECT_TRUE(Messages[0].startsWith(u"Некорректный файл. Невозможно загрузить\n"_s)) << Messages[0].toStdString();
+    EXPECT_EQ(Messages[0], u"Не удалось открыть файл «"_s + PathOf(u"absent.orm"_s) + u"»: такого файла нет"_s);
 }
 
 TEST_F(OpenTest, CancelledDialogOpensNothing)

@@ -1,10 +1,10 @@
 // An evaluation saved by the window and opened again gives the same budget, nested evaluations included.
 #include "file_fixture.h"
 
+#include "ui/main/budget_grid.h"
 #include "ui/main/budget_tab.h"
 #include "ui/main/labeled_edit.h"
 
-#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -17,8 +17,7 @@ QStringList BudgetTexts(const TMainForm& form)
                       budget.LabeledEdit15->text()};
     for (int row = 0; row < budget.StringGrid3->rowCount(); ++row)
         for (int column = 0; column < budget.StringGrid3->columnCount(); ++column)
-            if (const QTableWidgetItem* cell = budget.StringGrid3->item(row, column))
-                texts << cell->text();
+            texts << budget.StringGrid3->CellText(row, column);
     return texts;
 }
 

@@ -88,7 +88,7 @@ TEST_F(WindowFilesTest, FileArgumentOpensLikeOpenAndAnUnreadableOneLeavesTheNewE
     WriteFile(broken, "\x05\x00");
     EXPECT_FALSE(Commands().OpenEvaluationFile(broken));
     ASSERT_EQ(Messages.size(), 1);
-    EXPECT_TRUE(Messages[0].startsWith(u"Некорректний файл. Не можливо завантажити"_s)) << Messages[0].toStdString();
+    EXPECT_TRUE(Messages[0].startsWith(u"Не вдалося прочитати файл «"_s + broken + u"»"_s)) << Messages[0].toStdString();
     EXPECT_EQ(ListEntries(), QStringList{u"<головна>"_s});
     EXPECT_TRUE(Form->CurrentFileName.isEmpty());
     EXPECT_TRUE(ReadRecentFiles().empty());

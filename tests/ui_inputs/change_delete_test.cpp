@@ -78,14 +78,14 @@ TEST_F(ChangeTest, RefusalsLeaveInputsNamesAndGridAsTheyWere)
     };
     const Case cases[] = {
         {"no such input", [](ChangeTest& t) { t.Editor().SetNameBoxText(u"zz"_s); },
-         u"Такої змінної немає. Зміни не зроблені."_s},
+         u"Такої змінної немає."_s},
         {"rename onto another input", [](ChangeTest& t) { t.Editor().LabeledEdit1->setText(u"b2"_s); },
          u"Така змінна вже є."_s},
         {"to the calculated kind", [](ChangeTest& t) { t.ChooseKind(TKindItem::Calculated); },
          u"Джерело не можна перетворити на таке, що обчислюється: видаліть його та додайте нове."_s},
         {"bad half-width",
          [](ChangeTest& t) { t.Editor().LabeledEdit6->setText(u"0"_s); },
-         u"Півширина інтервалу не може бути менше або рівна нулю!"_s},
+         u"Півширина інтервалу має бути більшою за нуль!"_s},
         {"Type A degrees of freedom 0",
          [](ChangeTest& t) {
              t.ChooseKind(TKindItem::TypeA);
@@ -96,12 +96,12 @@ TEST_F(ChangeTest, RefusalsLeaveInputsNamesAndGridAsTheyWere)
              t.Editor().LabeledEdit2->setText(u"0.1"_s);
              t.Editor().LabeledEdit4->setText(u"0"_s);
          },
-         u"Степені свободи менше або рівні нулю!"_s},
+         u"Число ступенів свободи має бути більшим за нуль!"_s},
         {"Type A count", [](ChangeTest& t) {
              t.ChooseKind(TKindItem::TypeA);
              t.Editor().LabeledEdit3->setText(u"-1"_s);
          },
-         u"Кількість спострежень вказана не вірно. Зміни не зроблені."_s},
+         u"Кількість спостережень вказано неправильно."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Title);
@@ -129,8 +129,8 @@ TEST_F(ChangeTest, RussianChangeTexts)
     Select(u"b2"_s);
     Editor().LabeledEdit14->setText(u"x"_s);
     Apply();
-    EXPECT_EQ(Messages, (QStringList{u"Количестко наблюдейний указано не верно. Изменения не сделаны. Изменения не сделаны."_s,
-                                     u"Степень свободы считается равной бесконечности"_s}));
+    EXPECT_EQ(Messages, (QStringList{u"Количество наблюдений указано неправильно. Изменения не сделаны."_s,
+                                     u"Число степеней свободы считается равным бесконечности."_s}));
     EXPECT_EQ(Statuses, QStringList{u"Изменения сделаны."_s});
 }
 
@@ -175,11 +175,11 @@ TEST_F(ChangeTest, DeleteRefusals)
         QString Message;
     };
     const Case cases[] = {
-        {u""_s, u"b1"_s, u"Не вказана змінна. Нічого не видалено"_s},
+        {u""_s, u"b1"_s, u"Не вказано змінну. Нічого не видалено."_s},
         {u"b1"_s, u"zz"_s, u"Такої змінної немає. Нічого не видалено."_s},
         {u"P"_s, u"P"_s,
-         u"Ця змінна включає в себе змінні, що обчислюються(вкладені оцінювання).Для її видалення необхідно спочатку "
-         "видалити ці змінні. Нічого не видалено"_s},
+         u"Ця змінна містить змінні, що обчислюються (вкладені оцінювання). Щоб її видалити, спочатку видаліть ці "
+         "змінні. Нічого не видалено."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message.toStdString());

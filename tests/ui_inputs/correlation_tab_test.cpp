@@ -69,7 +69,7 @@ TEST_F(CorrelationTest, ChangeRefusals)
         {u"x"_s, u"q"_s, u"0.1"_s, u"Такої змінної немає."_s},
         {u"x"_s, u"y"_s, u"  "_s, u"Коефіцієнт не задано."_s},
         {u"x"_s, u"y"_s, u"1.0001"_s,
-         u"Поле \"Коефіцієнт кореляції\": Значення коефіцієнту кореляції повинне бути значення від -1 до 1!"_s},
+         u"Поле \"Коефіцієнт кореляції\": Значення коефіцієнта кореляції має бути від -1 до 1!"_s},
         {u"x"_s, u"y"_s, u"a"_s, u"Поле \"Коефіцієнт кореляції\": a - не число! Помилка."_s},
     };
     for (const Case& c : cases) {
@@ -129,8 +129,8 @@ TEST_F(CoefficientFocusTest, LeavingChecksTheRange)
         {u"0,3"_s, {}},
         {u""_s, {}},
         {u" "_s, {}},
-        {u"1.0001"_s, u"Значення коефіцієнту кореляції повинне бути значення від -1 до 1!"_s},
-        {u"-1.5"_s, u"Значення коефіцієнту кореляції повинне бути значення від -1 до 1!"_s},
+        {u"1.0001"_s, u"Значення коефіцієнта кореляції має бути від -1 до 1!"_s},
+        {u"-1.5"_s, u"Значення коефіцієнта кореляції має бути від -1 до 1!"_s},
         {u"abc"_s, u"abc - не число! Помилка."_s}};
     for (const auto& [text, refusal] : cases) {
         SCOPED_TRACE(text.toStdString());
@@ -144,6 +144,25 @@ TEST_F(CoefficientFocusTest, LeavingChecksTheRange)
         EXPECT_EQ(QApplication::focusWidget() == Tab().Edit5, refused);
         EXPECT_EQ(Tab().Edit5->selectedText(), refused ? text : QString());
     }
+}
+
+// The field shows "0" for a pair without a coefficient; a click at its end and "0.3" typed must give
+// 0.3, not "00.3". Once in the field, a click places the caret as usual.
+TEST_F(CoefficientFocusTest, TypingAfterAClickReplacesTheShownCoefficient)
+{
+    Tab().ComboBox5->setEditText(u"x"_s);
+    Tab().ComboBox6->setEditText(u"b"_s);
+    Tab().ComboBox5Change();
+    ASSERT_EQ(Tab().Edit5->text(), u"0"_s);
+    QTest::mouseClick(Tab().ComboBox5->lineEdit(), Qt::LeftButton);
+    const QPoint end(Tab().Edit5->width() - 4, Tab().Edit5->height() / 2);
+    QTest::mouseClick(Tab().Edit5, Qt::LeftButton, {}, end);
+    ASSERT_TRUE(Tab().Edit5->hasFocus());
+    QTest::keyClicks(Tab().Edit5, u"0.3"_s);
+    EXPECT_EQ(Tab().Edit5->text(), u"0.3"_s);
+    QTest::mouseClick(Tab().Edit5, Qt::LeftButton, {}, end);
+    QTest::keyClicks(Tab().Edit5, u"5"_s);
+    EXPECT_EQ(Tab().Edit5->text(), u"0.35"_s);
 }
 
 TEST_F(CoefficientFocusTest, AnEmptyFieldNeverHoldsTheUser)
@@ -203,7 +222,7 @@ TEST_F(CoefficientFocusTest, ARefusedEntryDoesNotHoldTheTabs)
     ClickTab(Form->TabSheet3);
     Settle();
     EXPECT_EQ(Messages,
-              QStringList{u"Поле \"Коефіцієнт кореляції\": Значення коефіцієнту кореляції повинне бути значення від -1 до 1!"_s});
+              QStringList{u"Поле \"Коефіцієнт кореляції\": Значення коефіцієнта кореляції має бути від -1 до 1!"_s});
     EXPECT_EQ(Form->PageControl1->currentWidget(), Form->TabSheet3);
     QTest::keyClick(Form.get(), Qt::Key_F5);
     Settle();
@@ -242,7 +261,7 @@ TEST_F(CorrelationTest, CalculateRefusesObservationsWithoutSpread)
     Pick(u"x"_s, u"z"_s);
     Tab().Edit5->setText(u"0.2"_s);
     Tab().CalcBtnClick();
-    EXPECT_EQ(Messages, QStringList{u"Коефіцієнт кореляції не визначений: спостереження однієї з величин не мають "
+    EXPECT_EQ(Messages, QStringList{u"Коефіцієнт кореляції неможливо визначити: спостереження однієї з величин не мають "
                                     "розкиду."_s});
     EXPECT_EQ(Tab().Edit5->text(), u"0.2"_s);
 }

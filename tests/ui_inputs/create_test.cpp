@@ -161,7 +161,7 @@ TEST_F(InputsTest, UnusableDegreesOfFreedomMeanInfinity)
         SetParams({u"1"_s, u"0"_s});
         Editor().LabeledEdit14->setText(text);
         Apply();
-        EXPECT_EQ(Messages, QStringList{u"Степінь свободи вважається рівною безмежності."_s});
+        EXPECT_EQ(Messages, QStringList{u"Число ступенів свободи вважається рівним безмежності."_s});
         EXPECT_EQ(Statuses, QStringList{Done});
         ASSERT_EQ(Shown().TypeB.size(), 1u);
         EXPECT_EQ(Shown().TypeB[0]->Dof, 0);
@@ -198,9 +198,9 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
     };
     const Case cases[] = {
         {"name used", [](InputsTest& t) { t.Editor().LabeledEdit1->setText(u"b"_s); },
-         u"Така змінна вже є.Джерело не створено."_s},
+         u"Така змінна вже є."_s},
         {"no observations", [&](InputsTest& t) { typeA(t, u"0"_s, false, {}, {}); },
-         u"Кількість спострежень вказана не вірно. Джерело не створено."_s},
+         u"Кількість спостережень вказано неправильно."_s},
         {"count not a number", [&](InputsTest& t) { typeA(t, u"два"_s, false, {}, {}); },
          u"Поле \"Кількість спостережень\": два - не ціле число! Помилка."_s},
         {"missing observation", [&](InputsTest& t) { typeA(t, u"3"_s, false, {}, {}); },
@@ -208,15 +208,15 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
         {"standard deviation empty", [&](InputsTest& t) { typeA(t, u"2"_s, true, {}, u"5"_s); },
          u"Поле \"Стандартне відхилення\": \" \" - не число! Помилка."_s},
         {"standard deviation 0", [&](InputsTest& t) { typeA(t, u"2"_s, true, u"0"_s, u"5"_s); },
-         u"Стандартне відхилення вказано не вірно. Джерело не створено."_s},
+         u"Стандартне відхилення вказано неправильно."_s},
         {"degrees of freedom 0", [&](InputsTest& t) { typeA(t, u"2"_s, true, u"0.1"_s, u"0"_s); },
-         u"Степені свободи менше або рівні нулю!"_s},
+         u"Число ступенів свободи має бути більшим за нуль!"_s},
         {"calibration m", [&](InputsTest& t) { calibration(t, u"0"_s, u"2"_s, u"1"_s); },
-         u"Кількість вимірів для калібрування вказана не вірно. Зміни не зроблені."_s},
+         u"Кількість вимірювань для калібрування вказано неправильно."_s},
         {"calibration k", [&](InputsTest& t) { calibration(t, u"1"_s, u"-1"_s, u"1"_s); },
-         u"Кількість калібровочних стандартів вказана не вірно. Зміни не зроблені."_s},
+         u"Кількість калібрувальних зразків вказано неправильно."_s},
         {"calibration n", [&](InputsTest& t) { calibration(t, u"1"_s, u"2"_s, u"0"_s); },
-         u"Кількість вимірів вказана не вірно. Зміни не зроблені."_s},
+         u"Кількість вимірювань вказано неправильно."_s},
         {"calibration line through two points", [&](InputsTest& t) { calibration(t, u"1"_s, u"2"_s, u"1"_s); },
          u"Калібрувальна величина «new»: точок калібрування (2) має бути більше, ніж параметрів кривої (2), щоб "
          u"оцінити їхній розкид."_s},
@@ -233,13 +233,13 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
              t.ChooseDistribution(TDistributionItem::Normal, true);
              t.SetParams({u"0.95"_s, u"1"_s, u"0"_s});
          },
-         u"Півширина інтервалу не може бути менше або рівна нулю!"_s},
+         u"Півширина інтервалу має бути більшою за нуль!"_s},
         {"triangular half-width negative",
          [](InputsTest& t) {
              t.ChooseDistribution(TDistributionItem::Triangular, true);
              t.SetParams({u"1"_s, u"-2"_s});
          },
-         u"Півширина інтервалу не може бути менше або рівна нулю!"_s},
+         u"Півширина інтервалу має бути більшою за нуль!"_s},
         {"trapezoid half-width negative",
          [](InputsTest& t) {
              t.ChooseDistribution(TDistributionItem::Trapezoidal, false);
@@ -314,7 +314,7 @@ TEST_F(InputsTest, ColonyCountFillsTheTypeAFieldsForApply)
     EXPECT_FALSE(Editor().LabeledEdit2->isHidden());
     EXPECT_FALSE(Editor().LabeledEdit4->isHidden());
     Apply();
-    EXPECT_EQ(Messages, QStringList{u"Степінь свободи вважається рівною безмежності."_s});
+    EXPECT_EQ(Messages, QStringList{u"Число ступенів свободи вважається рівним безмежності."_s});
     EXPECT_EQ(Statuses, QStringList{Done});
     ASSERT_EQ(Shown().TypeA.size(), 1u);
     const TOrmetaTypeA& input = *Shown().TypeA[0];
@@ -334,7 +334,7 @@ TEST_F(InputsTest, AddAsksForTheSymbolAndPreparesATypeBInput)
     CreateObserved(u"a"_s, {u"1"_s, u"2"_s});
     NextSymbol = u"k"_s;
     Form->AddNewUNC->trigger();
-    EXPECT_EQ(Statuses, QStringList{u"Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
+    EXPECT_EQ(Statuses, QStringList{u"Введіть параметри джерела (складової) невизначеності. Для підтвердження - кнопка "
                                     "\"Підтвердити зміни\""_s});
     EXPECT_EQ(Editor().LabeledEdit1->text(), u"k"_s);
     EXPECT_EQ(Editor().NameBoxText(), QString());

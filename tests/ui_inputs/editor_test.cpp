@@ -4,8 +4,10 @@
 #include "ui/dialogs/TLSFF.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QLabel>
 #include <QTest>
+#include <QXYSeries>
 
 using namespace Qt::StringLiterals;
 
@@ -165,7 +167,7 @@ TEST_F(InputsTest, FieldChecksOnLeaving)
         {Editor().LabeledEdit3, TDistributionItem::Normal, u"4"_s, {}},
         {Editor().LabeledEdit3, TDistributionItem::Normal, u""_s, {}},
         {Editor().LabeledEdit5, TDistributionItem::Normal, u"1"_s,
-         u"Поле \"Імовірність\": Повинне бути значення від 0 до 1!"_s},
+         u"Поле \"Імовірність\": Значення має бути від 0 до 1!"_s},
         {Editor().LabeledEdit5, TDistributionItem::Normal, u"0,5"_s, {}},
         {Editor().LabeledEdit5, TDistributionItem::Normal, u"  "_s, {}},
         {Editor().LabeledEdit5, TDistributionItem::Uniform, u"1"_s, {}},
@@ -297,19 +299,48 @@ TEST_F(InputsTest, CalibrationDataWindowNeedsBothCounts)
     EXPECT_EQ(Messages, QStringList(3, u"Помилка. Невірно задана кількість вимірювань або стандартних зразків."_s));
 }
 
-TEST_F(InputsTest, CalibrationChartShowsTheStoredInput)
+// The chart draws the calibration as its fields hold it, before F3 and after; fields that give no
+// curve are said, and no empty chart is shown.
+TEST_F(InputsTest, CalibrationChartShowsTheDataAsEntered)
 {
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     Add(u"g"_s);
     ChooseKind(TKindItem::Calibration);
     Editor().LE1->setText(u"1"_s);
     Editor().LE2->setText(u"3"_s);
     Editor().CalibM->SetDimensions(1, 3);
-    Editor().CalibM->SetMatrix({{1, 2, 3}, {1, 2, 3}});
+    Editor().CalibM->SetMatrix({{1, 2, 3}, {1.1, 2, 2.9}});
     Editor().LE16->setText(u"1"_s);
     Editor().SG4->setItem(0, 0, new QTableWidgetItem(u"2"_s));
-    Apply();
-    Select(u"g"_s);
-    Editor().LSFBtnClick();
-    EXPECT_EQ(ShownWindows, QStringList{u"TLSFF"_s});
-    EXPECT_TRUE(Editor().LSFF->windowTitle().startsWith(u"Пряма"_s));
+    QList<QPointF> readings;
+    WhileShown = [&readings](QDialog& window) {
+        for (QAbstractSeries* series : window.findChild<QChartView*>(u"Chart1"_s)->chart()->series())
+            if (series->objectName() == u"Series1"_s)
+                readings = static_cast<QXYSeries*>(series)->points();
+    };
+    const QList<QPointF> entered{{1, 1.1}, {2, 2}, {3, 2.9}};
+    for (const bool applied : {false, true}) {
+        SCOPED_TRACE(applied ? "applied" : "not applied");
+        if (applied) {
+            Apply();
+            Select(u"g"_s);
+        }
+        ShownWindows.clear();
+        readings.clear();
+        QTest::mouseClick(Editor().LSFBtn, Qt::LeftButton);
+        EXPECT_EQ(ShownWindows, QStringList{u"TLSFF"_s});
+        EXPECT_EQ(readings, entered);
+        EXPECT_TRUE(Editor().LSFF->windowTitle().startsWith(u"Пряма"_s));
+    }
+
+    ShownWindows.clear();
+    Messages.clear();
+    Editor().LE2->setText(u"два"_s);
+    QTest::mouseClick(Editor().LSFBtn, Qt::LeftButton);
+    EXPECT_TRUE(ShownWindows.isEmpty());
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].startsWith(u"Графік калібрування неможливо побудувати: "_s)) << Messages[0].toStdString();
+    EXPECT_TRUE(Messages[0].contains(u"два"_s)) << Messages[0].toStdString();
 }

@@ -4,6 +4,7 @@
 #include "app/calc_command.h"
 #include "inputs_fixture.h"
 #include "qt/text_convert.h"
+#include "ui/main/budget_grid.h"
 #include "ui/main/budget_tab.h"
 
 #include <QFileInfo>
@@ -106,14 +107,14 @@ TEST_F(EndGaugeTest, TheWindowAndTheCommandLineGiveTheSameBudget)
 
     // The budget table of the window, row by row, against the command line's inputs in the same order.
     const auto& inputs = budget["inputs"];
-    const QTableWidget& table = *Form->TabSheet3->StringGrid3;
+    const TBudgetGrid& table = *Form->TabSheet3->StringGrid3;
     ASSERT_EQ(static_cast<int>(inputs.size()), 6);
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
         const auto& input = inputs[k];
-        EXPECT_EQ(table.item(k, 0)->text().toStdString(), input["name"].get<std::string>());
-        EXPECT_TRUE(table.item(k, 5)->text().startsWith(ToQt(FormatNumber(input["sensitivity"].get<double>()))))
-            << table.item(k, 5)->text().toStdString();
+        EXPECT_EQ(table.CellText(k, 0).toStdString(), input["name"].get<std::string>());
+        EXPECT_TRUE(table.CellText(k, 5).startsWith(ToQt(FormatNumber(input["sensitivity"].get<double>()))))
+            << table.CellText(k, 5).toStdString();
     }
 }
 

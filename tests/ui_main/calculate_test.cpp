@@ -4,6 +4,7 @@
 #include "text/number_format.h"
 #include "ui/formula/TFormula.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/budget_grid.h"
 #include "ui/main/budget_tab.h"
 #include "ui/main/labeled_edit.h"
 #include "ui/main/model_tab.h"
@@ -17,23 +18,21 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-QString Cell(const QTableWidget& grid, int row, int column)
+QString Cell(const TBudgetGrid& grid, int row, int column)
 {
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text() : QString();
+    return grid.CellText(row, column);
 }
 
-QStringList Titles(const QTableWidget& grid)
+QStringList Titles(const TBudgetGrid& grid)
 {
     QStringList titles;
     for (int column = 0; column < grid.columnCount(); ++column)
-        titles << grid.horizontalHeaderItem(column)->text();
+        titles << grid.TitleText(column);
     return titles;
 }
 
@@ -64,7 +63,7 @@ TEST_P(CalculateTest, FillsTheBudgetAndTheResults)
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
 
     const TBudgetTab& budget = *form.TabSheet3;
-    const QTableWidget& grid = *budget.StringGrid3;
+    const TBudgetGrid& grid = *budget.StringGrid3;
     EXPECT_TRUE(grid.isVisibleTo(&form));
     EXPECT_EQ(Titles(grid), language.Titles);
     ASSERT_EQ(grid.rowCount(), 3); // two inputs and the output
@@ -99,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LanguageCase{TLanguage::Ukrainian,
                                    {u"Змінна"_s, u"Приписане значення"_s, u"Станд. невизначеність"_s,
                                     u"Розподіл імовір."_s, u"Ст. свободи"_s, u"Коеф. чутливості"_s,
-                                    u"Вклад в невизначеність"_s},
+                                    u"Внесок у невизначеність"_s},
                                    u"Рівномірний"_s,
                                    u"Безмежність"_s,
                                    u"Відносна стандартна невизначеність"_s},
@@ -227,8 +226,8 @@ TEST_F(CalculateFailureTest, LevelFieldIsCheckedOnLeaving)
 {
     TBudgetTab budget(nullptr);
     const std::pair<QString, QString> cases[] = {
-        {u"1"_s, u"Значення рівня довіри повинне бути від 0 до 1!"_s},
-        {u"0"_s, u"Значення рівня довіри повинне бути від 0 до 1!"_s},
+        {u"1"_s, u"Значення рівня довіри має бути від 0 до 1!"_s},
+        {u"0"_s, u"Значення рівня довіри має бути від 0 до 1!"_s},
         {u"abc"_s, u"abc - не число! Помилка."_s},
         {u"0,9"_s, QString()},
     };
@@ -250,7 +249,7 @@ TEST(CoverageMethodText, BothLanguagesMapToTheCodes)
         {u"Розподіл Стюдента"_s, MethodStudent},
         {u"Розподіл Ст'юдента"_s, MethodStudent},
         {u"Распределение Стюдента"_s, MethodStudent},
-        {u"Не заданий(автоматичний)"_s, MethodAutomatic},
+        {u"Не заданий (автоматичний)"_s, MethodAutomatic},
     };
     for (const auto& [text, code] : cases)
         EXPECT_EQ(CoverageMethodFromText(text), code) << text.toStdString();
@@ -292,7 +291,7 @@ TEST_F(BudgetLookTest, TwelveRowsInViewAtTheDefaultSizeWithUnitsWhole)
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     QApplication::processEvents();
 
-    const QTableWidget& grid = *form.TabSheet3->StringGrid3;
+    const TBudgetGrid& grid = *form.TabSheet3->StringGrid3;
     ASSERT_EQ(grid.rowCount(), 12);
     const int lineHeight = grid.rowHeight(0);
     for (int row = 0; row < grid.rowCount(); ++row)

@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -61,8 +63,7 @@ TEST_F(FormulaGrammarWindowTest, OkRefusesAFormulaItCannotReadAndSelectsTheFault
         QTest::mouseClick(editor.bOK, Qt::LeftButton);
         stayedOpen = editor.isVisible() && editor.result() != QDialog::Accepted;
         selected = editor.EditFormula->selectedText();
-        // Names are checked when the evaluation is calculated: inputs often come after the formula.
-        editor.EditFormula->setText(u"U*(R+later)"_s);
+        editor.EditFormula->setText(u"U*(R+t)"_s);
         QTest::mouseClick(editor.bOK, Qt::LeftButton);
         return editor.result();
     });
@@ -71,7 +72,54 @@ TEST_F(FormulaGrammarWindowTest, OkRefusesAFormulaItCannotReadAndSelectsTheFault
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].contains(u"позиції 6"_s)) << Messages[0].toStdString();
     EXPECT_EQ(selected, u"t"_s);
-    EXPECT_EQ(form.TabSheet1->Edit4->text(), u"U*(R+later)"_s);
+    EXPECT_EQ(form.TabSheet1->Edit4->text(), u"U*(R+t)"_s);
+    EXPECT_TRUE(Questions.isEmpty());
+}
+
+// A name that is no input: OK names it with the name selected, and the user goes back to mend it or
+// keeps the formula to add the input later; F5 then names it and selects it whole, not the "+" after it.
+TEST_F(FormulaGrammarWindowTest, AnUnknownNameIsNamedAndSelectedAtOkAndAtCalculation)
+{
+    TMainForm form;
+    form.LoadEvaluationTree(PowerModel());
+    struct Step {
+        bool Keep;
+        QString Selected;
+        bool Accepted;
+    };
+    std::vector<Step> steps;
+    SetFormulaRunner([&](TFormula& editor) {
+        editor.show();
+        QTest::keyClicks(editor.EditFormula, u"U*(later+R)"_s);
+        for (const bool keep : {false, true}) {
+            Answer = keep;
+            QTest::mouseClick(editor.bOK, Qt::LeftButton);
+            steps.push_back({keep, editor.EditFormula->selectedText(), editor.result() == QDialog::Accepted});
+        }
+        return editor.result();
+    });
+    form.bChangeClick();
+    ASSERT_EQ(steps.size(), 2u);
+    for (const Step& step : steps) {
+        EXPECT_EQ(step.Selected, u"later"_s) << step.Keep;
+        EXPECT_EQ(step.Accepted, step.Keep);
+    }
+    ASSERT_EQ(Questions.size(), 2);
+    EXPECT_TRUE(Questions[0].contains(u"позиції 4"_s)) << Questions[0].toStdString();
+    EXPECT_TRUE(Questions[0].contains(u"«later»"_s)) << Questions[0].toStdString();
+    EXPECT_EQ(form.TabSheet1->Edit4->text(), u"U*(later+R)"_s);
+
+    QString selectedAtCalculation;
+    SetFormulaRunner([&](TFormula& editor) {
+        selectedAtCalculation = editor.EditFormula->selectedText();
+        return int{QDialog::Rejected};
+    });
+    ShowActive(form);
+    QTest::keyClick(&form, Qt::Key_F5);
+    EXPECT_FALSE(form.ResultsReady);
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].contains(u"«later»"_s)) << Messages[0].toStdString();
+    EXPECT_EQ(selectedAtCalculation, u"later"_s);
 }
 
 TEST_F(FormulaGrammarWindowTest, StoredFormulaShownWithBracketsAndANoticeKeepsItsNumber)

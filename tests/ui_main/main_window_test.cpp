@@ -5,6 +5,7 @@
 
 #include "ui/formula/TFormula.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/budget_grid.h"
 #include "ui/main/budget_tab.h"
 #include "ui/main/labeled_edit.h"
 #include "ui/main/model_tab.h"
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, StartsWithOneEmptyMainEvaluationOnTheModelTab)
     EXPECT_EQ(form.TabSheet3->ComboBox7->currentIndex(), 3);
     EXPECT_TRUE(form.TabSheet3->StringGrid3->isHidden());
 
-    const QStringList tabs{u"Модель оцінювання"_s, u"Джерела(складові) невизначеності"_s, u"Кореляція"_s,
+    const QStringList tabs{u"Модель оцінювання"_s, u"Джерела (складові) невизначеності"_s, u"Кореляція"_s,
                            u"Бюджет невизначеності"_s};
     for (int k = 0; k < tabs.size(); ++k)
         EXPECT_EQ(form.PageControl1->tabText(k), tabs[k]);
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, SwitchSavesTheModelAndResetsTheBudgetEntries)
     EXPECT_EQ(form.TabSheet1->Edit4->text(), u"x*2"_s);
     EXPECT_EQ(form.StringGrid2->rowCount(), 1);
     EXPECT_EQ(form.TabSheet3->LabeledEdit8->text(), u"0.9545"_s);
-    EXPECT_EQ(form.TabSheet3->ComboBox7->currentText(), u"Не заданий(автоматичний)"_s);
+    EXPECT_EQ(form.TabSheet3->ComboBox7->currentText(), u"Не заданий (автоматичний)"_s);
 
     SelectEvaluation(form, 0);
     EXPECT_EQ(form.TabSheet1->Memo1->toPlainText(), u"опис"_s);
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, SwitchAfterCalculationEmptiesTheBudget)
     EXPECT_TRUE(form.TabSheet3->LabeledEdit10->text().isEmpty());
     EXPECT_TRUE(form.TabSheet3->LabeledEdit9->text().isEmpty());
     EXPECT_EQ(form.TabSheet3->StringGrid3->rowCount(), 1);
-    EXPECT_EQ(form.TabSheet3->StringGrid3->item(0, 0), nullptr);
+    EXPECT_TRUE(form.TabSheet3->StringGrid3->CellText(0, 0).isEmpty());
     // Nothing of the main evaluation's results stays beside the nested one.
     EXPECT_TRUE(form.TabSheet3->LabeledEdit17->text().isEmpty());
     EXPECT_TRUE(form.TabSheet3->LabeledEdit18->text().isEmpty());
@@ -281,6 +281,15 @@ TEST_F(MainWindowTest, DrawFormulaShrinksToFit)
     form.DrawFormula();
     EXPECT_EQ(form.TabSheet1->PictureSize, 2);
     EXPECT_GE(form.TabSheet1->Picture.width(), 753);
+    // Ten thousand terms: typeset by their ends, at a size that can be read.
+    QStringList terms;
+    for (int k = 1; k <= 10000; ++k)
+        terms << u"x"_s + QString::number(k);
+    form.TabSheet1->Edit4->setText(terms.join(u'+'));
+    EXPECT_TRUE(form.TabSheet1->Edit4->text().endsWith(u"+x10000"_s)) << "the model is kept whole";
+    form.DrawFormula();
+    EXPECT_FALSE(form.TabSheet1->Picture.isNull());
+    EXPECT_GE(form.TabSheet1->PictureSize, 8);
 }
 
 TEST_F(MainWindowTest, WorkMenuEnablesChartAndReportAfterACalculation)
@@ -339,7 +348,7 @@ TEST_F(MainWindowTest, RefusedSwitchPutsTheHighlightBack)
 // A level of confidence the field's check refuses keeps the user on the budget tab, in the field.
 TEST_F(MainWindowTest, BadLevelKeepsTheBudgetTabAndTheFocus)
 {
-    const QString levelMessage = u"Значення рівня довіри повинне бути від 0 до 1!"_s;
+    const QString levelMessage = u"Значення рівня довіри має бути від 0 до 1!"_s;
     const struct {
         QString Text;
         QString Message;

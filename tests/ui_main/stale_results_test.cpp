@@ -4,6 +4,7 @@
 #include "window_input.h"
 
 #include "ui/formula/TFormula.h"
+#include "ui/main/budget_grid.h"
 #include "ui/main/correlation_tab.h"
 #include "ui/main/model_tab.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include <functional>
 
@@ -34,7 +34,7 @@ class StaleResultsTest : public UiFixture {
         for (const TLabeledEdit* field : {budget.LabeledEdit9, budget.LabeledEdit10, budget.LabeledEdit11,
                                           budget.LabeledEdit17, budget.LabeledEdit18})
             EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
-        EXPECT_EQ(budget.StringGrid3->item(0, 1), nullptr);
+        EXPECT_TRUE(budget.StringGrid3->CellText(0, 1).isEmpty());
         EXPECT_FALSE(Form->ResultsReady);
         Form->N2Click(); // opening the menu
         EXPECT_FALSE(Form->Pareto->isEnabled());

@@ -1,5 +1,6 @@
 #include "ui/common/window_placement.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -32,4 +33,16 @@ void CentreOver(QWidget* window, const QWidget* reference)
         MoveCentreTo(window, reference->frameGeometry().center());
     else
         CentreOnScreenOf(window, reference);
+}
+
+int TitleRoom(const QWidget& window)
+{
+    // The icon and the minimise, maximise and close buttons of a usual title bar.
+    constexpr int kTitleBarFrame = 120;
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    QString title = window.windowTitle();
+    if (!QGuiApplication::applicationDisplayName().isEmpty())
+        title += QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarFrame;
 }

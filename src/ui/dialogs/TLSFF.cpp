@@ -103,7 +103,7 @@ TLSFF::TLSFF(QWidget* parent)
     FitAxes();
 
     RG1->setObjectName(QStringLiteral("RG1"));
-    RG1->setTitle(tr("Графік будувати відносно величини що"));
+    RG1->setTitle(tr("Графік будувати відносно величини, що"));
     ObservedItem->setObjectName(QStringLiteral("RG1Item0"));
     ObservedItem->setText(tr("спостерігається"));
     MeasuredItem->setObjectName(QStringLiteral("RG1Item1"));
@@ -131,13 +131,6 @@ TLSFF::TLSFF(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Chart1, 1);
     layout->addLayout(bottom);
-}
-
-void TLSFF::Draw(const TOrmetaCalc& evaluation, const std::string& name)
-{
-    const auto found = std::find_if(evaluation.TypeG.begin(), evaluation.TypeG.end(),
-                                    [&name](const auto& input) { return input->Name == name; });
-    Draw(found != evaluation.TypeG.end() ? found->get() : nullptr);
 }
 
 void TLSFF::Draw(const TOrmetaTypeG* input)

@@ -5,8 +5,7 @@
 // lines from the reading's axis to the curve and on to x0, its legend entry giving both numbers.
 //
 // Use by the input editor (one window for the whole run, parented to the main window), for
-// "результат калібрування": Draw(shown evaluation, text of the name field); exec(). The chart shows the
-// stored record, not the calibration grid.
+// "результат калібрування": Draw(the input as its fields hold it); exec().
 #include "model/records.h"
 #include "ui/dialogs/ls_chart_points.h"
 
@@ -28,8 +27,6 @@ class TLSFF : public QDialog {
 public:
     explicit TLSFF(QWidget* parent = nullptr);
 
-    // Draws the calibration input of that name; when the evaluation has none, the chart stays as it was.
-    void Draw(const TOrmetaCalc& evaluation, const std::string& name);
     // Plots the input in the orientation chosen in RG1 and sets the caption by its curvature. A null
     // input leaves the chart and caption as they were. The input is copied: RG1 redraws the copy.
     void Draw(const TOrmetaTypeG* input);

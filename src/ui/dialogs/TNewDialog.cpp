@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kClientWidth = 233;
 constexpr int kClientHeight = 93;
@@ -50,7 +52,7 @@ TNewDialog::TNewDialog(QWidget* parent)
     layout->addLayout(field);
     layout->addStretch();
     layout->addLayout(buttons);
-    setFixedSize(sizeHint().expandedTo(QSize(kClientWidth, kClientHeight)));
+    setFixedSize(sizeHint().expandedTo(QSize(std::max(kClientWidth, TitleRoom(*this)), kClientHeight)));
 }
 
 QString TNewDialog::Ask()

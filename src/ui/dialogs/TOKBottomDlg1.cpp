@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,7 +69,7 @@ TOKBottomDlg1::TOKBottomDlg1(QWidget* parent)
     layout->addWidget(Bevel1, 1);
     layout->addLayout(buttons);
     resize(kClientWidth, kClientHeight);
-    setFixedSize(sizeHint().expandedTo(QSize(kClientWidth, kClientHeight)));
+    setFixedSize(sizeHint().expandedTo(QSize(std::max(kClientWidth, TitleRoom(*this)), kClientHeight)));
 }
 
 std::optional<TColonyCountEntry> TOKBottomDlg1::Ask()
@@ -96,7 +97,7 @@ void TOKBottomDlg1::OKBtnClick()
 {
     Entry = EntryFor(LabeledEdit1->text());
     if (!Entry) {
-        ShowMessage(this, Tr3("Ви повинні ввести ціле додатнє число!", "Вы должны ввести целое число!",
+        ShowMessage(this, Tr3("Введіть ціле додатне число!", "Вы должны ввести целое число!",
                               "You must enter a positive whole number!"));
         reject();
         return;

@@ -108,9 +108,8 @@ bool TFileCommands::LoadEvaluationFile(const QString& name)
     }
     catch (const std::exception& error) {
         ShowStatus(Window, QString());
-        ShowMessage(Window, Tr3("Некорректний файл. Не можливо завантажити", "Некорректный файл. Невозможно загрузить",
-                                "Invalid file. Cannot load it") +
-                                u"\n"_s + ToQt(error.what()));
+        // The reason names the file and says what is wrong: missing, unreadable, or not an evaluation.
+        ShowMessage(Window, ToQt(error.what()));
         return false;
     }
     Work.LoadEvaluationTree(std::move(main));

@@ -6,6 +6,7 @@
 #include "qt/message_box.h"
 #include "qt/text_convert.h"
 #include "ui/formula/formula_picture.h"
+#include "ui/formula/formula_tree.h"
 #include "ui/main/labeled_edit.h"
 
 #include <QFrame>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -75,7 +77,7 @@ TFormula::TFormula(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"Formula"_s);
-    setWindowTitle(u"Ormeta"_s);
+    setWindowTitle(tr("Модель вимірювання"));
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(u"ScrollBox1"_s);
@@ -87,7 +89,7 @@ TFormula::TFormula(QWidget* parent)
     Image = new QLabel;
     Image->setObjectName(u"Image"_s);
     Image->setToolTip(
-        tr("Формула математичної моделі вимірювання(залежність результату вимірювання від вхідних величин)"));
+        tr("Формула математичної моделі вимірювання (залежність результату вимірювання від вхідних величин)"));
     ScrollBox1->setWidget(Image);
 
     ZoomPlus = new QPushButton(u"  "_s + tr("Крупніше"), this);
@@ -95,7 +97,7 @@ TFormula::TFormula(QWidget* parent)
     ZoomPlus->setToolTip(tr("Формула крупніше"));
     ZoomMinus = new QPushButton(u"  "_s + tr("Дрібніше"), this);
     ZoomMinus->setObjectName(u"ZoomMinus"_s);
-    ZoomMinus->setToolTip(tr("Форумла дрібніше"));
+    ZoomMinus->setToolTip(tr("Формула дрібніше"));
     for (QPushButton* zoom : {ZoomPlus, ZoomMinus})
         zoom->setFocusPolicy(Qt::NoFocus);
 
@@ -107,6 +109,8 @@ TFormula::TFormula(QWidget* parent)
     EqLabel->setObjectName(u"EqLabel"_s);
     EditFormula = new QLineEdit(this);
     EditFormula->setObjectName(u"EditFormula"_s);
+    // Not the line edit's 32767 characters: a model of thousands of inputs is longer.
+    EditFormula->setMaxLength(std::numeric_limits<int>::max());
     EditFormula->setToolTip(tr("Поле задання формули"));
     LabeledEdit13 = new TLabeledEdit(u"LabeledEdit13"_s, tr("Одиниця вимірювання результату:"), this);
 
@@ -114,7 +118,7 @@ TFormula::TFormula(QWidget* parent)
     GroupCalc->setObjectName(u"GroupCalc"_s);
     VarBox = new QScrollArea(GroupCalc);
     VarBox->setObjectName(u"VarBox"_s);
-    VarBox->setToolTip(tr("Тут розміщені позначення змінних джерел(складових) невизначеності"));
+    VarBox->setToolTip(tr("Тут розміщені позначення змінних джерел (складових) невизначеності"));
     VarBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A click on a name button goes to the first ancestor that takes focus: the box must not, or the
     // formula field loses the caret the names are inserted at.
@@ -133,7 +137,7 @@ TFormula::TFormula(QWidget* parent)
     bOK->setObjectName(u"bOK"_s);
     bOK->setToolTip(tr("Підтвердити зміни до математичної моделі"));
     bOK->setDefault(true);
-    bCancel = new QPushButton(tr("Відмінити"), this);
+    bCancel = new QPushButton(tr("Скасувати"), this);
     bCancel->setObjectName(u"bCancel"_s);
     bCancel->setToolTip(tr("Повернутися до головного вікна без збереження змін"));
 
@@ -256,20 +260,44 @@ void TFormula::SetModel(const QString& name, const QString& formula, const QStri
 
 void TFormula::bOKClick()
 {
-    // The form is checked here, where it can be mended at once; the names are checked when the
-    // evaluation is calculated, since the inputs are often added after the formula.
     const QString text = EditFormula->text();
     const QString formula = text.trimmed();
     if (!formula.isEmpty()) {
-        const TParseResult parsed = ParseTypedFormula(ToStd(formula), {}, TNameCheck::AnyName);
-        if (parsed.Error) {
-            ShowMessage(this, ToQt(Msg("Помилка в формулі на позиції ", "Ошибка в формуле на позиции ",
-                                       "Error in the formula at position ") +
-                                   std::to_string(parsed.Error->Pos) + ". " + parsed.Error->Text));
-            const int leading = static_cast<int>(text.indexOf(formula));
+        const int leading = static_cast<int>(text.indexOf(formula));
+        const auto errorText = [](const TFormulaError& error) {
+            return ToQt(Msg("Помилка в формулі на позиції ", "Ошибка в формуле на позиции ",
+                            "Error in the formula at position ") +
+                        std::to_string(error.Pos) + ". " + error.Text);
+        };
+        // The characters at fault are selected, so that they can be mended at once.
+        const auto mark = [this, leading, &formula](const TFormulaError& error) {
             EditFormula->setFocus();
-            EditFormula->setSelection(leading + std::max(parsed.Error->Pos - 1, 0), 1);
+            EditFormula->setSelection(leading + std::max(error.Pos - 1, 0), FormulaFaultLength(formula, error.Pos));
+        };
+        const TParseResult form = ParseTypedFormula(ToStd(formula), {}, TNameCheck::AnyName);
+        if (form.Error) {
+            ShowMessage(this, errorText(*form.Error));
+            mark(*form.Error);
             return;
+        }
+        // A name that is no input may be one still to be added, so the user decides; without any input
+        // yet, the formula is being written first and every name is still to come.
+        if (!InputNames.isEmpty()) {
+            TSymbols symbols;
+            for (const QString& name : InputNames)
+                symbols.push_back(ToStd(name));
+            const TParseResult named = ParseTypedFormula(ToStd(formula), symbols);
+            if (named.Error) {
+                mark(*named.Error);
+                if (!AskYesNo(this, errorText(*named.Error) +
+                                        Tr3(".\nТакої вхідної величини ще немає. Залишити формулу і додати величину "
+                                            "пізніше?",
+                                            ".\nТакой входной величины ещё нет. Оставить формулу и добавить величину "
+                                            "позже?",
+                                            ".\nThere is no such input quantity yet. Keep the formula and add the "
+                                            "quantity later?")))
+                    return;
+            }
         }
     }
     accept();

@@ -1,7 +1,7 @@
 #pragma once
 // The formula editor: output name, formula and unit of the shown evaluation, typed with a keypad
-// and one button per input quantity, with a live typeset picture. OK checks the form of the formula;
-// the caller reads the trimmed texts back after OK.
+// and one button per input quantity, with a live typeset picture. OK checks the formula: its form, and
+// its names against the inputs; the caller reads the trimmed texts back after OK.
 #include <QDialog>
 
 #include <functional>
@@ -37,7 +37,9 @@ class TFormula : public QDialog {
     void BackClick();
     void ZoomPlusClick();
     void ZoomMinusClick();
-    // OK: a formula that cannot be read shows why and where, with the character at fault selected.
+    // OK: a formula that cannot be read shows why and where, with the characters at fault selected and
+    // the editor left open. A name that is no input is selected and named in a question: keep the
+    // formula (the input is still to be added) or go back to it.
     void bOKClick();
 
     QScrollArea* ScrollBox1;

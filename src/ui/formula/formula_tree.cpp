@@ -89,6 +89,17 @@ int FormulaTokenEnd(const QString& s, int i)
     return end;
 }
 
+int FormulaFaultLength(const QString& text, int position)
+{
+    const int i = position - 1;
+    if (i < 0 || i >= static_cast<int>(text.size()))
+        return 1;
+    int end = FormulaTokenEnd(text, i);
+    while (end > i + 1 && text[end - 1].isSpace())
+        --end;
+    return end - i;
+}
+
 namespace {
 
 std::vector<TToken> Tokenize(const QString& s)

@@ -33,6 +33,9 @@ TFormulaExpr ParseFormulaForTypesetting(const QString& text);
 // "1e-5", "2е-3"); anything else, blanks included, is a name up to the next operator or bracket.
 // The end of the token that starts at i.
 int FormulaTokenEnd(const QString& text, int i);
+// The characters to select for an error at that 1-based position: the name or number that starts
+// there whole (an unknown name), without the blanks after it; else the one character.
+int FormulaFaultLength(const QString& text, int position);
 bool IsFormulaOperator(QChar c); // + - * / ^
 bool IsOpeningBracket(QChar c);  // ( [ {
 bool IsClosingBracket(QChar c);  // ) ] }

@@ -21,6 +21,7 @@
 #include "ui/files/model_edit_watch.h"
 #include "ui/files/recent_files_menu.h"
 #include "ui/formula/TFormula.h"
+#include "ui/formula/formula_tree.h"
 #include "ui/main/TfmOptions.h"
 #include "ui/conformity/conformity_panel.h"
 #include "ui/main/budget_tab.h"
@@ -105,7 +106,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     ConformityPanel = new TConformityPanel(*this, TabSheet3);
     TabSheet3->layout()->addWidget(ConformityPanel);
     PageControl1->addTab(TabSheet1, tr("Модель оцінювання"));
-    PageControl1->addTab(TabSheet2, tr("Джерела(складові) невизначеності"));
+    PageControl1->addTab(TabSheet2, tr("Джерела (складові) невизначеності"));
     PageControl1->addTab(TabSheet4, tr("Кореляція"));
     PageControl1->addTab(TabSheet3, tr("Бюджет невизначеності"));
 
@@ -668,8 +669,8 @@ void TMainForm::N12Click(TCalcMode mode)
     catch (const EFormula& error) {
         DiscardResults();
         ShowMessage(this, ToQt(error.Text));
-        // The character at the error position is selected.
-        EditModel(error.Position - 1, 1);
+        // The characters at fault are selected: an unknown name whole.
+        EditModel(error.Position - 1, FormulaFaultLength(TabSheet1->Edit4->text(), error.Position));
         PageControl1->setCurrentWidget(TabSheet1);
     }
     catch (const std::exception& error) {

@@ -7,21 +7,16 @@
 #include "text/uncertainty_digits.h"
 #include "qt/message_box.h"
 #include "qt/text_convert.h"
+#include "ui/main/budget_grid.h"
 #include "ui/main/labeled_edit.h"
-#include "ui/main/word_wrap_delegate.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QSignalBlocker>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -74,7 +69,7 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     ComboBox7->addItem(tr("Нормальний"), int{MethodNormal});
     ComboBox7->addItem(tr("Рівномірний"), int{MethodUniform});
     ComboBox7->addItem(tr("Розподіл Стюдента"), int{MethodStudent});
-    ComboBox7->addItem(tr("Не заданий(автоматичний)"), int{MethodAutomatic});
+    ComboBox7->addItem(tr("Не заданий (автоматичний)"), int{MethodAutomatic});
     ComboBox7->setToolTip(tr("Розподіл вихідної величини, за яким обчислюється коефіцієнт охоплення"));
     auto* methodLabel = new QLabel(tr("Розподіл вихідної величини:"), this);
     methodLabel->setBuddy(ComboBox7);
@@ -86,21 +81,8 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     entries->addWidget(ComboBox7, 1, 1);
     entries->setColumnStretch(2, 1);
 
-    StringGrid3 = new QTableWidget(this);
+    StringGrid3 = new TBudgetGrid(this);
     StringGrid3->setObjectName(u"StringGrid3"_s);
-    StringGrid3->setColumnCount(BudgetColumns);
-    StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid3->setWordWrap(true);
-    StringGrid3->setItemDelegate(new TWordWrapDelegate(StringGrid3));
-    StringGrid3->verticalHeader()->hide();
-    // Seven titles side by side: a narrower face keeps them within the window.
-    QFont titleFont = StringGrid3->horizontalHeader()->font();
-    titleFont.setStretch(QFont::SemiCondensed);
-    StringGrid3->horizontalHeader()->setFont(titleFont);
-    StringGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    StringGrid3->viewport()->installEventFilter(this);
-    StringGrid3->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    StringGrid3->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     WarningsLabel = new QLabel(this);
     WarningsLabel->setObjectName(u"WarningsLabel"_s);
@@ -112,9 +94,9 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     WarningsLabel->setPalette(warningPalette);
 
     LabeledEdit10 = ResultField(u"LabeledEdit10"_s, tr("Стандартна невизначеність"), this);
-    LabeledEdit9 = ResultField(u"LabeledEdit9"_s, tr("Коефіцієнт охоплення(покриття)"), this);
+    LabeledEdit9 = ResultField(u"LabeledEdit9"_s, tr("Коефіцієнт охоплення (покриття)"), this);
     LabeledEdit11 = ResultField(u"LabeledEdit11"_s, tr("Розширена невизначеність"), this);
-    LabeledEdit15 = ResultField(u"LabeledEdit15"_s, tr("Степені свободи:"), this);
+    LabeledEdit15 = ResultField(u"LabeledEdit15"_s, tr("Ступені свободи:"), this);
     Label12 = new QLabel(this);
     Label12->setObjectName(u"Label12"_s);
     Label12->setWordWrap(true);
@@ -151,10 +133,6 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     layout->addStretch(0);
 
     connect(LabeledEdit8, &TLabeledEdit::Exited, this, &TBudgetTab::LabeledEdit8Exit);
-    connect(StringGrid3->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        FitTitleHeight();
-        StringGrid3->resizeRowsToContents();
-    });
     SetRelativeCaptions();
     ResetForNew();
 }
@@ -179,8 +157,7 @@ void TBudgetTab::ClearResults()
     WarningsLabel->clear();
     WarningsLabel->hide();
     ResultStatementEdit->clear();
-    StringGrid3->clearContents();
-    StringGrid3->setRowCount(1);
+    StringGrid3->ShowFrame(BuildBudgetTable(TOrmetaCalc()).Titles, 1);
 }
 
 void TBudgetTab::ResetForNew()
@@ -193,93 +170,7 @@ void TBudgetTab::ResetForNew()
 void TBudgetTab::ShowTableFrame(int inputCount)
 {
     StringGrid3->show();
-    StringGrid3->setRowCount(inputCount + 1);
-    QStringList titles;
-    for (const std::string& title : BuildBudgetTable(TOrmetaCalc()).Titles)
-        titles << ToQt(title);
-    StringGrid3->setHorizontalHeaderLabels(titles);
-    FitColumns();
-}
-
-namespace {
-int WidestWord(const QFontMetrics& metrics, const QString& text)
-{
-    int widest = 0;
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest;
-}
-} // namespace
-
-// Texts wrap between words, never inside one: each column is at least as wide as its widest word,
-// and the room left over is shared out in proportion.
-void TBudgetTab::FitColumns()
-{
-    const QFontMetrics titleMetrics(StringGrid3->horizontalHeader()->font());
-    const QFontMetrics cellMetrics(StringGrid3->font());
-    // Each cell on one line where the room allows (a value and its unit together), else its widest word.
-    std::vector<int> widths(BudgetColumns, 0);
-    std::vector<int> lines(BudgetColumns, 0);
-    int total = 0;
-    int totalLines = 0;
-    for (int column = 0; column < BudgetColumns; ++column) {
-        if (const QTableWidgetItem* title = StringGrid3->horizontalHeaderItem(column))
-            widths[column] = WidestWord(titleMetrics, title->text());
-        lines[column] = widths[column];
-        for (int row = 0; row < StringGrid3->rowCount(); ++row)
-            if (const QTableWidgetItem* cell = StringGrid3->item(row, column)) {
-                widths[column] = std::max(widths[column], WidestWord(cellMetrics, cell->text()));
-                lines[column] = std::max(lines[column], cellMetrics.horizontalAdvance(cell->text()));
-            }
-        widths[column] += 8;
-        lines[column] += 8;
-        total += widths[column];
-        totalLines += lines[column];
-    }
-    const int room = StringGrid3->viewport()->width();
-    if (totalLines <= room) {
-        widths = lines;
-        total = totalLines;
-    }
-    const double share = total < room ? double(room) / total : 1.0;
-    const QSignalBlocker quiet(StringGrid3->horizontalHeader());
-    for (int column = 0; column < BudgetColumns; ++column)
-        StringGrid3->setColumnWidth(column, static_cast<int>(widths[column] * share));
-    FitTitleHeight();
-    StringGrid3->resizeRowsToContents();
-}
-
-bool TBudgetTab::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == StringGrid3->viewport() && event->type() == QEvent::Resize)
-        FitColumns();
-    return QWidget::eventFilter(watched, event);
-}
-
-void TBudgetTab::FitTitleHeight()
-{
-    QHeaderView* header = StringGrid3->horizontalHeader();
-    const QFontMetrics metrics(header->font());
-    int height = metrics.height();
-    for (int column = 0; column < StringGrid3->columnCount(); ++column) {
-        const QTableWidgetItem* title = StringGrid3->horizontalHeaderItem(column);
-        if (!title)
-            continue;
-        const QRect room(0, 0, std::max(10, header->sectionSize(column) - 8), 1000);
-        height =
-            std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, title->text()).height());
-    }
-    header->setFixedHeight(height + 8);
-}
-
-void TBudgetTab::FillTable(const TOrmetaCalc& calc)
-{
-    const TBudgetTable table = BuildBudgetTable(calc);
-    StringGrid3->setRowCount(static_cast<int>(table.Rows.size()));
-    for (int row = 0; row < static_cast<int>(table.Rows.size()); ++row)
-        for (int column = 0; column < BudgetColumns; ++column)
-            StringGrid3->setItem(row, column, new QTableWidgetItem(ToQt(table.Rows[row][column])));
-    FitColumns();
+    StringGrid3->ShowFrame(BuildBudgetTable(TOrmetaCalc()).Titles, inputCount + 1);
 }
 
 void TBudgetTab::ShowWarnings(const TOrmetaCalc& calc)
@@ -293,7 +184,7 @@ void TBudgetTab::ShowWarnings(const TOrmetaCalc& calc)
 
 void TBudgetTab::ShowResults(const TOrmetaCalc& calc)
 {
-    FillTable(calc);
+    StringGrid3->ShowTable(BuildBudgetTable(calc));
     ShowWarnings(calc);
     const QString unit = u" "_s + ToQt(calc.OutputUnit);
     LabeledEdit9->setText(ToQt(FormatNumber(calc.CoverageFactor)));
@@ -340,7 +231,7 @@ std::optional<QString> TBudgetTab::LevelRefusal() const
     try {
         if (LevelInRange(ConfidenceLevel()))
             return std::nullopt;
-        return Tr3("Значення рівня довіри повинне бути від 0 до 1!", "Значения уровня доверия должно быть от 0 до 1!",
+        return Tr3("Значення рівня довіри має бути від 0 до 1!", "Значения уровня доверия должно быть от 0 до 1!",
                    "The level of confidence must be between 0 and 1!");
     }
     catch (const std::exception& error) {

@@ -10,7 +10,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QTableWidget;
+class TBudgetGrid;
 class TLabeledEdit;
 
 // The coverage method code for a text of ComboBox7, in either language; 0 for the automatic item.
@@ -47,7 +47,7 @@ class TBudgetTab : public QWidget {
 
     TLabeledEdit* LabeledEdit8;
     QComboBox* ComboBox7;
-    QTableWidget* StringGrid3;
+    TBudgetGrid* StringGrid3;
     // Under the budget: the warnings of the evaluation tree (results that stand with a remark), one a
     // line, in the language of the moment; hidden when there is none.
     QLabel* WarningsLabel;
@@ -61,15 +61,8 @@ class TBudgetTab : public QWidget {
     TLabeledEdit* LabeledEdit17;
     TLabeledEdit* LabeledEdit18;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // Why the level of confidence is refused, in the current language; nullopt for a valid one.
     std::optional<QString> LevelRefusal() const;
-    void FillTable(const TOrmetaCalc& calc);
     void ShowWarnings(const TOrmetaCalc& calc);
-    void FitColumns();
-    // The title row high enough for its wrapped titles.
-    void FitTitleHeight();
 };

@@ -48,7 +48,7 @@ std::optional<QString> CoefficientRefusal(const QString& text)
     try {
         const double value = ParseNumber(ToStd(text));
         if (value > 1 || value < -1)
-            return Tr3("Значення коефіцієнту кореляції повинне бути значення від -1 до 1!",
+            return Tr3("Значення коефіцієнта кореляції має бути від -1 до 1!",
                        "Значение коэффициента корреляции должно быть от -1 до 1!",
                        "A correlation coefficient must be between -1 and 1!");
         return std::nullopt;
@@ -67,7 +67,7 @@ const TOrmetaTypeA* TypeANamed(const TOrmetaCalc& calc, const QString& name)
 } // namespace
 
 TCorrelationTab::TCorrelationTab(TEvaluationHost& host, const TInputEditor& inputs, QWidget* parent)
-    : QGroupBox(tr("Задати коефіцієнти кореляціїї"), parent), Host(host), Inputs(inputs)
+    : QGroupBox(tr("Задати коефіцієнти кореляції"), parent), Host(host), Inputs(inputs)
 {
     ComboBox5 = InputBox(u"ComboBox5"_s, this);
     Label8 = new QLabel(tr("корелює з:"), this);
@@ -76,6 +76,7 @@ TCorrelationTab::TCorrelationTab(TEvaluationHost& host, const TInputEditor& inpu
     Edit5 = new TLabeledEdit(u"Edit5"_s, tr("Коефіцієнт кореляції:"), this);
     Edit5->EditLabel()->setObjectName(u"Label9"_s);
     Edit5->setMinimumWidth(kCoefficientWidth);
+    Edit5->SetSelectOnClick(true);
     Button4 = new QPushButton(tr("Змінити"), this);
     Button4->setObjectName(u"Button4"_s);
     Button4->setToolTip(tr("Змінити поточне значення коефіцієнта кореляції"));
@@ -198,8 +199,8 @@ void TCorrelationTab::CalcBtnClick()
     if (!r) {
         ShowMessage(
             this,
-            Tr3("Коефіцієнт кореляції не визначений: спостереження однієї з величин не мають розкиду.",
-                "Коэффициент корреляции не определен: наблюдения одной из величин не имеют разброса.",
+            Tr3("Коефіцієнт кореляції неможливо визначити: спостереження однієї з величин не мають розкиду.",
+                "Коэффициент корреляции невозможно определить: наблюдения одной из величин не имеют разброса.",
                 "The correlation coefficient is undefined: the observations of one of the quantities have no spread."));
         return;
     }

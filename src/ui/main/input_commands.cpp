@@ -113,9 +113,9 @@ void TInputCommands::Button1Click()
     Editor.ClearGrids();
     Editor.SetNameBoxText(QString());
     Editor.LabeledEdit1->setText(symbol);
-    ShowStatus(&Editor, Tr3("Введіть параметри джерела(складової) невизначеності. Для підтвредження - кнопка "
+    ShowStatus(&Editor, Tr3("Введіть параметри джерела (складової) невизначеності. Для підтвердження - кнопка "
                              "\"Підтвердити зміни\"",
-                             "Введите параметры источника(составляющей) неопределенности. Для подтверждения - кнопка "
+                             "Введите параметры источника (составляющей) неопределенности. Для подтверждения - кнопка "
                              "\"Подтвердить изменения\"", "Enter the parameters of the uncertainty source (component). To confirm, press \"Confirm changes\""));
     Editor.SetDescriptionFieldsEnabled(true);
     Editor.Button6->setEnabled(true);
@@ -154,14 +154,12 @@ bool TInputCommands::Button2Click()
         const QString name = Editor.LabeledEdit1->text();
         CheckNamed(name);
         if (IsNameUsed(calc, ToStd(name)))
-            throw EOrmetaCreate(Msg("Така змінна вже є.Джерело не створено.",
-                                    "Такая переменная уже есть. Источник не создан.",
-                                    "This variable already exists. The source was not created."));
+            throw EOrmetaCreate(NameUsedText());
         if (Editor.ChosenKind() == TKindItem::Calculated) {
             CreateCalculated(ToStd(name));
         }
         else {
-            const TBuiltInput built = BuildInputFromFields(Editor, TApplyCommand::Create);
+            const TBuiltInput built = BuildInputFromFields(Editor);
             StoreInput(calc, built);
             // Only a Type A input stays in the name box, as the record the fields now show.
             if (built.A)
@@ -221,14 +219,10 @@ bool TInputCommands::Button5Click()
         TOrmetaCalc& calc = Host.ShownEvaluation();
         const QString oldName = Editor.NameBoxText();
         if (oldName.isEmpty())
-            throw std::runtime_error(Msg("Не вказана змінна.Зміни не зроблені",
-                                         "Не указана переменная. Изменения не сделаны",
-                                         "No variable given. No changes made."));
+            throw std::runtime_error(Msg("Не вказано змінну.", "Не указана переменная.", "No variable given."));
         const int oldPosition = InputPosition(calc, ToStd(oldName));
         if (oldPosition < 0)
-            throw std::runtime_error(Msg("Такої змінної немає. Зміни не зроблені.",
-                                         "Такой переменной не существует. Изменения не сделаны.",
-                                         "There is no such variable. No changes made."));
+            throw std::runtime_error(Msg("Такої змінної немає.", "Такой переменной нет.", "There is no such variable."));
         // A nested evaluation is made by creating an input, never by turning another input into one.
         if (Editor.ChosenKind() == TKindItem::Calculated)
             throw std::runtime_error(
@@ -240,7 +234,7 @@ bool TInputCommands::Button5Click()
         CheckNamed(newName);
         if (newName != oldName && IsNameUsed(calc, ToStd(newName)))
             throw std::runtime_error(NameUsedText());
-        const TBuiltInput built = BuildInputFromFields(Editor, TApplyCommand::Change);
+        const TBuiltInput built = BuildInputFromFields(Editor);
         if (!ConfirmDroppedObservations(InputAt(calc, oldPosition)))
             return false;
 
@@ -272,21 +266,21 @@ void TInputCommands::Button3Click()
     try {
         TOrmetaCalc& calc = Host.ShownEvaluation();
         if (Editor.NameBoxText().isEmpty())
-            throw EOrmetaDelete(Msg("Не вказана змінна. Нічого не видалено", "Не указана переменная. Ничего не удалено",
+            throw EOrmetaDelete(Msg("Не вказано змінну. Нічого не видалено.", "Не указана переменная. Ничего не удалено.",
                                     "No variable given. Nothing deleted."));
         const QString name = Editor.LabeledEdit1->text();
         const int q = InputPosition(calc, ToStd(name));
         if (q < 0)
             throw EOrmetaDelete(Msg("Такої змінної немає. Нічого не видалено.",
-                                    "Такой переменной не существует. Ничего не удалено.",
+                                    "Такой переменной нет. Ничего не удалено.",
                                     "There is no such variable. Nothing deleted."));
         const InputView input = InputAt(calc, q);
         if (input.Kind == InputKind::Nested && CountNested(*input.N) > 0)
             throw EOrmetaDelete(
-                Msg("Ця змінна включає в себе змінні, що обчислюються(вкладені оцінювання).Для її видалення необхідно "
-                    "спочатку видалити ці змінні. Нічого не видалено",
-                    "Эта переменная включает в себя переменные, которые вычисляются(вложенные оценивания). Для ее "
-                    "удаления необходимо сперва удалить эти переменные. Ничего не удалено", "This variable contains calculated variables (nested evaluations). To delete it, first delete those variables. Nothing deleted."));
+                Msg("Ця змінна містить змінні, що обчислюються (вкладені оцінювання). Щоб її видалити, спочатку "
+                    "видаліть ці змінні. Нічого не видалено.",
+                    "Эта переменная содержит вычисляемые переменные (вложенные оценивания). Чтобы ее удалить, "
+                    "сначала удалите эти переменные. Ничего не удалено.", "This variable contains calculated variables (nested evaluations). To delete it, first delete those variables. Nothing deleted."));
         // The name field may name another input than the one the fields show: the user confirms the name.
         if (!AskYesNo(&Editor, Tr3("Видалити змінну «%1»?", "Удалить переменную «%1»?", "Delete the variable «%1»?").arg(name)))
             return;

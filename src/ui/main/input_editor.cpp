@@ -17,6 +17,7 @@
 #include "ui/main/count_text.h"
 #include "ui/main/evaluation_host.h"
 #include "ui/main/input_dialog_hooks.h"
+#include "ui/main/input_fields.h"
 #include "ui/main/input_position.h"
 #include "ui/main/labeled_edit.h"
 #include "ui/main/nested_from_file.h"
@@ -258,7 +259,7 @@ QWidget* TInputEditor::CreateNameColumn()
     ComboBox1 = DropDown(u"ComboBox1"_s, tr("Тип оцінювання невизначеності"), column);
     ComboBox1->addItems({tr("Тип А"), tr("Тип В"), tr("обчислюється"), tr("калібрувальна")});
 
-    auto* commands = new QGroupBox(tr("Керування джерелами(складовими)"), column);
+    auto* commands = new QGroupBox(tr("Керування джерелами (складовими)"), column);
     Button1 = Button(u"Button1"_s, tr("Додати нову..."), tr("Додання нового джерела невизначеності"), commands);
     Button6 = Button(u"Button6"_s, tr("Підтвердити зміни"),
                      tr("Підтвердження змін для поточного джерела невизначеності"), commands);
@@ -290,9 +291,9 @@ QGroupBox* TInputEditor::CreateTypeAGroup()
                       GroupBox3);
     CColon = Button(u"CColon"_s, tr("Підрахунок КУО"), tr("Натисніть для введення підрахованої кількості"), GroupBox3);
     LabeledEdit2 = new TLabeledEdit(u"LabeledEdit2"_s, tr("Стандартне відхилення:"), GroupBox3);
-    LabeledEdit4 = new TLabeledEdit(u"LabeledEdit4"_s, tr("Степені свободи:"), GroupBox3);
+    LabeledEdit4 = new TLabeledEdit(u"LabeledEdit4"_s, tr("Ступені свободи:"), GroupBox3);
     LabeledEdit4->setText(InfinityText());
-    CheckBox1 = new QCheckBox(tr("Нормировать значение"), GroupBox3);
+    CheckBox1 = new QCheckBox(tr("Нормувати значення"), GroupBox3);
     CheckBox1->setObjectName(u"CheckBox1"_s);
 
     auto* count = new QHBoxLayout;
@@ -317,7 +318,7 @@ QGroupBox* TInputEditor::CreateTypeBGroup()
     ComboBox3 =
         DropDown(u"ComboBox3"_s, tr("Тип апріорного розподілу імовірностей джерела невизначеності"), GroupBox4);
     ComboBox3->addItems(
-        {tr("Нормальний"), tr("Рівномірний"), tr("Трикутний"), tr("Трапецеподібний"), tr("U-розподіл")});
+        {tr("Нормальний"), tr("Рівномірний"), tr("Трикутний"), tr("Трапецієподібний"), tr("U-розподіл")});
     Label15 = new QLabel(tr("Параметри розподілів:"), GroupBox4);
     Label15->setObjectName(u"Label15"_s);
     ComboBox8 = DropDown(u"ComboBox8"_s, tr("Спосіб задання параметрів розподілу"), GroupBox4);
@@ -330,7 +331,7 @@ QGroupBox* TInputEditor::CreateTypeBGroup()
     auto* parametersLayout = new QVBoxLayout(parameters);
     for (TLabeledEdit* field : {LabeledEdit5, LabeledEdit6, LabeledEdit7})
         AddLabeled(parametersLayout, field);
-    LabeledEdit14 = new TLabeledEdit(u"LabeledEdit14"_s, tr("Степені свободи"), GroupBox4);
+    LabeledEdit14 = new TLabeledEdit(u"LabeledEdit14"_s, tr("Ступені свободи"), GroupBox4);
     LabeledEdit14->setText(InfinityText());
 
     auto* layout = new QVBoxLayout(GroupBox4);
@@ -348,7 +349,7 @@ QGroupBox* TInputEditor::CreateCalculatedGroup()
     GroupBox13->setObjectName(u"GroupBox13"_s);
     Memo4 = Note(u"Memo4"_s,
                  {tr("Це джерело невизначеності оцінюється згідно"), tr("своєї математичної моделі та власних джерел"),
-                  tr("невизначеності."), tr("Перемикатися між змінним можна за допомогою "), tr("панелі зліва  "),
+                  tr("невизначеності."), tr("Перемикатися між змінними можна за допомогою "), tr("панелі зліва  "),
                   u"<------------"_s},
                  GroupBox13);
     AddStBut = Button(u"AddStBut"_s, tr("Завантажити стандартне з файлу..."),
@@ -376,7 +377,7 @@ QGroupBox* TInputEditor::CreateCalibrationGroup()
     LE2 = new TLabeledEdit(u"LE2"_s, tr("кількість стандартних зразків для калібрування"), GroupBox14);
     BMatrix = Button(u"BMatrix"_s, tr("задати дані калібрування"), QString(), GroupBox14);
     LE16 = new TLabeledEdit(u"LE16"_s, tr("кількість вимірювань"), GroupBox14);
-    LE16->setToolTip(tr("Кількість вимірювань зразку, невизначеність вимірювання якого оцінюється"));
+    LE16->setToolTip(tr("Кількість вимірювань зразка, невизначеність вимірювання якого оцінюється"));
     Label14 = new QLabel(tr("Результати"), GroupBox14);
     Label14->setObjectName(u"Label14"_s);
     SG4 = new QTableWidget(1, 1, GroupBox14);
@@ -721,7 +722,7 @@ void TInputEditor::LabeledEdit5Change()
         try {
             const double value = ParseNumber(ToStd(text));
             if (probability && !(value > 0 && value < 1))
-                return Tr3("Повинне бути значення від 0 до 1!", "Должно быть значение от 0 до 1!",
+                return Tr3("Значення має бути від 0 до 1!", "Должно быть значение от 0 до 1!",
                            "The value must be between 0 and 1!");
             return std::nullopt;
         }
@@ -796,9 +797,20 @@ void TInputEditor::BMatrixClick()
     }
 }
 
+// The chart shows the calibration as its fields hold it, before F3 as after; fields that give no curve
+// are said instead of an empty chart.
 void TInputEditor::LSFBtnClick()
 {
-    LSFF->Draw(Host.ShownEvaluation(), ToStd(LabeledEdit1->text()));
+    try {
+        const std::unique_ptr<TOrmetaTypeG> entered = BuildCalibrationFromFields(*this);
+        LSFF->Draw(entered.get());
+    }
+    catch (const std::exception& error) {
+        ShowMessage(this, Tr3("Графік калібрування неможливо побудувати: ", "График калибровки невозможно построить: ",
+                              "The calibration chart cannot be drawn: ") +
+                              ToQt(error.what()));
+        return;
+    }
     ShowInputWindow(*LSFF, [this] { LSFF->exec(); });
 }
 

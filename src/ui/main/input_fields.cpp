@@ -1,5 +1,6 @@
 #include "ui/main/input_fields.h"
 
+#include "engine/budget_table.h"
 #include "model/constructors.h"
 #include "model/input_checks.h"
 #include "text/language.h"
@@ -22,46 +23,6 @@
 
 namespace {
 
-struct TCommandTexts {
-    TMessage CountA;
-    TMessage StdDeviation;
-    TMessage UnknownDistribution;
-    TMessage InfiniteDof;
-    TMessage InfinityToken;
-};
-
-// The two commands word some failures differently.
-const TCommandTexts& TextsOf(TApplyCommand command)
-{
-    static const TCommandTexts create = {
-        {"Кількість спострежень вказана не вірно. Джерело не створено.",
-         "Кількість спострежень вказана не вірно. Джерело не створено.",
-         "The number of observations is not valid. The source was not created."},
-        {"Стандартне відхилення вказано не вірно. Джерело не створено.",
-         "Стандартное отклонение указано не верно. Источник не создан.",
-         "The standard deviation is not valid. The source was not created."},
-        {"Такого закону розподілу нема! Зміни не зроблені.", "Такого закона распределения нет! Изменения не сделаны.",
-         "There is no such distribution! No changes made."},
-        {"Степінь свободи вважається рівною безмежності.", "Степень свободы считается равной бесконечности.",
-         "The degrees of freedom are taken as infinite."},
-        {"Безмежність", "Бесконечность", "Infinity"},
-    };
-    static const TCommandTexts change = {
-        {"Кількість спострежень вказана не вірно. Зміни не зроблені.",
-         "Количестко наблюдейний указано не верно. Изменения не сделаны.",
-         "The number of observations is not valid. No changes made."},
-        {"Стандартне відхилення вказано не вірно. Зміни не зроблені.",
-         "Стандартное отклонение указано неправильно. Изменения не сделаны.",
-         "The standard deviation is not valid. No changes made."},
-        {"Такого закону розподілу нема! Зміни не зроблені.", "Такого закона распределения нет.",
-         "There is no such distribution! No changes made."},
-        {"Степінь свободи вважається рівною безмежності.", "Степень свободы считается равной бесконечности",
-         "The degrees of freedom are taken as infinite."},
-        {"Безмежність", "Беcконечность", "Infinity"},
-    };
-    return command == TApplyCommand::Create ? create : change;
-}
-
 // A number typed into a field; its conversion error names the field.
 double ReadNumber(const TLabeledEdit* field)
 {
@@ -78,13 +39,15 @@ int ReadPositiveCount(const TLabeledEdit* field, const std::string& message)
 }
 
 // The degrees of freedom of a field in which anything but a positive integer means infinity (0).
-int32_t ReadOptionalDof(TInputEditor& editor, TLabeledEdit* field, const TCommandTexts& texts)
+int32_t ReadOptionalDof(TInputEditor& editor, TLabeledEdit* field)
 {
     const std::optional<int> dof = IntegerOf(field->text());
     if (dof && *dof > 0)
         return *dof;
-    ShowNotice(&editor, ToQt(texts.InfiniteDof.Text()));
-    field->setText(ToQt(texts.InfinityToken.Text()));
+    ShowNotice(&editor, Tr3("Число ступенів свободи вважається рівним безмежності.",
+                            "Число степеней свободы считается равным бесконечности.",
+                            "The degrees of freedom are taken as infinite."));
+    field->setText(ToQt(InfinityText()));
     return 0;
 }
 
@@ -100,29 +63,33 @@ THead ReadHead(const TInputEditor& editor)
             ToStd(editor.LabeledEdit12->text())};
 }
 
-std::unique_ptr<TOrmetaTypeA> BuildTypeA(TInputEditor& editor, const TCommandTexts& texts)
+std::unique_ptr<TOrmetaTypeA> BuildTypeA(TInputEditor& editor)
 {
-    const int n = ReadPositiveCount(editor.LabeledEdit3, texts.CountA.Text());
+    const int n = ReadPositiveCount(editor.LabeledEdit3, Msg("Кількість спостережень вказано неправильно.",
+                                                             "Количество наблюдений указано неправильно.",
+                                                             "The number of observations is not valid."));
     const TArrDouble observations = editor.ValuesF->ReadObservations(n);
     double stdDeviation = 0;
     int32_t dof = 0;
     if (editor.ComboBox4->currentIndex() == 1) {
         stdDeviation = ReadNumber(editor.LabeledEdit2);
         if (!(stdDeviation > 0))
-            throw EOrmetaCreate(texts.StdDeviation.Text());
+            throw EOrmetaCreate(Msg("Стандартне відхилення вказано неправильно.",
+                                    "Стандартное отклонение указано неправильно.",
+                                    "The standard deviation is not valid."));
         const std::optional<int> typed = IntegerOf(editor.LabeledEdit4->text());
         if (typed && *typed <= 0)
-            throw std::runtime_error(Msg("Степені свободи менше або рівні нулю!",
-                                         "Степени свободы меньше или равны нулю!",
-                                         "The degrees of freedom are zero or less!"));
-        dof = ReadOptionalDof(editor, editor.LabeledEdit4, texts);
+            throw std::runtime_error(Msg("Число ступенів свободи має бути більшим за нуль!",
+                                         "Число степеней свободы должно быть больше нуля!",
+                                         "The degrees of freedom must be greater than zero!"));
+        dof = ReadOptionalDof(editor, editor.LabeledEdit4);
     }
     const THead head = ReadHead(editor);
     return CreateTypeA(head.Unit, head.Description, head.Name, n, observations,
                        editor.CheckBox1->isChecked() ? NormalizeMarker : stdDeviation, dof);
 }
 
-std::unique_ptr<TOrmetaTypeB> BuildTypeB(TInputEditor& editor, const TCommandTexts& texts)
+std::unique_ptr<TOrmetaTypeB> BuildTypeB(TInputEditor& editor)
 {
     const bool centreMode = editor.ComboBox8->currentIndex() == 1;
     const int item = editor.ComboBox3->currentIndex();
@@ -132,9 +99,10 @@ std::unique_ptr<TOrmetaTypeB> BuildTypeB(TInputEditor& editor, const TCommandTex
         values[k] = fields[k]->isHidden() ? 0 : ReadNumber(fields[k]);
     const uint8_t code = DistributionCode(item);
     if (code == DistNone)
-        throw EOrmetaCreate(texts.UnknownDistribution.Text());
+        throw EOrmetaCreate(Msg("Такого закону розподілу немає!", "Такого закона распределения нет!",
+                                "There is no such distribution!"));
     CheckTypeBValues(code, values, centreMode);
-    const int32_t dof = ReadOptionalDof(editor, editor.LabeledEdit14, texts);
+    const int32_t dof = ReadOptionalDof(editor, editor.LabeledEdit14);
     const THead head = ReadHead(editor);
     return CreateTypeB(head.Unit, head.Description, head.Name, code, values, centreMode, dof);
 }
@@ -151,42 +119,40 @@ TArrDouble ReadSample(const QTableWidget& grid, const QString& gridName, int n)
     return values;
 }
 
-std::unique_ptr<TOrmetaTypeG> BuildCalibration(TInputEditor& editor)
+} // namespace
+
+std::unique_ptr<TOrmetaTypeG> BuildCalibrationFromFields(TInputEditor& editor)
 {
-    const int m =
-        ReadPositiveCount(editor.LE1, Msg("Кількість вимірів для калібрування вказана не вірно. Зміни не зроблені.",
-                                          "Количество измерений для калибровки указана не верно. Изменения не сделаны.",
-                                          "The number of calibration measurements is not valid. No changes made."));
-    const int k = ReadPositiveCount(
-        editor.LE2, Msg("Кількість калібровочних стандартів вказана не вірно. Зміни не зроблені.",
-                        "Количество калибровочных стандартов указано не правильно. Изменения не сделаны.",
-                        "The number of calibration standards is not valid. No changes made."));
+    const int m = ReadPositiveCount(editor.LE1, Msg("Кількість вимірювань для калібрування вказано неправильно.",
+                                                    "Количество измерений для калибровки указано неправильно.",
+                                                    "The number of calibration measurements is not valid."));
+    const int k = ReadPositiveCount(editor.LE2, Msg("Кількість калібрувальних зразків вказано неправильно.",
+                                                    "Количество калибровочных образцов указано неправильно.",
+                                                    "The number of calibration standards is not valid."));
     const TMatDouble matrix = editor.CalibM->ReadMatrix(m, k);
-    const int n = ReadPositiveCount(editor.LE16, Msg("Кількість вимірів вказана не вірно. Зміни не зроблені.",
-                                                     "Количество измерений укащано не верно. Изменения не сделаны.",
-                                                     "The number of measurements is not valid. No changes made."));
+    const int n = ReadPositiveCount(editor.LE16, Msg("Кількість вимірювань вказано неправильно.",
+                                                     "Количество измерений указано неправильно.",
+                                                     "The number of measurements is not valid."));
     const TArrDouble measurements = ReadSample(*editor.SG4, editor.Label14->text(), n);
     const THead head = ReadHead(editor);
     return CreateTypeG(head.Description, head.Name, head.Unit, matrix, measurements, editor.CheckBoxAppr->isChecked(), 0);
 }
-} // namespace
 
-TBuiltInput BuildInputFromFields(TInputEditor& editor, TApplyCommand command)
+TBuiltInput BuildInputFromFields(TInputEditor& editor)
 {
-    const TCommandTexts& texts = TextsOf(command);
     TBuiltInput built;
     built.Kind = editor.ChosenKind();
     switch (built.Kind) {
     case TKindItem::TypeA:
-        built.A = BuildTypeA(editor, texts);
+        built.A = BuildTypeA(editor);
         break;
     case TKindItem::TypeB:
-        built.B = BuildTypeB(editor, texts);
+        built.B = BuildTypeB(editor);
         break;
     case TKindItem::Calculated:
         break;
     case TKindItem::Calibration:
-        built.G = BuildCalibration(editor);
+        built.G = BuildCalibrationFromFields(editor);
         break;
     }
     return built;

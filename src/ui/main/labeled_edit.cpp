@@ -7,6 +7,7 @@
 
 #include <QFocusEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 
@@ -66,6 +67,21 @@ void TLabeledEdit::RefuseEntry(const QString& message)
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
     });
+}
+
+void TLabeledEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    EnteredByClick = SelectsOnClick && event->reason() == Qt::MouseFocusReason;
+}
+
+void TLabeledEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // The press has put the caret where it was clicked; the whole text is what the user goes on with.
+    if (EnteredByClick && !hasSelectedText())
+        selectAll();
+    EnteredByClick = false;
 }
 
 void TLabeledEdit::focusOutEvent(QFocusEvent* event)

@@ -30,14 +30,22 @@ class TLabeledEdit : public QLineEdit {
     // selected and its window active (so that shortcuts work at once), unless the field has left the
     // screen meanwhile (another tab). The mouse click that took the focus away does not act.
     void RefuseEntry(const QString& message);
+    // A field that holds one number, such as a coefficient: clicked into, it selects its whole text,
+    // so that "0.3" typed over the "0" shown replaces it instead of making "00.3". A drag that
+    // selects part of the text keeps its selection.
+    void SetSelectOnClick(bool select) { SelectsOnClick = select; }
 
   signals:
     void Exited();
 
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QLabel* Label;
     Qt::FocusReason ExitReason = Qt::OtherFocusReason;
+    bool SelectsOnClick = false;
+    bool EnteredByClick = false; // the click that brought the focus in is not over yet
 };

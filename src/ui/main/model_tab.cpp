@@ -1,6 +1,7 @@
 #include "ui/main/model_tab.h"
 
 #include "ui/formula/formula_picture.h"
+#include "ui/formula/formula_tree.h"
 #include "ui/main/labeled_edit.h"
 
 #include <QEvent>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,6 +23,27 @@ constexpr int LargestSize = 13;
 constexpr int SmallestSize = 2;
 constexpr int FittingWidth = 753;
 constexpr int FittingHeight = 121;
+// A formula longer than this is typeset by its ends, ShownEnd characters of each. Thousands of terms
+// typeset whole would take seconds at every size tried and give a picture far too wide to read when
+// shrunk into the room.
+constexpr int TypesetWhole = 1000;
+constexpr int ShownEnd = 40;
+
+// The formula, or its beginning and end around "…" between two operators, so that no name is split:
+// "x1+x2+…+x9999+x10000".
+QString PictureFormula(const QString& formula)
+{
+    const int length = static_cast<int>(formula.size());
+    if (length <= TypesetWhole)
+        return formula;
+    int head = ShownEnd;
+    while (head > 1 && !IsFormulaOperator(formula[head - 1]))
+        --head;
+    int tail = length - ShownEnd;
+    while (tail < length - 1 && !IsFormulaOperator(formula[tail]))
+        ++tail;
+    return formula.left(head) + u"…"_s + formula.mid(tail);
+}
 
 QPlainTextEdit* Memo(const QString& name, const QString& hint, QWidget* parent)
 {
@@ -34,10 +58,10 @@ QPlainTextEdit* Memo(const QString& name, const QString& hint, QWidget* parent)
 TModelTab::TModelTab(QWidget* parent) : QWidget(parent)
 {
     auto* texts = new QGroupBox(tr("Текстовий опис"), this);
-    Memo1 = Memo(u"Memo1"_s, tr("У дане поле вводиться опис вимірювання та оцінювання невизначеності"), texts);
+    Memo1 = Memo(u"Memo1"_s, tr("У це поле вводять опис вимірювання та оцінювання невизначеності"), texts);
     Memo3 =
         Memo(u"Memo3"_s,
-             tr("У дане поле вводиться текстовий опис математичної моделі вимірювання, которкий опис змінних"), texts);
+             tr("У це поле вводять текстовий опис математичної моделі вимірювання та короткий опис змінних"), texts);
     auto* textsLayout = new QVBoxLayout(texts);
     textsLayout->addWidget(new QLabel(tr("Опис оцінювання:"), texts));
     textsLayout->addWidget(Memo1);
@@ -76,6 +100,8 @@ TModelTab::TModelTab(QWidget* parent) : QWidget(parent)
     Edit3->setObjectName(u"Edit3"_s);
     Edit4 = new QLineEdit(HiddenModel);
     Edit4->setObjectName(u"Edit4"_s);
+    // A line edit keeps 32767 characters unless told otherwise: the model of 5,600 inputs would be cut.
+    Edit4->setMaxLength(std::numeric_limits<int>::max());
     LabeledEdit13 = new TLabeledEdit(u"LabeledEdit13"_s, tr("Одиниця вимірювання результату:"), HiddenModel);
     HiddenModel->hide();
 
@@ -101,8 +127,9 @@ void TModelTab::Clear()
 
 void TModelTab::DrawFormula()
 {
+    const QString shown = PictureFormula(Edit4->text());
     for (int size = LargestSize; size >= SmallestSize; --size) {
-        Picture = PaintFormula(Edit3->text(), Edit4->text(), size);
+        Picture = PaintFormula(Edit3->text(), shown, size);
         PictureSize = size;
         if (Picture.width() < FittingWidth && Picture.height() < FittingHeight)
             break;
