@@ -292,7 +292,7 @@ TEST_F(InputsTest, RussianCreateMessages)
     CreateUniform(u"b"_s);
     Add(u"b"_s);
     Apply();
-    EXPECT_EQ(Messages, QStringList{u"Такая переменная уже есть. Источник не создан. Изменения не сделаны."_s});
+    EXPECT_EQ(Messages, QStringList{u"Такая переменная уже есть. Изменения не сделаны."_s});
     Messages.clear();
     Statuses.clear();
     Add(u"c"_s);

@@ -6,6 +6,7 @@
 #include "files/budget_json.h"
 #include "ui/common/file_dialog.h"
 #include "ui/dialogs/TImportObservations.h"
+#include "ui/main/budget_grid.h"
 #include "ui/main/correlation_grid.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/input_position.h"
@@ -21,7 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 
@@ -67,7 +68,7 @@ TEST_F(DataTransferTest, CtrlCOnTheBudgetCopiesEveryNumberInFullWithTheUsersDeci
     form.LoadEvaluationTree(SmallModel("a*b/3"));
     ShowActive(form);
     ClickTab(form, 3);
-    QTableWidget* budget = form.TabSheet3->StringGrid3;
+    QTableView* budget = form.TabSheet3->StringGrid3;
     // Nothing calculated yet: the command says so and leaves the clipboard alone.
     QGuiApplication::clipboard()->setText(u"before"_s);
     Command(form, "CopyBudget")->trigger();
@@ -89,11 +90,11 @@ TEST_F(DataTransferTest, CtrlCOnTheBudgetCopiesEveryNumberInFullWithTheUsersDeci
         const nlohmann::json& input = json["inputs"][k];
         EXPECT_EQ(rows[k + 1][0].toStdString(), input["name"].get<std::string>());
         EXPECT_EQ(number(rows[k + 1][3]), input["standard_uncertainty"].get<double>());
-        EXPECT_EQ(number(rows[k + 1][7]), input["contribution"].get<double>());
+        EXPECT_EQ(number(rows[k + 1][8]), input["contribution"].get<double>());
     }
     EXPECT_TRUE(rows[3][1].contains(u',')) << "50/3 has decimals: " << rows[3][1].toStdString();
     EXPECT_EQ(number(rows[3][1]), json["output"]["value"].get<double>());
-    EXPECT_EQ(number(rows[3][10]), json["output"]["expanded_uncertainty"].get<double>());
+    EXPECT_EQ(number(rows[3][11]), json["output"]["expanded_uncertainty"].get<double>());
 
     // The menu command copies the same text.
     QGuiApplication::clipboard()->clear();
@@ -125,7 +126,7 @@ TEST_F(DataTransferTest, ExportBudgetWritesTheCsvInTheChosenStyle)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         const QList<QStringList> rows = Cells(QString::fromUtf8(file.readAll()), c.Separator);
         ASSERT_EQ(rows.size(), 4);
-        EXPECT_EQ(rows[0].size(), 11);
+        EXPECT_EQ(rows[0].size(), 12); // the columns of the CSV budget
         EXPECT_TRUE(rows[3][1].startsWith(u"16"_s + c.Decimal + u"666"_s)) << rows[3][1].toStdString();
     }
     // Going back writes nothing.

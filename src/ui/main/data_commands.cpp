@@ -2,6 +2,7 @@
 
 #include "ui/main/TMainForm.h"
 #include "ui/main/budget_export.h"
+#include "ui/main/budget_grid.h"
 #include "ui/main/budget_tab.h"
 #include "ui/main/main_toolbar.h"
 #include "ui/main/observation_import_command.h"
