@@ -104,7 +104,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     TabSheet3 = new TBudgetTab(PageControl1);
     TabSheet3->setObjectName(u"TabSheet3"_s);
     ConformityPanel = new TConformityPanel(*this, TabSheet3);
-    TabSheet3->layout()->addWidget(ConformityPanel);
+    TabSheet3->AddPanelUnderTable(ConformityPanel);
     PageControl1->addTab(TabSheet1, tr("Модель оцінювання"));
     PageControl1->addTab(TabSheet2, tr("Джерела (складові) невизначеності"));
     PageControl1->addTab(TabSheet4, tr("Кореляція"));

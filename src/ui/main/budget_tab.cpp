@@ -11,10 +11,13 @@
 #include "ui/main/labeled_edit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -135,6 +138,37 @@ TBudgetTab::TBudgetTab(QWidget* parent) : QWidget(parent)
     connect(LabeledEdit8, &TLabeledEdit::Exited, this, &TBudgetTab::LabeledEdit8Exit);
     SetRelativeCaptions();
     ResetForNew();
+}
+
+void TBudgetTab::AddPanelUnderTable(QWidget* panel)
+{
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    const int at = column->indexOf(StringGrid3);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(false);
+    auto* scroll = new QScrollArea(splitter);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    const bool shown = !panel->isHidden();
+    scroll->setWidget(panel);
+    panel->setVisible(shown);
+    splitter->addWidget(StringGrid3);
+    splitter->addWidget(scroll);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    column->insertWidget(at, splitter, 1);
+    // The scroll area shows and hides with the panel, which appears only when there is something to assess.
+    scroll->setVisible(shown);
+    panel->installEventFilter(this);
+    PanelScroll = scroll;
+}
+
+bool TBudgetTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (PanelScroll && watched == PanelScroll->widget() &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        PanelScroll->setVisible(event->type() == QEvent::ShowToParent);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TBudgetTab::ResetEntries()

@@ -16,6 +16,8 @@ class TLabeledEdit;
 // The coverage method code for a text of ComboBox7, in either language; 0 for the automatic item.
 uint8_t CoverageMethodFromText(const QString& text);
 
+class QScrollArea;
+
 class TBudgetTab : public QWidget {
     Q_OBJECT
   public:
@@ -29,6 +31,9 @@ class TBudgetTab : public QWidget {
     void ClearResults();
     // The state of a new evaluation: entries reset, results cleared, the table hidden.
     void ResetForNew();
+    // A panel under the table that shares the table's room by a splitter and scrolls when it is short of
+    // it, so that neither the rows nor the panel's texts are cut at the window's default size.
+    void AddPanelUnderTable(QWidget* panel);
     // The table frame: visible, titles of the current language, one row per input and the output row.
     void ShowTableFrame(int inputCount);
     // Fills the rows, the result fields and the captions from a calculated evaluation.
@@ -61,7 +66,11 @@ class TBudgetTab : public QWidget {
     TLabeledEdit* LabeledEdit17;
     TLabeledEdit* LabeledEdit18;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    QScrollArea* PanelScroll = nullptr;
     // Why the level of confidence is refused, in the current language; nullopt for a valid one.
     std::optional<QString> LevelRefusal() const;
     void ShowWarnings(const TOrmetaCalc& calc);
