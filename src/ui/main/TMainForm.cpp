@@ -12,6 +12,7 @@
 #include "ui/montecarlo/TMonteCarloForm.h"
 #include "ui/main/print_report.h"
 #include "text/language.h"
+#include "ui/common/named_action.h"
 #include "ui/common/decimal_separator.h"
 #include "qt/message_box.h"
 #include "qt/text_convert.h"
@@ -70,16 +71,6 @@ QString MainEntryName()
     return Tr3("<головна>", "<главная>", "<main>");
 }
 
-QAction* MakeAction(QObject* parent, const QString& name, const QString& caption, const QKeySequence& shortcut,
-                    const QString& hint = QString())
-{
-    auto* action = new QAction(caption, parent);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    action->setStatusTip(hint);
-    action->setToolTip(hint.isEmpty() ? caption : hint);
-    return action;
-}
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)

@@ -1,6 +1,7 @@
 #include "ui/main/data_commands.h"
 
 #include "ui/main/TMainForm.h"
+#include "ui/common/named_action.h"
 #include "ui/main/budget_export.h"
 #include "ui/main/budget_grid.h"
 #include "ui/main/budget_tab.h"
@@ -15,15 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QAction* Command(TMainForm& form, const QString& name, const QString& caption, const QString& hint)
-{
-    auto* action = new QAction(caption, &form);
-    action->setObjectName(name);
-    action->setStatusTip(hint);
-    action->setToolTip(hint);
-    return action;
-}
-
 // The action that comes after `after` in the list, or null at its end.
 QAction* Following(const QList<QAction*>& actions, const QAction* after)
 {
@@ -34,13 +26,14 @@ QAction* Following(const QList<QAction*>& actions, const QAction* after)
 
 void AddDataCommands(TMainForm& form)
 {
-    QAction* import = Command(form, u"ImportObservations"_s, TMainForm::tr("Імпорт спостережень..."),
-                              TMainForm::tr("Спостереження з файлу CSV або текстового: нові джерела типу А"));
+    QAction* import = MakeAction(&form, u"ImportObservations"_s, TMainForm::tr("Імпорт спостережень..."), QKeySequence(),
+                                 TMainForm::tr("Спостереження з файлу CSV або текстового: нові джерела типу А"));
     import->setIcon(ThemeIcon(u"document-import"_s, u"import-observations.svg"_s));
-    QAction* copy = Command(form, u"CopyBudget"_s, TMainForm::tr("Копіювати бюджет"),
-                            TMainForm::tr("Бюджет у буфер обміну для електронної таблиці"));
+    QAction* copy = MakeAction(&form, u"CopyBudget"_s, TMainForm::tr("Копіювати бюджет"), QKeySequence(),
+                               TMainForm::tr("Бюджет у буфер обміну для електронної таблиці"));
     QAction* exportBudget =
-        Command(form, u"ExportBudget"_s, TMainForm::tr("Експорт бюджету..."), TMainForm::tr("Бюджет у файл CSV"));
+        MakeAction(&form, u"ExportBudget"_s, TMainForm::tr("Експорт бюджету..."), QKeySequence(),
+                   TMainForm::tr("Бюджет у файл CSV"));
     QObject::connect(import, &QAction::triggered, &form, [&form] { ImportObservationsInto(form); });
     QObject::connect(copy, &QAction::triggered, &form, [&form] { CopyBudget(form); });
     QObject::connect(exportBudget, &QAction::triggered, &form, [&form] { ExportBudget(form); });

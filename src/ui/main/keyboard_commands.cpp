@@ -3,6 +3,7 @@
 #include "qt/text_convert.h"
 #include "ui/common/focus_order.h"
 #include "ui/common/mnemonics.h"
+#include "ui/common/named_action.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/help_window.h"
 #include "ui/main/input_editor.h"
@@ -22,9 +23,7 @@ using namespace Qt::StringLiterals;
 namespace {
 QAction* AddCommand(TMainForm& form, const QString& name, const QString& caption, const QKeySequence& keys)
 {
-    auto* action = new QAction(caption, &form);
-    action->setObjectName(name);
-    action->setShortcut(keys);
+    QAction* action = MakeAction(&form, name, caption, keys);
     form.addAction(action);
     return action;
 }
