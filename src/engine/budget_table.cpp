@@ -10,11 +10,6 @@
 #include <cmath>
 
 namespace {
-std::string WithUnit(const std::string& number, const std::string& unit)
-{
-    return number + " " + unit;
-}
-
 std::string NormalName()
 {
     return Msg("Нормальний", "Нормальное", "Normal");

@@ -5,13 +5,6 @@
 #include "text/number_format.h"
 #include "text/uncertainty_digits.h"
 
-namespace {
-std::string WithUnit(const std::string& text, const std::string& unit)
-{
-    return unit.empty() ? text : text + " " + unit;
-}
-} // namespace
-
 std::string MonteCarloTitle()
 {
     return Msg("Метод Монте-Карло (JCGM 101:2008)", "Метод Монте-Карло (JCGM 101:2008)",

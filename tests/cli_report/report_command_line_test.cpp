@@ -202,10 +202,10 @@ TEST_F(ReportCommandLine, NestedReportShowsTinyUncertaintiesAsNumbers)
     const QStringList texts = AllTexts(Pages(options));
     SetSettingsFilePath(savedSettings);
     // Once on the source card, once in the budget row.
-    EXPECT_EQ(texts.count(u"1.1576E-6  В"_s), 2) << texts.join(u'|').toStdString();
-    EXPECT_EQ(texts.count(u"0.0000020  Ом"_s), 2); // two significant digits
-    EXPECT_FALSE(texts.contains(u"0  В"_s));
-    EXPECT_FALSE(texts.contains(u"0  Ом"_s));
+    EXPECT_EQ(texts.count(u"1.1576E-6 В"_s), 2) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.count(u"0.0000020 Ом"_s), 2); // two significant digits
+    EXPECT_FALSE(texts.contains(u"0 В"_s));
+    EXPECT_FALSE(texts.contains(u"0 Ом"_s));
 }
 
 // ISO/IEC 17025 7.8: the report's number with the page count on every page, customer, item, dates and

@@ -14,12 +14,6 @@
 
 namespace {
 
-// A unit after a number: two spaces, then the unit (just the spaces when it is empty).
-std::string WithUnit(const std::string& number, const std::string& unit)
-{
-    return number + "  " + unit;
-}
-
 std::string NormalText()
 {
     return Msg("Нормальний", "Нормальное", "Normal");
@@ -149,15 +143,15 @@ std::string CalibrationCurveLines(const TOrmetaTypeG& input)
     std::string lines = Msg("Калібрувальна крива: ", "Калибровочная кривая: ", "Calibration curve: ") +
                         (input.IsQuadratic ? "y = a + b·x + c·x²" + Msg(" (парабола)", " (парабола)", " (parabola)")
                                            : "y = a + b·x" + Msg(" (пряма)", " (прямая)", " (straight line)"));
-    lines += "\na = " + FormatNumber(input.Intercept) + ";  b = " + FormatNumber(input.Slope);
+    lines += "\na = " + FormatNumber(input.Intercept) + "; b = " + FormatNumber(input.Slope);
     if (input.IsQuadratic)
-        lines += ";  c = " + FormatNumber(input.Curvature);
+        lines += "; c = " + FormatNumber(input.Curvature);
     if (const auto s = ResidualStdDeviation(input))
         lines += "\n" + Msg("Залишкове СКВ s = ", "Остаточное СКО s = ", "Residual standard deviation s = ") +
                  FormatUncertainty(*s);
-    lines += "\nȳ0 = " + FormatNumber(input.SampleMean) + ";  n = " + std::to_string(input.Count);
-    lines += "\nx0 = " + FormatBeside(input.Value, input.StdUncertainty) + "  " + input.Unit +
-             ";  u(x0) = " + FormatUncertainty(input.StdUncertainty) + "  " + input.Unit;
+    lines += "\nȳ0 = " + FormatNumber(input.SampleMean) + "; n = " + std::to_string(input.Count);
+    lines += "\nx0 = " + WithUnit(FormatBeside(input.Value, input.StdUncertainty), input.Unit) +
+             "; u(x0) = " + WithUnit(FormatUncertainty(input.StdUncertainty), input.Unit);
     lines += "\n" + Msg("Ступені свободи: ", "Степени свободы: ", "Degrees of freedom: ") +
              DegreesOfFreedomText(ViewOf(input));
     return lines;
@@ -165,7 +159,8 @@ std::string CalibrationCurveLines(const TOrmetaTypeG& input)
 
 std::string ObservationHeading(const std::string& unit)
 {
-    return Msg("  Значення, ", "  Значение, ", "  Value, ") + unit;
+    const std::string heading = Msg("  Значення", "  Значение", "  Value");
+    return unit.empty() ? heading : heading + ", " + unit;
 }
 
 TFieldTexts NumberRow(const TArrDouble& values, int count, int recNo, int decimals, const char* numberField,
