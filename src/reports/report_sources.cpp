@@ -56,16 +56,16 @@ TTextGrid CalibrationTexts(const TOrmetaTypeG& input)
 
 TSummaryTexts SummaryTextsOf(const TOrmetaCalc& calc)
 {
-    const std::string unit = " " + calc.OutputUnit;
     const double expanded = calc.CoverageFactor * calc.CombinedUncertainty;
     TSummaryTexts texts;
     texts.Description = calc.Description;
     texts.ModelDescription = calc.ModelDescription;
     texts.OutputName = calc.OutputName;
     texts.ResultValue = BuildBudgetTable(calc).Rows.back()[1];
-    texts.StdUncertainty = FormatUncertainty(calc.CombinedUncertainty) + unit;
-    texts.CoverageFactor = FormatNumber(calc.CoverageFactor);
-    texts.ExpandedUncertainty = FormatUncertainty(expanded) + unit;
+    texts.StdUncertainty = WithUnit(FormatUncertainty(calc.CombinedUncertainty), calc.OutputUnit);
+    // k and U as the statement gives them, so that the budget's line agrees with it.
+    texts.CoverageFactor = StatedCoverageFactor(calc.CoverageFactor);
+    texts.ExpandedUncertainty = WithUnit(StatedNumber(expanded, expanded), calc.OutputUnit);
     texts.RelativeStd = RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value);
     texts.RelativeExpanded = RelativeUncertaintyText(expanded, calc.Value);
     texts.ConfidenceLevel = FormatForEditing(calc.ConfidenceLevel);

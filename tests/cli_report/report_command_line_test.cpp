@@ -156,7 +156,10 @@ TEST_F(ReportCommandLine, MonteCarloPage)
     EXPECT_TRUE(SheetHas(page, u"Метод Монте-Карло (JCGM 101:2008): P"_s));
     EXPECT_TRUE(SheetHas(page, u"Найкоротший інтервал"_s));
     EXPECT_EQ(FieldsStartingWith({page}, u"Результат GUM "_s), 1);
-    EXPECT_EQ(page.Images.size(), 1u);
+    // The histogram is kept as a drawing, so that the PDF holds it as lines and text.
+    ASSERT_EQ(page.Images.size(), 1u);
+    EXPECT_TRUE(page.Images[0].Drawing);
+    EXPECT_TRUE(page.Images[0].Image.isNull());
 }
 
 TEST_F(ReportCommandLine, NestedAppendsOneReportPerDirectChild)

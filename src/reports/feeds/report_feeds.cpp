@@ -291,7 +291,7 @@ TFieldTexts SummaryFields(const TSummaryTexts& texts)
             {"Memo51", texts.OutputName},
             {"Memo52", texts.ResultValue},
             {"Memo54", texts.StdUncertainty},
-            {"Memo57", texts.CoverageFactor + " * " + texts.StdUncertainty + " = " + texts.ExpandedUncertainty},
+            {"Memo57", texts.CoverageFactor + " · " + texts.StdUncertainty + " = " + texts.ExpandedUncertainty},
             {"Memo159", texts.RelativeStd},
             {"Memo160", texts.RelativeExpanded},
             // The result once, as the statement; under it the conformity statement when limits are set.
