@@ -6,6 +6,9 @@
 #include "text/number_format.h"
 #include "text/uncertainty_digits.h"
 
+#include <algorithm>
+#include <cmath>
+
 std::string MonteCarloTitle()
 {
     return Msg("Метод Монте-Карло (JCGM 101:2008)", "Метод Монте-Карло (JCGM 101:2008)",
@@ -35,8 +38,11 @@ std::string ValidationSentence(const TMonteCarloResult& result)
         return Msg("Результат GUM недоступний (u = 0): перевірити його неможливо.",
                    "Результат GUM недоступен (u = 0): проверить его невозможно.",
                    "No GUM result (u = 0): it cannot be validated.");
-    // The tolerance is a power of ten halved: shown exactly, not rounded to the display decimals.
-    const std::string condition = " n_dig = " + std::to_string(v.Digits) + ", δ = " + FormatForEditing(v.Tolerance);
+    // The tolerance is a power of ten halved: shown exactly in decimals (0.00005, not 5e-05), not rounded
+    // to the display decimals.
+    const int decimals = v.Tolerance > 0 ? std::max(0, -static_cast<int>(std::floor(std::log10(v.Tolerance)))) : 0;
+    const std::string condition = " n_dig = " + std::to_string(v.Digits) +
+                                  ", δ = " + WithRegionalDecimal(RoundedDecimalText(v.Tolerance, decimals));
     if (!v.Validated)
         return Msg("Результат GUM для", "Результат GUM для", "GUM result for") + condition +
                Msg(" — межовий: різниця в межах власної невизначеності моделювання.",

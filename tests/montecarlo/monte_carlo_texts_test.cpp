@@ -49,4 +49,18 @@ TEST(MonteCarloTexts, BothMethodsWithTheDigitsOfTheirOwnRounding)
     SetCurrentLanguage(TLanguage::Ukrainian);
 }
 
+// δ is a power of ten halved, printed whole in decimals whatever its size.
+TEST(MonteCarloTexts, ToleranceInDecimals)
+{
+    SetCurrentLanguage(TLanguage::English);
+    TMonteCarloResult result = PhotometricResult();
+    result.Validation.Digits = 2;
+    result.Validation.Validated = true;
+    for (const auto& [tolerance, text] : {std::pair{0.0005, "0.0005"}, {5e-5, "0.00005"}, {0.5, "0.5"}, {5.0, "5"}}) {
+        result.Validation.Tolerance = tolerance;
+        EXPECT_EQ(ValidationSentence(result), std::string("GUM result validated for n_dig = 2, δ = ") + text);
+    }
+    SetCurrentLanguage(TLanguage::Ukrainian);
+}
+
 } // namespace
