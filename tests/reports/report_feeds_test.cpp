@@ -125,7 +125,7 @@ TEST_F(ReportFeeds, CardsWriteUnitsKindsAndTheObservationHeading)
     g.Unit = "мг/л";
     const auto calibration = AsMap(CalibrationCardFields(g, {"г", 4}));
     EXPECT_EQ(calibration.at("Memo137"), "Калибровочная");
-    EXPECT_EQ(calibration.at("Memo151"), "Отклик прибора"); // the sample's readings
+    EXPECT_EQ(calibration.at("Memo151"), "Отклик прибора, [y]"); // the sample's readings, in the response's unit
 }
 
 // The calibration card states the fitted curve and what the input is read off it with.
@@ -144,12 +144,17 @@ TEST_F(ReportFeeds, CalibrationCardStatesTheCurve)
     g.Dof = 1;
     // Residuals 0.1, -0.1, 0.1 over 3 − 2 degrees of freedom: s = √0.03.
     std::string curve = AsMap(CalibrationCardFields(g, {"г", 1})).at("MemoCurve");
-    EXPECT_EQ(curve, "Калібрувальна крива: y = a + b·x (пряма)\na = 0; b = 2\nЗалишкове СКВ s = 0.1732\n"
-                     "ȳ0 = 4.5; n = 3\nx0 = 2.250 мг/л; u(x0) = 0.0123 мг/л\nСтупені свободи: 1");
+    // a, s and ȳ0 in the response's unit [y], which the record lacks; b and c in it per the input's unit.
+    EXPECT_EQ(curve, "Калібрувальна крива: y = a + b·x (пряма); x у мг/л; [y] — одиниця відгуку приладу\n"
+                     "a = 0 [y]; b = 2 [y]/(мг/л)\nЗалишкове СКВ s = 0.1732 [y]\n"
+                     "ȳ0 = 4.5 [y]; n = 3\nx0 = 2.250 мг/л; u(x0) = 0.0123 мг/л\nСтупені свободи: 1");
     g.IsQuadratic = true;
     g.Curvature = 0.01;
     curve = AsMap(CalibrationCardFields(g, {"г", 1})).at("MemoCurve");
-    EXPECT_NE(curve.find("y = a + b·x + c·x² (парабола)\na = 0; b = 2; c = 0.01\n"), std::string::npos) << curve;
+    EXPECT_NE(curve.find("y = a + b·x + c·x² (парабола); x у мг/л; [y] — одиниця відгуку приладу\n"
+                         "a = 0 [y]; b = 2 [y]/(мг/л); c = 0.01 [y]/(мг/л)²\n"),
+              std::string::npos)
+        << curve;
     EXPECT_EQ(curve.find("s = "), std::string::npos) << curve; // 3 points leave no degree of freedom for s
 }
 

@@ -8,6 +8,7 @@
 #include "text/language.h"
 #include "text/number_format.h"
 #include "text/uncertainty_digits.h"
+#include "units/sensitivity_unit.h"
 
 #include <array>
 #include <cmath>
@@ -55,14 +56,14 @@ std::string TypeBCardDistribution(uint8_t distribution)
 // The label and value texts of the three parameter rows of a Type B card.
 std::array<std::pair<std::string, std::string>, 3> ParameterRows(const TOrmetaTypeB& input)
 {
-    const std::string a = WithUnit(FormatForEditing(input.ParamA), input.Unit);
-    const std::string b = WithUnit(FormatForEditing(input.ParamB), input.Unit);
+    const std::string a = WithUnit(PositionalText(input.ParamA), input.Unit);
+    const std::string b = WithUnit(PositionalText(input.ParamB), input.Unit);
     const std::string centre = Msg("Центр інтервалу:", "Центр интервала:", "Interval centre:");
     const std::string halfWidth = Msg("Півширина інтервалу:", "Полуширина интервала:", "Interval half-width:");
     const bool half = input.HalfWidthForm;
     switch (input.Distribution) {
     case DistNormal:
-        return {{{Msg("Ймовірність:", "Вероятность:", "Probability:"), FormatForEditing(input.ParamP)},
+        return {{{Msg("Ймовірність:", "Вероятность:", "Probability:"), PositionalText(input.ParamP)},
                  {half ? centre : Msg("Верхня межа:", "Верхняя граница:", "Upper limit:"), a},
                  {half ? halfWidth : Msg("Нижня межа:", "Нижняя граница:", "Lower limit:"), b}}};
     case DistTriangular:
@@ -77,9 +78,9 @@ std::array<std::pair<std::string, std::string>, 3> ParameterRows(const TOrmetaTy
     case DistUShaped:
         // u = a/√2: the parameter is the half-width (amplitude) a, in the input's unit.
         return {{{Msg("Півширина (амплітуда) a:", "Полуширина (амплитуда) a:", "Half-width (amplitude) a:"),
-                  WithUnit(FormatForEditing(input.ParamP), input.Unit)}, {}, {}}};
+                  WithUnit(PositionalText(input.ParamP), input.Unit)}, {}, {}}};
     case DistTrapezoidal:
-        return {{{centre, WithUnit(FormatForEditing(input.ParamP), input.Unit)}, {"a1:", a}, {"a2:", b}}};
+        return {{{centre, WithUnit(PositionalText(input.ParamP), input.Unit)}, {"a1:", a}, {"a2:", b}}};
     default:
         return {};
     }
@@ -137,19 +138,30 @@ std::optional<double> ResidualStdDeviation(const TOrmetaTypeG& input)
     return std::sqrt(squares / dof);
 }
 
-// The fitted curve and what the input is read off it with, one item per line.
+// The unit of the instrument's response, which the record does not hold, written as "the unit of y".
+constexpr char kResponseUnit[] = "[y]";
+
+// The fitted curve and what the input is read off it with, one item per line. a, s and ȳ0 are in the
+// response's unit, b and c in it per the input's unit and its square.
 std::string CalibrationCurveLines(const TOrmetaTypeG& input)
 {
     std::string lines = Msg("Калібрувальна крива: ", "Калибровочная кривая: ", "Calibration curve: ") +
                         (input.IsQuadratic ? "y = a + b·x + c·x²" + Msg(" (парабола)", " (парабола)", " (parabola)")
                                            : "y = a + b·x" + Msg(" (пряма)", " (прямая)", " (straight line)"));
-    lines += "\na = " + FormatNumber(input.Intercept) + "; b = " + FormatNumber(input.Slope);
+    if (!input.Unit.empty())
+        lines += Msg("; x у ", "; x в ", "; x in ") + input.Unit;
+    lines += Msg("; [y] — одиниця відгуку приладу", "; [y] — единица отклика прибора",
+                 "; [y] is the unit of the instrument's response");
+    // "[y]" is no unit the unit reader knows, so this is "[y]/" and the input's unit, bracketed when compound.
+    const std::string perX = SensitivityUnit(kResponseUnit, input.Unit);
+    lines += "\na = " + WithUnit(FormatNumber(input.Intercept), kResponseUnit) +
+             "; b = " + WithSensitivityUnit(FormatNumber(input.Slope), perX);
     if (input.IsQuadratic)
-        lines += "; c = " + FormatNumber(input.Curvature);
+        lines += "; c = " + WithSensitivityUnit(FormatNumber(input.Curvature), input.Unit.empty() ? perX : perX + "²");
     if (const auto s = ResidualStdDeviation(input))
         lines += "\n" + Msg("Залишкове СКВ s = ", "Остаточное СКО s = ", "Residual standard deviation s = ") +
-                 FormatUncertainty(*s);
-    lines += "\nȳ0 = " + FormatNumber(input.SampleMean) + "; n = " + std::to_string(input.Count);
+                 WithUnit(FormatUncertainty(*s), kResponseUnit);
+    lines += "\nȳ0 = " + WithUnit(FormatNumber(input.SampleMean), kResponseUnit) + "; n = " + std::to_string(input.Count);
     lines += "\nx0 = " + WithUnit(FormatBeside(input.Value, input.StdUncertainty), input.Unit) +
              "; u(x0) = " + WithUnit(FormatUncertainty(input.StdUncertainty), input.Unit);
     lines += "\n" + Msg("Ступені свободи: ", "Степени свободы: ", "Degrees of freedom: ") +
@@ -244,7 +256,8 @@ TFieldTexts CalibrationCardFields(const TOrmetaTypeG& input, const TFeedContext&
     AddValueRows(fields, ViewOf(input), context, {"Memo139", "Memo143", "Memo145", "Memo147", "Memo149"});
     fields.emplace_back("MemoCurve", CalibrationCurveLines(input));
     // The sample's readings are responses of the instrument, not values of the input.
-    fields.emplace_back("Memo151", Msg("Відгук приладу", "Отклик прибора", "Instrument response"));
+    fields.emplace_back("Memo151", WithUnit(Msg("Відгук приладу,", "Отклик прибора,", "Instrument response,"),
+                                            kResponseUnit));
     return fields;
 }
 

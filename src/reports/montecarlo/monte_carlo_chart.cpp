@@ -2,6 +2,7 @@
 
 #include "montecarlo/gum_density.h"
 #include "qt/text_convert.h"
+#include "units/sensitivity_unit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +13,6 @@ namespace {
 
 constexpr int kDensityPoints = 200;
 constexpr int kMostSteps = 6;
-
-// "Вт⁻¹", or "(мг/дм3)⁻¹" for a unit made of several.
-QString ReciprocalUnit(const QString& unit)
-{
-    static const QString joiners = u"/·*^ ()"_s;
-    const bool compound = std::any_of(unit.begin(), unit.end(), [](QChar c) { return joiners.contains(c); });
-    return (compound ? u"("_s + unit + u")"_s : unit) + u"⁻¹"_s;
-}
 
 } // namespace
 
@@ -65,8 +58,9 @@ TMonteCarloChart LayOutMonteCarloChart(const TMonteCarloResult& result, const st
     const QString unitText = ToQt(unit);
     chart.XTitle = unitText.isEmpty() ? ToQt(outputName) : ToQt(outputName) + u", "_s + unitText;
     chart.YTitle = Tr3("Щільність імовірності", "Плотность вероятности", "Probability density");
+    // A density is per unit of the output: "Вт⁻¹", "дм³/мг", as a sensitivity coefficient's unit reads.
     if (!unitText.isEmpty())
-        chart.YTitle += u", "_s + ReciprocalUnit(unitText);
+        chart.YTitle += u", "_s + ToQt(SensitivityUnit("", unit));
     chart.HistogramName = Tr3("Гістограма Монте-Карло", "Гистограмма Монте-Карло", "Monte Carlo histogram");
     chart.GumDensityName = Tr3("Щільність GUM", "Плотность GUM", "GUM density");
     return chart;

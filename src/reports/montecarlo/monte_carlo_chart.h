@@ -27,7 +27,7 @@ struct TMonteCarloChart {
     TNumberAxis X;
     TNumberAxis Y; // from 0
     QString XTitle; // "C, мг/дм3"
-    QString YTitle; // "Щільність імовірності, (мг/дм3)⁻¹"
+    QString YTitle; // "Щільність імовірності, дм³/мг"
     QString HistogramName;
     QString GumDensityName;
 };
