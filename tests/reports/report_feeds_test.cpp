@@ -75,7 +75,7 @@ TEST_F(ReportFeeds, TypeBParameterRowsByDistributionAndForm)
          {"Верхня межа інтервалу:", "20.5 °C", "Нижня межа інтервалу:", "0.25 °C", "", ""}},
         {DistUniform, true, "Рівномірний",
          {"Центр інтервалу:", "20.5 °C", "Півширина інтервалу:", "0.25 °C", "", ""}},
-        {DistUShaped, false, "U-подібний", {"Півширина (амплітуда) a:", "0.95 °C", "", "", "", ""}},
+        {DistUShaped, false, "U-розподіл", {"Півширина (амплітуда) a:", "0.95 °C", "", "", "", ""}},
         {DistTrapezoidal, false, "Трапецієподібний",
          {"Центр інтервалу:", "0.95 °C", "a1:", "20.5 °C", "a2:", "0.25 °C"}},
         {DistNone, false, "", {"", "", "", "", "", ""}},
@@ -117,7 +117,7 @@ TEST_F(ReportFeeds, CardsWriteUnitsKindsAndTheObservationHeading)
     SetCurrentLanguage(TLanguage::Russian);
     const auto card = AsMap(NestedCardFields(nested, {"г", 4}));
     EXPECT_EQ(card.at("Memo108"), "Вычисляется");
-    EXPECT_EQ(card.at("Memo112"), "Распределение Стюдента");
+    EXPECT_EQ(card.at("Memo112"), "Распределение Стьюдента"); // as the budget names it
     EXPECT_EQ(card.at("Memo114"), "2.0 мл");
     EXPECT_EQ(card.at("Memo120"), "50.0 %");
 

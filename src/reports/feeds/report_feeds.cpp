@@ -15,44 +15,6 @@
 
 namespace {
 
-std::string NormalText()
-{
-    return Msg("Нормальний", "Нормальное", "Normal");
-}
-
-// The name of a nested evaluation's coverage method on its card and in the budget.
-std::string CoverageMethodText(uint8_t method)
-{
-    switch (method) {
-    case MethodNormal:
-        return NormalText();
-    case MethodUniform:
-        return Msg("Рівномірний", "Равномерное", "Uniform");
-    case MethodStudent:
-        return Msg("Розподіл Ст'юдента", "Распределение Стюдента", "Student's t");
-    default:
-        return "";
-    }
-}
-
-std::string TypeBCardDistribution(uint8_t distribution)
-{
-    switch (distribution) {
-    case DistNormal:
-        return NormalText();
-    case DistTriangular:
-        return Msg("Трикутний", "Треугольное", "Triangular");
-    case DistUShaped:
-        return Msg("U-подібний", "U-Подобное", "U-shaped");
-    case DistTrapezoidal:
-        return Msg("Трапецієподібний", "Трапецеидальное", "Trapezoidal");
-    case DistUniform:
-        return Msg("Рівномірний", "Равномерное", "Uniform");
-    default:
-        return "";
-    }
-}
-
 // The label and value texts of the three parameter rows of a Type B card.
 std::array<std::pair<std::string, std::string>, 3> ParameterRows(const TOrmetaTypeB& input)
 {
@@ -212,7 +174,7 @@ TFieldTexts TypeACardFields(const TOrmetaTypeA& input, const TFeedContext& conte
     TFieldTexts fields = {{"Memo72", input.Description},
                           {"Memo74", input.Name},
                           {"Memo76", Msg("Тип A", "Тип A", "Type A")},
-                          {"Memo80", NormalText()}};
+                          {"Memo80", DistributionName(ViewOf(input))}};
     AddValueRows(fields, ViewOf(input), context, {"Memo78", "Memo82", "Memo84", "Memo86", "Memo88"});
     fields.emplace_back("Memo31", ObservationHeading(input.Unit));
     return fields;
@@ -222,7 +184,8 @@ TFieldTexts TypeBCardFields(const TOrmetaTypeB& input, const TFeedContext& conte
 {
     TFieldTexts fields = {
         {"Memo13", input.Description}, {"Memo15", input.Name}, {"Memo17", Msg("Тип B", "Тип B", "Type B")}};
-    const std::string distribution = TypeBCardDistribution(input.Distribution);
+    // Named as the budget names it, on the card as in the budget's row.
+    const std::string distribution = DistributionName(ViewOf(input));
     if (!distribution.empty())
         fields.emplace_back("Memo21", distribution);
     AddValueRows(fields, ViewOf(input), context, {"Memo19", "Memo23", "Memo25", "Memo27", "Memo29"});
@@ -239,8 +202,8 @@ TFieldTexts NestedCardFields(const TOrmetaCalc& nested, const TFeedContext& cont
 {
     TFieldTexts fields = {{"Memo125", nested.ModelDescription},
                           {"Memo106", nested.OutputName},
-                          {"Memo108", Msg("обчислюється", "Вычисляется", "calculated")}};
-    const std::string method = CoverageMethodText(nested.CoverageMethod);
+                          {"Memo108", Msg("Обчислюється", "Вычисляется", "Calculated")}};
+    const std::string method = DistributionName(ViewOf(nested));
     if (!method.empty())
         fields.emplace_back("Memo112", method);
     AddValueRows(fields, ViewOf(nested), context, {"Memo110", "Memo114", "Memo116", "Memo118", "Memo120"});
@@ -252,7 +215,7 @@ TFieldTexts CalibrationCardFields(const TOrmetaTypeG& input, const TFeedContext&
     TFieldTexts fields = {{"Memo133", input.Description},
                           {"Memo135", input.Name},
                           {"Memo137", Msg("Калібрувальна", "Калибровочная", "Calibration")},
-                          {"Memo141", NormalText()}};
+                          {"Memo141", DistributionName(ViewOf(input))}};
     AddValueRows(fields, ViewOf(input), context, {"Memo139", "Memo143", "Memo145", "Memo147", "Memo149"});
     fields.emplace_back("MemoCurve", CalibrationCurveLines(input));
     // The sample's readings are responses of the instrument, not values of the input.
@@ -280,8 +243,7 @@ TFieldTexts BudgetRowFields(const TOrmetaCalc& calc, int recNo, const TFeedConte
     return {{"Memo60", input.Name()},
             {"Memo61", WithUnit(FormatBeside(input.Value(), input.StdUncertainty()), input.Unit())},
             {"Memo62", WithUnit(FormatUncertainty(input.StdUncertainty()), input.Unit())},
-            {"Memo63", input.Kind == InputKind::Nested ? CoverageMethodText(input.N->CoverageMethod)
-                                                       : DistributionName(input)},
+            {"Memo63", DistributionName(input)},
             {"Memo96", DegreesOfFreedomText(input)},
             {"Memo64", SensitivityText(input, context.OutputUnit)},
             {"Memo65", ContributionText(input, context)},
