@@ -105,6 +105,8 @@ TEST_F(ChangeTest, RefusalsLeaveInputsNamesAndGridAsTheyWere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Title);
+        // Away and back: the refused edits of the case before are dropped (the question answered No).
+        Select(u"a"_s);
         Select(u"b1"_s);
         c.Fill(*this);
         Apply();

@@ -136,14 +136,12 @@ TEST_F(InputsTest, ShowingAnInputFillsTheFieldsOfItsKind)
 
 TEST_F(InputsTest, NameBoxGivesWayToTheFirstNameOrEmpties)
 {
-    Editor().ComboBox2->setEditText(u"q"_s);
-    Editor().ComboBox2Change();
+    Select(u"q"_s);
     EXPECT_EQ(Editor().NameBoxText(), QString());
 
     CreateUniform(u"b"_s);
     CreateUniform(u"c"_s);
-    Editor().ComboBox2->setEditText(u"zz"_s);
-    Editor().ComboBox2Change();
+    Select(u"zz"_s);
     EXPECT_EQ(Editor().NameBoxText(), u"b"_s);
     EXPECT_EQ(Editor().LabeledEdit1->text(), u"b"_s);
 }
