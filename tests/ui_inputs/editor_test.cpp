@@ -1,6 +1,7 @@
 // The input editor: showing inputs, the selectors, the field checks and the hand-over to the dialogs.
 #include "inputs_fixture.h"
 
+#include "ui/common/mnemonics.h"
 #include "ui/dialogs/TLSFF.h"
 
 #include <QApplication>
@@ -95,7 +96,7 @@ TEST_F(InputsTest, DistributionSwitchEmptiesTheParametersModeSwitchKeepsThem)
     Editor().ComboBox8->setCurrentIndex(1);
     Editor().ComboBox8Change();
     EXPECT_EQ(Editor().LabeledEdit6->text(), u"2"_s);
-    EXPECT_EQ(Editor().LabeledEdit7->EditLabel()->text(), u"Півширина інтервалу"_s);
+    EXPECT_EQ(WithoutMnemonic(Editor().LabeledEdit7->EditLabel()->text()), u"Півширина інтервалу"_s);
     Editor().ComboBox3->setCurrentIndex(1);
     Editor().ComboBox3Change();
     EXPECT_EQ(Editor().LabeledEdit5->text(), QString());

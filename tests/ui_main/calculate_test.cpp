@@ -2,6 +2,7 @@
 #include "window_fixture.h"
 
 #include "text/number_format.h"
+#include "ui/common/mnemonics.h"
 #include "ui/formula/TFormula.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/budget_grid.h"
@@ -84,7 +85,7 @@ TEST_P(CalculateTest, FillsTheBudgetAndTheResults)
     EXPECT_EQ(budget.LabeledEdit10->text(), u"0.2236 V"_s);
     EXPECT_EQ(budget.LabeledEdit11->text(), Formatted(calc.CoverageFactor * calc.CombinedUncertainty) + u" V"_s);
     EXPECT_EQ(budget.LabeledEdit17->text(), u"1.49%"_s);
-    EXPECT_EQ(budget.LabeledEdit17->EditLabel()->text(), language.RelativeCaption);
+    EXPECT_EQ(WithoutMnemonic(budget.LabeledEdit17->EditLabel()->text()), language.RelativeCaption);
     EXPECT_FALSE(budget.Label12->text().isEmpty());
     EXPECT_NEAR(form.TotalContribution, 0.3, 1e-9);
     EXPECT_TRUE(form.ResultsReady);

@@ -543,6 +543,7 @@ void TInputEditor::ApplyTypeBFields(bool bySelector)
     }
     Label15->setVisible(shown.ModeVisible);
     ComboBox8->setVisible(shown.ModeVisible);
+    emit CaptionsChanged();
 }
 
 void TInputEditor::ComboBox3Change()

@@ -5,6 +5,7 @@
 #include "ui/common/mnemonics.h"
 #include "ui/common/named_action.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/budget_tab.h"
 #include "ui/main/help_window.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/labeled_edit.h"
@@ -81,4 +82,16 @@ void AddKeyboardCommands(TMainForm& form, QMenu& editMenu)
         else
             AssignPageMnemonics(page, menuLetters);
     }
+    // Captions written anew choose a free letter again; the others keep theirs.
+    const auto pageOf = [&form](QWidget* widget) {
+        while (form.PageControl1->indexOf(widget) < 0)
+            widget = widget->parentWidget();
+        return widget;
+    };
+    QObject::connect(form.TabSheet2, &TInputEditor::CaptionsChanged, &form,
+                     [page = pageOf(form.TabSheet2), menuLetters, kindGroups] {
+                         AssignPageMnemonics(*page, menuLetters, kindGroups);
+                     });
+    QObject::connect(form.TabSheet3, &TBudgetTab::CaptionsChanged, &form,
+                     [page = pageOf(form.TabSheet3), menuLetters] { AssignPageMnemonics(*page, menuLetters); });
 }
