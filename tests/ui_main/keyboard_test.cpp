@@ -129,6 +129,11 @@ TEST_F(KeyboardTest, EachCommandHasItsKeys)
     Press(QKeySequence(u"Ctrl+E"_s));
     EXPECT_EQ(editorRuns, 1);
     EXPECT_EQ(Form->PageControl1->currentWidget(), Form->TabSheet1) << "the model the editor edits is in front";
+    // From a text field too, which would take Ctrl+E for the end of its line (End does that).
+    ClickTab(*Form, 1);
+    QTest::mouseClick(Form->TabSheet2->LabeledEdit12, Qt::LeftButton);
+    Press(QKeySequence(u"Ctrl+E"_s));
+    EXPECT_EQ(editorRuns, 2);
 
     Press(QKeySequence(u"F1"_s));
     auto* help = Form->findChild<THelpWindow*>();

@@ -1,6 +1,7 @@
 #include "ui/main/keyboard_commands.h"
 
 #include "qt/text_convert.h"
+#include "ui/common/command_keys.h"
 #include "ui/common/focus_order.h"
 #include "ui/common/mnemonics.h"
 #include "ui/common/named_action.h"
@@ -38,6 +39,7 @@ void AddKeyboardCommands(TMainForm& form, QMenu& editMenu)
     QAction* editModel = AddCommand(form, u"EditModel"_s,
                                     Tr3("Редагувати модель...", "Редактировать модель...", "Edit the model..."),
                                     QKeySequence(Qt::CTRL | Qt::Key_E));
+    KeepKeysFromTextFields(*editModel, form);
     editMenu.addSeparator();
     editMenu.addAction(editModel);
     QObject::connect(editModel, &QAction::triggered, &form, [&form] {
