@@ -42,15 +42,7 @@ class KeyboardTest : public UiFixture {
         UiFixture::TearDown();
     }
 
-    // The keys to the widget with the focus; a letter beyond ASCII (Alt+Ф) goes with its text, as a keyboard sends it.
-    void Press(const QKeySequence& keys)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        const QKeyCombination combination = keys[0];
-        const QString text = combination.key() < Qt::Key_Escape ? QString(QChar(combination.key())).toLower() : QString();
-        QTest::sendKeyEvent(QTest::Click, focus ? focus : Form.get(), combination.key(), text,
-                            combination.keyboardModifiers());
-    }
+    void Press(const QKeySequence& keys) { PressKeys(keys, Form.get()); }
 
     // The object names Tab reaches from the evaluation list until it comes round to it.
     QStringList TabWalk()

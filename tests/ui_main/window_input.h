@@ -4,6 +4,8 @@
 #include "ui/main/budget_tab.h"
 #include "ui/main/labeled_edit.h"
 
+#include <QApplication>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,6 +17,16 @@ inline void ShowActive(QWidget& window)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// The keys to the widget with the focus (else to fallback); a letter beyond ASCII (Alt+Ф) goes with its
+// text, as a keyboard sends it.
+inline void PressKeys(const QKeySequence& keys, QWidget* fallback)
+{
+    QWidget* focus = QApplication::focusWidget();
+    const QKeyCombination combination = keys[0];
+    const QString text = combination.key() < Qt::Key_Escape ? QString(QChar(combination.key())).toLower() : QString();
+    QTest::sendKeyEvent(QTest::Click, focus ? focus : fallback, combination.key(), text, combination.keyboardModifiers());
 }
 
 inline void ClickTab(TMainForm& form, int index)
