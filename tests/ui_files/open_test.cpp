@@ -124,7 +124,7 @@ TEST_F(OpenTest, CancelledDialogOpensNothing)
 {
     OpenPrevious();
     const TOrmetaCalc* previousMain = Form->Evaluations[0];
-    Commands().N10Click();
+    Press(QKeySequence(Qt::CTRL | Qt::Key_O)); // the dialog answers with no name
     EXPECT_EQ(Form->Evaluations[0], previousMain);
     EXPECT_EQ(Form->CurrentFileName, PathOf(u"a.orm"_s));
     EXPECT_TRUE(Messages.isEmpty());
