@@ -1,5 +1,6 @@
 // The Calculate command: the budget table, the result fields, the failures.
 #include "window_fixture.h"
+#include "window_input.h"
 
 #include "text/number_format.h"
 #include "ui/common/mnemonics.h"
@@ -60,7 +61,7 @@ TEST_P(CalculateTest, FillsTheBudgetAndTheResults)
     TMainForm form;
     form.LoadEvaluationTree(SmallModel());
     form.TabSheet3->ComboBox7->setCurrentIndex(0); // normal: k from the normal distribution
-    form.N12Click(TMainForm::TCalcMode::Interactive);
+    PressCalculate(form);
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
 
     const TBudgetTab& budget = *form.TabSheet3;
@@ -123,13 +124,13 @@ TEST_F(CalculateFailureTest, RelativeUncertaintiesAreMagnitudes)
 {
     TMainForm form;
     form.LoadEvaluationTree(SmallModel("-a-b"));
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     EXPECT_EQ(form.TabSheet3->LabeledEdit17->text(), u"1.49%"_s);
     EXPECT_FALSE(form.TabSheet3->LabeledEdit18->text().startsWith(u'-'));
 
     form.TabSheet1->Edit4->setText(u"a-a*1"_s);
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     EXPECT_EQ(form.TabSheet3->LabeledEdit17->text(), u"Неможливо обчислити"_s);
     EXPECT_EQ(form.TabSheet3->LabeledEdit18->text(), u"Неможливо обчислити"_s);
 }
@@ -139,7 +140,7 @@ TEST_F(CalculateFailureTest, EmptyOutputNameChangesNoResult)
     TMainForm form;
     form.LoadEvaluationTree(SmallModel());
     form.TabSheet1->Edit3->clear();
-    form.N12Click(TMainForm::TCalcMode::Interactive);
+    PressCalculate(form);
     EXPECT_EQ(Messages, QStringList{u"Помилка. У вихідної змінної в формулі моделі повинна бути назва."_s});
     EXPECT_TRUE(form.TabSheet3->LabeledEdit10->text().isEmpty());
     EXPECT_FALSE(form.ResultsReady);
@@ -160,7 +161,7 @@ TEST_F(CalculateFailureTest, FormulaErrorOpensTheEditorWithTheCharacterSelected)
         return int(QDialog::Rejected);
     });
     form.PageControl1->setCurrentIndex(3);
-    form.N12Click(TMainForm::TCalcMode::Interactive);
+    PressCalculate(form);
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].contains(u"позиції 4"_s)) << Messages[0].toStdString();
     EXPECT_EQ(openings, 1);
@@ -174,10 +175,10 @@ TEST_F(CalculateFailureTest, BadLevelOrCorrelationIsReported)
     TMainForm form;
     form.LoadEvaluationTree(SmallModel());
     form.TabSheet3->LabeledEdit8->setText(u"x"_s);
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     form.TabSheet3->LabeledEdit8->setText(u"0.95"_s);
     form.StringGrid2->SetCellText(0, 1, u"q"_s);
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     EXPECT_EQ(Messages, (QStringList{u"x - не число! Помилка."_s, u"q - не число! Помилка."_s}));
     EXPECT_FALSE(form.ResultsReady);
 }
@@ -189,7 +190,7 @@ TEST_F(CalculateFailureTest, StudentWithInfiniteDegreesShowsInfinity)
     const std::pair<int, bool> cases[] = {{2, true}, {0, false}, {1, false}}; // Student, normal, uniform
     for (const auto& [item, shown] : cases) {
         form.TabSheet3->ComboBox7->setCurrentIndex(item);
-        form.N12Click(TMainForm::TCalcMode::Silent);
+        PressCalculate(form);
         ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
         EXPECT_EQ(form.TabSheet3->LabeledEdit15->isVisibleTo(&form), shown) << item;
         if (shown) {
@@ -288,7 +289,7 @@ TEST_F(BudgetLookTest, TwelveRowsInViewAtTheDefaultSizeWithUnitsWhole)
     form.show();
     form.LoadEvaluationTree(std::move(calc));
     form.PageControl1->setCurrentWidget(form.TabSheet3);
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     QApplication::processEvents();
 
