@@ -17,6 +17,7 @@
 #include "ui/main/model_tab.h"
 #include "ui/main/type_b_fields.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -102,6 +103,21 @@ class InputsTest : public UiFixture {
         QTest::mouseClick(field, Qt::LeftButton);
         field->selectAll();
         QTest::keyClicks(field, text);
+    }
+    // A click on a button of the shown window.
+    void Click(QAbstractButton* button)
+    {
+        if (!Form->isActiveWindow())
+            ShowActive(*Form);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Into the field and out of it with Tab: its check on leaving runs.
+    void Leave(QLineEdit* field)
+    {
+        if (!Form->isActiveWindow())
+            ShowActive(*Form);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_Tab);
     }
     void SetParams(const QStringList& texts)
     {
