@@ -332,7 +332,7 @@ TEST_F(InputsTest, AddAsksForTheSymbolAndPreparesATypeBInput)
 {
     CreateObserved(u"a"_s, {u"1"_s, u"2"_s});
     NextSymbol = u"k"_s;
-    Form->AddNewUNC->trigger();
+    Press(Qt::Key_F2);
     EXPECT_EQ(Statuses, QStringList{u"Введіть параметри джерела (складової) невизначеності. Для підтвердження - кнопка "
                                     "\"Підтвердити зміни\""_s});
     EXPECT_EQ(Editor().LabeledEdit1->text(), u"k"_s);
@@ -346,8 +346,8 @@ TEST_F(InputsTest, AddAsksForTheSymbolAndPreparesATypeBInput)
     Messages.clear();
     Statuses.clear();
     Form->PageControl1->setCurrentWidget(Form->TabSheet1);
-    Form->AddNewUNC->trigger();
-    Form->MakeChanges->trigger();
+    Press(Qt::Key_F2);
+    Press(Qt::Key_F3);
     EXPECT_TRUE(Messages.isEmpty());
 }
 
@@ -358,7 +358,7 @@ TEST_F(InputsTest, InputsMadeHereAreCalculatedWithTheirCoefficient)
     SetCoefficient(0, 1, u"0.5"_s);
     Form->TabSheet1->Edit3->setText(u"Y"_s);
     Form->TabSheet1->Edit4->setText(u"a+b"_s);
-    Form->Calculate->trigger();
+    Press(Qt::Key_F5);
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     EXPECT_DOUBLE_EQ(Shown().Value, 15);
     // u(a) = u(b) = 1/sqrt(3): u^2 = 1/3 + 1/3 + 2 * 0.5 / 3.
