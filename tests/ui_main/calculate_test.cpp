@@ -227,6 +227,7 @@ TEST_F(CalculateFailureTest, WarningsShowUnderTheBudget)
 TEST_F(CalculateFailureTest, LevelFieldIsCheckedOnLeaving)
 {
     TBudgetTab budget(nullptr);
+    ShowActive(budget);
     const std::pair<QString, QString> cases[] = {
         {u"1"_s, u"Значення рівня довіри має бути від 0 до 1!"_s},
         {u"0"_s, u"Значення рівня довіри має бути від 0 до 1!"_s},
@@ -236,7 +237,8 @@ TEST_F(CalculateFailureTest, LevelFieldIsCheckedOnLeaving)
     for (const auto& [text, message] : cases) {
         Messages.clear();
         budget.LabeledEdit8->setText(text);
-        budget.LabeledEdit8Exit();
+        QTest::mouseClick(budget.LabeledEdit8, Qt::LeftButton);
+        QTest::keyClick(budget.LabeledEdit8, Qt::Key_Tab); // leaving the field checks it
         EXPECT_EQ(Messages, message.isEmpty() ? QStringList() : QStringList{message}) << text.toStdString();
     }
 }
