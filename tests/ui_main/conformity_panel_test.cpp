@@ -8,7 +8,6 @@
 #include "ui/conformity/conformity_panel.h"
 #include "ui/conformity/conformity_picture_view.h"
 #include "ui/common/file_dialog.h"
-#include "ui/files/file_commands.h"
 
 #include <QAction>
 #include <QComboBox>
