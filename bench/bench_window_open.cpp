@@ -12,27 +12,46 @@
 #include "ui/main/budget_grid.h"
 #include "report_bench_support.h"
 
+#include "ui/main/undo_commands.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+
 namespace {
 
-std::string SumOfInputs(int n)
+std::unique_ptr<TOrmetaCalc> SumTree(int n)
 {
-    TOrmetaCalc calc;
-    calc.OutputName = "y";
-    calc.ConfidenceLevel = 0.95;
+    auto calc = std::make_unique<TOrmetaCalc>();
+    calc->OutputName = "y";
+    calc->ConfidenceLevel = 0.95;
     for (int i = 1; i <= n; ++i) {
         auto b = std::make_unique<TOrmetaTypeB>();
         b->Name = "x" + std::to_string(i);
         b->Value = i;
         b->StdUncertainty = 0.01 * i;
         b->Distribution = DistUniform;
-        calc.ModelFormula += (i == 1 ? "" : "+") + b->Name;
-        calc.TypeB.push_back(std::move(b));
+        calc->ModelFormula += (i == 1 ? "" : "+") + b->Name;
+        calc->TypeB.push_back(std::move(b));
     }
-    return EvaluationToJson(calc);
+    return calc;
+}
+
+std::string SumOfInputs(int n)
+{
+    return EvaluationToJson(*SumTree(n));
+}
+
+// The resident memory of this process, in MB (Linux).
+double ResidentMB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
 void OpenInWindow(benchmark::State& state)
@@ -45,6 +64,29 @@ void OpenInWindow(benchmark::State& state)
         form.LoadEvaluationTree(EvaluationFromJson(text));
         QApplication::processEvents();
     }
+}
+
+// Undo steps of a large evaluation with one correlation coefficient set, so that its matrix is n x n: the
+// memory the history keeps for each step (a step is the window's record of a change).
+void UndoStepsKept(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    constexpr int steps = 5;
+    auto tree = SumTree(n);
+    tree->Correlation.assign(static_cast<size_t>(n), TArrDouble(static_cast<size_t>(n), 0.0));
+    for (int k = 0; k < n; ++k)
+        tree->Correlation[static_cast<size_t>(k)][static_cast<size_t>(k)] = 1.0;
+    tree->Correlation[0][1] = tree->Correlation[1][0] = 0.5;
+    TMainForm form;
+    form.LoadEvaluationTree(std::move(tree));
+    double kept = 0;
+    for (auto _ : state) {
+        const double before = ResidentMB();
+        for (int k = 0; k < steps; ++k)
+            form.UndoCommands->Record();
+        kept = (ResidentMB() - before) / steps;
+    }
+    state.counters["MB_per_step"] = kept;
 }
 
 TBudgetTable BudgetOf(int n)
@@ -90,6 +132,7 @@ void BudgetNow(benchmark::State& state)
     }
 }
 
+BENCHMARK(UndoStepsKept)->Arg(3000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenInWindow)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // Each item set relays out the rows fitted to their contents: a thousand rows take minutes.
 BENCHMARK(BudgetBefore)->Arg(100)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 #pragma once
-// The undo history of the open work: whole copies of the evaluation tree, one a step. An evaluation
-// tree is small beside the memory of a machine, and a copy can neither miss a field nor undo a change
-// in the wrong order, as commands with inverses could.
+// The undo history of the open work: whole copies of the evaluation tree, one a step. A copy can
+// neither miss a field nor undo a change in the wrong order, as commands with inverses could. The
+// correlation matrices are the part that grows as the square of the inputs (800 MB for 10,000), and
+// most steps leave them as they were: a step shares each matrix equal to the one of the step before.
 #include "model/records.h"
 
 #include <cstddef>
@@ -31,17 +32,27 @@ class TEditHistory {
     void Record(TEvaluationSnapshot after, const void* typingKey = nullptr);
     bool CanUndo() const { return Current > 0; }
     bool CanRedo() const { return Current + 1 < States.size(); }
-    // The state to show; call only when CanUndo() or CanRedo() says so.
-    const TEvaluationSnapshot& Undo();
-    const TEvaluationSnapshot& Redo();
+    // A copy of the state to show; call only when CanUndo() or CanRedo() says so.
+    TEvaluationSnapshot Undo();
+    TEvaluationSnapshot Redo();
     // Save: the current state is what the file holds.
     void MarkSaved();
     // Whether the current state differs from the one last opened or saved: an undo back to it is no change.
     bool IsModified() const { return !HasSaved || Saved != Current; }
 
   private:
+    // A state with the matrices of its evaluations taken out of the tree, in the order of
+    // CollectEvaluations; steps with equal matrices hold the same one.
+    struct TStep {
+        TEvaluationSnapshot State;
+        std::vector<std::shared_ptr<const TMatDouble>> Matrices;
+    };
+    // The matrices shared with the step at States[Current], where equal to its.
+    TStep Stored(TEvaluationSnapshot state) const;
+    static TEvaluationSnapshot Restored(const TStep& step);
+
     std::size_t Steps;
-    std::vector<TEvaluationSnapshot> States;
+    std::vector<TStep> States;
     std::size_t Current = 0;
     // The saved state may have been dropped off either end; then no state in the history is saved.
     bool HasSaved = true;

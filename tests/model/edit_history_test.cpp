@@ -1,6 +1,7 @@
 #include "model/constructors.h"
 #include "model/edit_history.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,4 +107,61 @@ TEST_F(EditHistoryTest, KeepsAHundredStepsAndForgetsTheOldest)
     EXPECT_EQ(undone, 100);
     EXPECT_EQ(last, "20");
     EXPECT_TRUE(History.IsModified()) << "the opened state has gone";
+}
+
+// The matrices are kept apart from the tree and shared between steps that do not change them: each
+// step still gives back its own, a -0 set apart from 0, the nested evaluations' too.
+TEST_F(EditHistoryTest, EachStepGivesBackItsOwnCorrelationMatrices)
+{
+    const auto withMatrices = [](const std::string& name, const TMatDouble& main, const TMatDouble& nested) {
+        TEvaluationSnapshot state = State(name);
+        state.Tree->Correlation = main;
+        auto inner = CreateCalc("", "inner", "");
+        inner->Correlation = nested;
+        state.Tree->Nested.push_back(std::move(inner));
+        return state;
+    };
+    const TMatDouble set{{1, 0.5}, {0.5, 1}};
+    const TMatDouble zero{{1, 0.0}, {0.0, 1}};
+    const TMatDouble negativeZero{{1, -0.0}, {-0.0, 1}};
+    const TMatDouble other{{1, 0.25}, {0.25, 1}};
+    struct Step {
+        std::string Name;
+        TMatDouble Main;
+        TMatDouble Nested;
+    };
+    const std::vector<Step> steps{{"set", set, {}},
+                                  {"unchanged", set, {}},
+                                  {"zero", zero, {}},
+                                  {"signed", negativeZero, {}},
+                                  {"nested set", negativeZero, other},
+                                  {"cleared", {}, other}};
+    for (const Step& step : steps)
+        History.Record(withMatrices(step.Name, step.Main, step.Nested));
+    const auto sameBits = [](const TMatDouble& a, const TMatDouble& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            for (size_t j = 0; j < a[i].size(); ++j)
+                if (a[i].size() != b[i].size() || std::signbit(a[i][j]) != std::signbit(b[i][j]) || a[i][j] != b[i][j])
+                    return false;
+        return true;
+    };
+    for (size_t k = steps.size() - 1; k-- > 0;) {
+        const TEvaluationSnapshot shown = History.Undo();
+        const Step& step = steps[k];
+        ASSERT_EQ(Name(shown), step.Name);
+        EXPECT_TRUE(sameBits(shown.Tree->Correlation, step.Main)) << step.Name;
+        ASSERT_EQ(shown.Tree->Nested.size(), 1U);
+        EXPECT_TRUE(sameBits(shown.Tree->Nested[0]->Correlation, step.Nested)) << step.Name;
+    }
+    const TEvaluationSnapshot last = [this] {
+        while (History.CanRedo())
+            History.Redo();
+        History.Undo();
+        return History.Redo();
+    }();
+    EXPECT_EQ(Name(last), "cleared");
+    EXPECT_TRUE(last.Tree->Correlation.empty());
+    EXPECT_TRUE(sameBits(last.Tree->Nested[0]->Correlation, other));
 }

@@ -104,21 +104,40 @@ class FileFixture : public UiFixture {
         return LoadEvaluationFromFile(QFile::encodeName(path).toStdString());
     }
 
-    // Opens path with Ctrl+O on the shown window, the file dialog answering it.
-    void OpenThroughMenu(const QString& path)
+    // A command's keys where the focus is, on the shown, active window.
+    void Press(const QKeySequence& keys)
     {
-        DialogNames.push_back(path);
         if (!Form->isActiveWindow())
             ShowActive(*Form);
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : Form.get(), Qt::Key_O, Qt::ControlModifier);
+        PressKeys(keys, Form.get());
     }
+    // Opens path with Ctrl+O, the file dialog answering it; true when it is the work's file now.
+    bool OpenThroughMenu(const QString& path)
+    {
+        DialogNames.push_back(path);
+        Press(QKeySequence(Qt::CTRL | Qt::Key_O));
+        return Form->CurrentFileName == path;
+    }
+    // Ctrl+S and Ctrl+Shift+S; true when a file was written, which the status bar confirms.
+    bool PressSave() { return SavedBy(QKeySequence(Qt::CTRL | Qt::Key_S)); }
+    bool PressSaveAs() { return SavedBy(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)); }
+    void PressNew() { Press(QKeySequence(Qt::CTRL | Qt::Key_N)); }
 
     std::unique_ptr<TMainForm> Form;
+    // The status bar's confirmation of a save.
+    const QString Saved = QStringLiteral(u"Успішно збережено!");
     std::deque<QString> DialogNames;
     std::vector<DialogCall> DialogCalls;
     std::deque<TSaveAnswer> Answers;
     QStringList QuestionCaptions;
+
+  private:
+    bool SavedBy(const QKeySequence& keys)
+    {
+        const qsizetype before = Statuses.size();
+        Press(keys);
+        return Statuses.size() > before;
+    }
 };
 
 inline void PrintTo(TSaveAnswer answer, std::ostream* out)

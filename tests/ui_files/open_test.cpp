@@ -85,9 +85,9 @@ TEST_F(OpenTest, AFileThatCannotBeReadLeavesThePreviousEvaluationAndFileName)
         QString Reason;                   // what the message says is wrong, where the case decides it
     };
     const Case cases[] = {
-        {"truncated", u"cut.orm"_s, complete.substr(0, complete.size() - 3)},
-        {"empty", u"empty.orm"_s, ""},
-        {"trailing bytes", u"long.orm"_s, complete + "x"},
+        {"truncated", u"cut.orm"_s, complete.substr(0, complete.size() - 3), QString()},
+        {"empty", u"empty.orm"_s, "", QString()},
+        {"trailing bytes", u"long.orm"_s, complete + "x", QString()},
         {"absent", u"absent.orm"_s, std::nullopt, u"такого файлу немає"_s},
         {"a folder", u"folder.orm"_s, std::nullopt, u"за цим шляхом знаходиться папка"_s},
     };
@@ -124,7 +124,7 @@ TEST_F(OpenTest, CancelledDialogOpensNothing)
 {
     OpenPrevious();
     const TOrmetaCalc* previousMain = Form->Evaluations[0];
-    Commands().N10Click();
+    Press(QKeySequence(Qt::CTRL | Qt::Key_O)); // the dialog answers with no name
     EXPECT_EQ(Form->Evaluations[0], previousMain);
     EXPECT_EQ(Form->CurrentFileName, PathOf(u"a.orm"_s));
     EXPECT_TRUE(Messages.isEmpty());

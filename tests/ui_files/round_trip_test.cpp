@@ -21,13 +21,15 @@ QStringList BudgetTexts(const TMainForm& form)
     return texts;
 }
 
-// Calculates every evaluation, nested ones first as they are listed, and collects their budgets.
+// Calculates every evaluation with F5, nested ones first as they are listed, each chosen by a click in the
+// list, and collects their budgets.
 QStringList CalculateAll(TMainForm& form)
 {
+    ShowActive(form);
     QStringList budgets;
     for (int row = 0; row < form.ListBox1->count(); ++row) {
-        form.ListBox1->setCurrentRow(row);
-        form.N12Click(TMainForm::TCalcMode::Silent);
+        ClickEvaluation(form, row);
+        QTest::keyClick(form.ListBox1, Qt::Key_F5);
         budgets << BudgetTexts(form);
     }
     return budgets;
@@ -54,8 +56,8 @@ TEST_F(RoundTripTest, TheBudgetsAreTheSameAfterSavingAndOpening)
     ASSERT_FALSE(before[0].isEmpty()) << "the calculation filled the budget";
 
     DialogNames = {PathOf(u"trip"_s)};
-    ASSERT_TRUE(Commands().N8Click());
-    Form->New->trigger();
+    ASSERT_TRUE(PressSave());
+    PressNew();
     OpenThroughMenu(PathOf(u"trip.ormj"_s));
 
     EXPECT_EQ(CalculateAll(*Form), before);

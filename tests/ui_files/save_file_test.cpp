@@ -15,7 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Saved = u"Успішно збережено!"_s;
 
 // Multi-line Cyrillic texts, every kind of input, a nested evaluation and coefficients that must
 // survive the trip through the correlation grid.
@@ -47,7 +46,7 @@ TEST_F(SaveFileTest, TheFileIsByteForByteWhatTheCoreWritesOfTheTree)
     Form->LoadEvaluationTree(RichTree());
     Form->CurrentFileName = PathOf(u"rich.orm"_s);
 
-    ASSERT_TRUE(Commands().N8Click());
+    ASSERT_TRUE(PressSave());
 
     EXPECT_EQ(FileContents(PathOf(u"rich.orm"_s)), Serialised(*RichTree()));
     EXPECT_EQ(Statuses, QStringList{Saved});
@@ -62,7 +61,7 @@ TEST_F(SaveFileTest, TheShownEvaluationIsTakenFromTheWindow)
     Form->StringGrid2->SetCellText(0, 0, u"1"_s);
     Form->CurrentFileName = PathOf(u"p.orm"_s);
 
-    ASSERT_TRUE(Commands().N8Click());
+    ASSERT_TRUE(PressSave());
 
     const auto read = ReadBack(PathOf(u"p.orm"_s));
     const TOrmetaCalc& p = GetNested(*read, 0);
@@ -90,7 +89,7 @@ TEST_F(SaveFileTest, WithoutCoefficientsNoMatrixIsWritten)
     EXPECT_TRUE(read->Correlation.empty());
     EXPECT_LT(QFileInfo(PathOf(u"wide.orm"_s)).size(), 300 * 300 * 8) << "the 300 x 300 matrix is not in the file";
     // Opened again, the grid reads as it did.
-    ASSERT_TRUE(Commands().OpenEvaluationFile(PathOf(u"wide.orm"_s)));
+    ASSERT_TRUE(OpenThroughMenu(PathOf(u"wide.orm"_s)));
     EXPECT_EQ(Form->StringGrid2->CellText(7, 7), u"1"_s);
     EXPECT_EQ(Form->StringGrid2->CellText(7, 8), u"0"_s);
 }
@@ -106,11 +105,11 @@ TEST_F(SaveFileTest, NewThenSaveWritesAnEmptyMainEvaluationNamedInTheLanguage)
         Messages.clear();
         Statuses.clear();
 
-        Form->New->trigger();
+        PressNew();
         EXPECT_TRUE(Form->CurrentFileName.isEmpty());
         EXPECT_FALSE(Form->ResultsReady);
         DialogNames = {PathOf(u"new.orm"_s)};
-        ASSERT_TRUE(Commands().N8Click());
+        ASSERT_TRUE(PressSave());
 
         const auto read = ReadBack(PathOf(u"new.orm"_s));
         EXPECT_EQ(read->OutputName, ukrainian ? "<головна>" : "<главная>");
@@ -151,7 +150,7 @@ TEST_F(SaveFileTest, AFailedSaveLeavesThePreviousFileAndSaysWhy)
         Messages.clear();
         Statuses.clear();
 
-        EXPECT_FALSE(Commands().N8Click());
+        EXPECT_FALSE(PressSave());
 
         ASSERT_EQ(Messages.size(), 1);
         EXPECT_NE(Messages[0], Saved);
@@ -168,7 +167,7 @@ TEST_F(SaveFileTest, AFailedSaveAsKeepsTheCurrentFile)
 {
     Form->CurrentFileName = PathOf(u"a.orm"_s);
     DialogNames = {PathOf(u"missing/b.txt"_s)};
-    EXPECT_FALSE(Commands().N9Click());
+    EXPECT_FALSE(PressSaveAs());
     EXPECT_EQ(Form->CurrentFileName, PathOf(u"a.orm"_s));
     EXPECT_FALSE(Statuses.contains(Saved));
 }

@@ -6,7 +6,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Saved = u"Успішно збережено!"_s;
 } // namespace
 
 class SaveNamesTest : public FileFixture {};
@@ -33,8 +32,8 @@ TEST_F(SaveNamesTest, SaveAppendsTheTextExtensionUnlessTheNameEndsInALowerCaseEv
         Statuses.clear();
         Form->CurrentFileName = PathOf(c.Current);
 
-        EXPECT_TRUE(Commands().N8Click());
-        EXPECT_TRUE(Commands().N8Click());
+        EXPECT_TRUE(PressSave());
+        EXPECT_TRUE(PressSave());
 
         EXPECT_EQ(FolderFiles(), QStringList{c.Written});
         EXPECT_EQ(Form->CurrentFileName, PathOf(c.Current));
@@ -64,9 +63,9 @@ TEST_F(SaveNamesTest, SaveAsReplacesTheExtensionAndSaveThenWritesTheSameFile)
         Statuses.clear();
         DialogNames = {PathOf(c.Typed)};
 
-        EXPECT_TRUE(Commands().N9Click());
+        EXPECT_TRUE(PressSaveAs());
         EXPECT_EQ(Form->CurrentFileName, PathOf(c.Written));
-        EXPECT_TRUE(Commands().N8Click());
+        EXPECT_TRUE(PressSave());
 
         const QFileInfo written(PathOf(c.Written));
         EXPECT_EQ(QDir(written.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written.fileName()});
@@ -82,7 +81,7 @@ TEST_F(SaveNamesTest, SaveWithoutAFileNameAsksForOneAndACancelledOrBlankNameSave
         DialogNames = {answer};
         Form->MarkModified();
 
-        EXPECT_FALSE(Commands().N8Click());
+        EXPECT_FALSE(PressSave());
 
         ASSERT_EQ(DialogCalls.size(), 1u);
         EXPECT_EQ(DialogCalls[0].Kind, FileDialogKind::Save);
@@ -99,7 +98,7 @@ TEST_F(SaveNamesTest, SaveWithoutAFileNameAsksForOneAndACancelledOrBlankNameSave
 TEST_F(SaveNamesTest, CancelledSaveAsKeepsTheCurrentFile)
 {
     Form->CurrentFileName = PathOf(u"kept.orm"_s);
-    EXPECT_FALSE(Commands().N9Click());
+    EXPECT_FALSE(PressSaveAs());
     EXPECT_EQ(Form->CurrentFileName, PathOf(u"kept.orm"_s));
     EXPECT_TRUE(FolderFiles().isEmpty());
 }
@@ -131,7 +130,7 @@ TEST_F(SaveNamesTest, SaveAsAsksBeforeReplacingTheFileItsExtensionNames)
         Questions.clear();
         Answer = c.Answer;
         DialogNames = {PathOf(c.Typed)};
-        Form->SaveAs->trigger();
+        PressSaveAs();
         EXPECT_EQ(Questions, c.Questions);
         EXPECT_EQ(FileContents(existing) != "old", c.Replaced);
         EXPECT_EQ(Form->CurrentFileName, c.Replaced ? existing : QString());
@@ -142,13 +141,13 @@ TEST_F(SaveNamesTest, NewWorkIsSavedAsTextAndOpensAgainAndAnOrmFileStaysBinary)
 {
     Form->LoadEvaluationTree(CreateCalc("", "Y", "V"));
     DialogNames = {PathOf(u"work"_s)};
-    ASSERT_TRUE(Commands().N9Click());
+    ASSERT_TRUE(PressSaveAs());
     EXPECT_TRUE(FileContents(PathOf(u"work.ormj"_s)).starts_with("{\n  \"format\": \"ormeta-evaluation\""));
 
     Form->CurrentFileName = PathOf(u"old.orm"_s);
-    ASSERT_TRUE(Commands().N8Click());
+    ASSERT_TRUE(PressSave());
     EXPECT_FALSE(FileContents(PathOf(u"old.orm"_s)).starts_with("{"));
 
-    ASSERT_TRUE(Commands().OpenEvaluationFile(PathOf(u"work.ormj"_s)));
+    ASSERT_TRUE(OpenThroughMenu(PathOf(u"work.ormj"_s)));
     EXPECT_EQ(Form->CurrentFileName, PathOf(u"work.ormj"_s));
 }

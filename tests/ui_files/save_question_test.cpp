@@ -22,7 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Saved = u"Успішно збережено!"_s;
 
 enum class TCommand { Close, New, Open };
 
@@ -53,18 +52,18 @@ class SaveQuestionTest : public FileFixture {
         DialogCalls.clear();
     }
 
-    // Runs the command (Open chooses b.orm); true when it went on.
+    // Runs the command by its keys (Open chooses b.orm); true when it went on.
     bool Run(TCommand command)
     {
         switch (command) {
         case TCommand::Close:
-            return Form->close();
+            Press(QKeySequence(Qt::CTRL | Qt::Key_Q));
+            return !Form->isVisible();
         case TCommand::New:
-            Form->New->trigger();
+            PressNew();
             return Form->TabSheet1->Edit3->text() == u"<головна>"_s && Form->CurrentFileName.isEmpty();
         case TCommand::Open:
-            DialogNames.push_back(PathOf(u"b.orm"_s));
-            Form->Open->trigger();
+            OpenThroughMenu(PathOf(u"b.orm"_s));
             return Form->TabSheet1->Edit3->text() == u"B"_s;
         }
         return false;
@@ -253,12 +252,12 @@ TEST_F(SaveQuestionTest, ChangesAreTheUsersEditsNotTheWindowsOwnFilling)
         {"a switch after typing and saving",
          [](TMainForm& f) {
              QTest::keyClicks(f.TabSheet1->Memo1, u"d"_s);
-             f.FileCommands->N8Click();
+             PressKeys(QKeySequence(Qt::CTRL | Qt::Key_S), &f);
              f.ListBox1->setCurrentRow(1);
              f.ListBox1->setCurrentRow(0);
          },
          false},
-        {"New", [](TMainForm& f) { f.New->trigger(); }, false},
+        {"New", [](TMainForm& f) { PressKeys(QKeySequence(Qt::CTRL | Qt::Key_N), &f); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);

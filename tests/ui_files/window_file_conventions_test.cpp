@@ -66,7 +66,7 @@ TEST_F(WindowFilesTest, TitleNamesTheFileAndMarksUnsavedChanges)
     EXPECT_EQ(Form->windowTitle(), u"Без назви[*] — Ormeta"_s);
     EXPECT_FALSE(Form->isWindowModified());
 
-    ASSERT_TRUE(Commands().OpenEvaluationFile(SavedModel(u"thermometer.orm"_s)));
+    ASSERT_TRUE(OpenThroughMenu(SavedModel(u"thermometer.orm"_s)));
     EXPECT_EQ(Form->windowTitle(), u"thermometer.orm[*] — Ormeta"_s);
     EXPECT_FALSE(Form->isWindowModified());
 
@@ -74,14 +74,15 @@ TEST_F(WindowFilesTest, TitleNamesTheFileAndMarksUnsavedChanges)
     EXPECT_TRUE(Form->isWindowModified());
 
     DialogNames.push_back(PathOf(u"copy"_s));
-    ASSERT_TRUE(Commands().N9Click());
+    ASSERT_TRUE(PressSaveAs());
     EXPECT_EQ(Form->windowTitle(), u"copy.ormj[*] — Ormeta"_s);
     EXPECT_FALSE(Form->isWindowModified());
 
-    Commands().N7Click();
+    PressNew();
     EXPECT_EQ(Form->windowTitle(), u"Без назви[*] — Ormeta"_s);
 }
 
+// About the entry the command line's file argument takes (no dialog, no key): called directly.
 TEST_F(WindowFilesTest, FileArgumentOpensLikeOpenAndAnUnreadableOneLeavesTheNewEvaluation)
 {
     const QString broken = PathOf(u"broken.orm"_s);
@@ -111,10 +112,10 @@ TEST_F(WindowFilesTest, RecentFilesListOpenedAndSavedFilesNewestFirst)
     const QString a = SavedModel(u"a.orm"_s, "A");
     const QString b = SavedModel(u"b.orm"_s, "B");
     EXPECT_EQ(RecentItems(), QStringList{u"(порожньо)"_s});
-    ASSERT_TRUE(Commands().OpenEvaluationFile(a));
-    ASSERT_TRUE(Commands().OpenEvaluationFile(b));
+    ASSERT_TRUE(OpenThroughMenu(a));
+    ASSERT_TRUE(OpenThroughMenu(b));
     DialogNames.push_back(PathOf(u"c.orm"_s));
-    ASSERT_TRUE(Commands().N9Click());
+    ASSERT_TRUE(PressSaveAs());
     EXPECT_EQ(RecentItems(), (QStringList{PathOf(u"c.orm"_s), b, a}));
     EXPECT_EQ(ReadSettingString("RecentFiles", "File3", ""), a.toStdString());
 
@@ -127,8 +128,8 @@ TEST_F(WindowFilesTest, RecentFilesListOpenedAndSavedFilesNewestFirst)
 TEST_F(WindowFilesTest, RecentFileThatNoLongerExistsIsDroppedWithAMessage)
 {
     const QString gone = SavedModel(u"gone.orm"_s, "G");
-    ASSERT_TRUE(Commands().OpenEvaluationFile(gone));
-    Commands().N7Click();
+    ASSERT_TRUE(OpenThroughMenu(gone));
+    PressNew();
     ASSERT_TRUE(QFile::remove(gone));
 
     Form->RecentFiles->Refill();
@@ -164,7 +165,7 @@ TEST_F(WindowFilesTest, EvaluationFileDroppedOnATextFieldIsOpenedNotTyped)
     };
     for (const auto& [what, target] : targets) {
         SCOPED_TRACE(what);
-        Commands().N7Click();
+        PressNew();
         ASSERT_TRUE(Drop({QUrl::fromLocalFile(path)}, target));
         EXPECT_EQ(ListEntries(), QStringList{u"D"_s});
         EXPECT_FALSE(Form->IsModified());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -144,11 +145,11 @@ TEST_F(EditorTest, ZoomRunsInStepsOfThreeWithinTheRoom)
     Open(u"a+b"_s);
     const int room = Editor.ScrollBox1->height() - 15;
     for (int k = 0; k < 10; ++k)
-        Editor.ZoomMinusClick();
+        QTest::mouseClick(Editor.ZoomMinus, Qt::LeftButton);
     EXPECT_EQ(FormulaZoom, 1);
     int previous = FormulaZoom;
     for (int k = 0; k < 30; ++k) {
-        Editor.ZoomPlusClick();
+        QTest::mouseClick(Editor.ZoomPlus, Qt::LeftButton);
         EXPECT_EQ((FormulaZoom - 1) % 3, 0);
         EXPECT_LE(FormulaZoom, 67);
         EXPECT_LT(Editor.Image->height(), room) << FormulaZoom;

@@ -55,8 +55,7 @@ TEST_F(ChangeTest, KindChangeAndRenameKeepTheCoefficients)
     Select(u"b1"_s);
     ChooseKind(TKindItem::TypeA);
     Editor().LabeledEdit1->setText(u"c"_s);
-    Editor().ComboBox4->setCurrentIndex(0);
-    Editor().ComboBox4Change();
+    ChooseItem(Editor().ComboBox4, 0);
     Editor().LabeledEdit3->setText(u"3"_s);
     Editor().ValuesF->SetObservationTexts({u"5"_s, u"6"_s, u"8"_s});
     Apply();
@@ -89,8 +88,7 @@ TEST_F(ChangeTest, RefusalsLeaveInputsNamesAndGridAsTheyWere)
         {"Type A degrees of freedom 0",
          [](ChangeTest& t) {
              t.ChooseKind(TKindItem::TypeA);
-             t.Editor().ComboBox4->setCurrentIndex(1);
-             t.Editor().ComboBox4Change();
+             t.ChooseItem(t.Editor().ComboBox4, 1);
              t.Editor().LabeledEdit3->setText(u"1"_s);
              t.Editor().ValuesF->SetObservationTexts({u"1"_s});
              t.Editor().LabeledEdit2->setText(u"0.1"_s);
@@ -105,6 +103,8 @@ TEST_F(ChangeTest, RefusalsLeaveInputsNamesAndGridAsTheyWere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Title);
+        // Away and back: the refused edits of the case before are dropped (the question answered No).
+        Select(u"a"_s);
         Select(u"b1"_s);
         c.Fill(*this);
         Apply();

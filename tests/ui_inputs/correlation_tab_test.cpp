@@ -27,9 +27,8 @@ class CorrelationTest : public InputsTest {
     TCorrelationTab& Tab() { return *Form->CorrelationControls; }
     void Pick(const QString& first, const QString& second)
     {
-        Tab().ComboBox5->setEditText(first);
-        Tab().ComboBox6->setEditText(second);
-        Tab().ComboBox5Change();
+        TypeInto(Tab().ComboBox5->lineEdit(), first);
+        TypeInto(Tab().ComboBox6->lineEdit(), second);
     }
 };
 
@@ -42,8 +41,8 @@ TEST_F(CorrelationTest, BoxesListTheInputsWhenTheTabIsShown)
 TEST_F(CorrelationTest, ChangeWritesBothCellsAndEitherOrderShowsIt)
 {
     Pick(u"x"_s, u"b"_s);
-    Tab().Edit5->setText(u"0,5"_s);
-    Tab().Button4Click();
+    TypeInto(Tab().Edit5, u"0,5"_s);
+    Click(Tab().Button4);
     EXPECT_TRUE(Messages.isEmpty());
     EXPECT_EQ(Cell(0, 3), u"0,5"_s);
     EXPECT_EQ(Cell(3, 0), u"0,5"_s);
@@ -79,7 +78,7 @@ TEST_F(CorrelationTest, ChangeRefusals)
         Tab().ComboBox5->setEditText(c.First);
         Tab().ComboBox6->setEditText(c.Second);
         Tab().Edit5->setText(c.Coefficient);
-        Tab().Button4Click();
+        Click(Tab().Button4);
         EXPECT_EQ(Messages, QStringList{c.Message});
         EXPECT_EQ(Cell(0, 1), u"0"_s);
     }
@@ -150,9 +149,8 @@ TEST_F(CoefficientFocusTest, LeavingChecksTheRange)
 // 0.3, not "00.3". Once in the field, a click places the caret as usual.
 TEST_F(CoefficientFocusTest, TypingAfterAClickReplacesTheShownCoefficient)
 {
-    Tab().ComboBox5->setEditText(u"x"_s);
-    Tab().ComboBox6->setEditText(u"b"_s);
-    Tab().ComboBox5Change();
+    TypeInto(Tab().ComboBox5->lineEdit(), u"x"_s);
+    TypeInto(Tab().ComboBox6->lineEdit(), u"b"_s);
     ASSERT_EQ(Tab().Edit5->text(), u"0"_s);
     QTest::mouseClick(Tab().ComboBox5->lineEdit(), Qt::LeftButton);
     const QPoint end(Tab().Edit5->width() - 4, Tab().Edit5->height() / 2);
@@ -239,7 +237,7 @@ TEST_F(CorrelationTest, CalculateOnlyForTwoTypeAInputsOfTheSameCount)
     }
     // A name of no input leaves the coefficient as it was.
     Tab().Edit5->setText(u"0.2"_s);
-    Pick(u"x"_s, u"nobody"_s);
+    TypeInto(Tab().ComboBox6->lineEdit(), u"nobody"_s); // beside x, picked last
     EXPECT_EQ(Tab().Edit5->text(), u"0.2"_s);
     EXPECT_FALSE(Tab().CalcBtn->isEnabled());
 }
@@ -247,7 +245,7 @@ TEST_F(CorrelationTest, CalculateOnlyForTwoTypeAInputsOfTheSameCount)
 TEST_F(CorrelationTest, CalculateGivesTheSampleCoefficient)
 {
     Pick(u"x"_s, u"y"_s);
-    Tab().CalcBtnClick();
+    Click(Tab().CalcBtn);
     EXPECT_EQ(Tab().Edit5->text(), u"1"_s);
     // The grid waits for "Змінити".
     EXPECT_EQ(Cell(0, 1), u"0"_s);
@@ -259,8 +257,8 @@ TEST_F(CorrelationTest, CalculateRefusesObservationsWithoutSpread)
     CreateObserved(u"z"_s, {u"5"_s, u"5"_s, u"5"_s});
     Form->PageControl1->setCurrentWidget(Form->TabSheet4);
     Pick(u"x"_s, u"z"_s);
-    Tab().Edit5->setText(u"0.2"_s);
-    Tab().CalcBtnClick();
+    TypeInto(Tab().Edit5, u"0.2"_s);
+    Click(Tab().CalcBtn);
     EXPECT_EQ(Messages, QStringList{u"Коефіцієнт кореляції неможливо визначити: спостереження однієї з величин не мають "
                                     "розкиду."_s});
     EXPECT_EQ(Tab().Edit5->text(), u"0.2"_s);

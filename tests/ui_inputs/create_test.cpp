@@ -92,11 +92,11 @@ TEST_F(InputsTest, CreatesACalibrationInputFromItsGrids)
     ChooseKind(TKindItem::Calibration);
     Editor().LE1->setText(u"1"_s);
     Editor().LE2->setText(u"3"_s);
-    Editor().BMatrixClick();
+    Click(Editor().BMatrix);
     EXPECT_EQ(ShownWindows, QStringList{u"TCalibM"_s});
     Editor().CalibM->SetMatrix({{1, 2, 3}, {1.1, 2.1, 2.9}});
     Editor().LE16->setText(u"2"_s);
-    Editor().LE16Exit();
+    Leave(Editor().LE16);
     EXPECT_EQ(Editor().SG4->rowCount(), 2);
     Editor().SG4->setItem(0, 0, new QTableWidgetItem(u"1.5"_s));
     Editor().SG4->setItem(1, 0, new QTableWidgetItem(u"1.7"_s));
@@ -179,8 +179,7 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
     };
     const auto typeA = [](InputsTest& t, const QString& n, bool prior, const QString& sd, const QString& dof) {
         t.ChooseKind(TKindItem::TypeA);
-        t.Editor().ComboBox4->setCurrentIndex(prior ? 1 : 0);
-        t.Editor().ComboBox4Change();
+        t.ChooseItem(t.Editor().ComboBox4, prior ? 1 : 0);
         t.Editor().LabeledEdit3->setText(n);
         t.Editor().ValuesF->SetObservationTexts({u"1"_s, u"2"_s});
         t.Editor().LabeledEdit2->setText(sd);
@@ -308,7 +307,7 @@ TEST_F(InputsTest, ColonyCountFillsTheTypeAFieldsForApply)
     Add(u"c"_s);
     ChooseKind(TKindItem::TypeA);
     ColonyEntry = TColonyCountEntry{u"100"_s, u"10"_s, u"Безмежність"_s};
-    Editor().CColonClick();
+    Click(Editor().CColon);
     EXPECT_EQ(Editor().LabeledEdit3->text(), u"1"_s);
     EXPECT_EQ(Editor().ComboBox4->currentIndex(), 1);
     EXPECT_FALSE(Editor().LabeledEdit2->isHidden());
@@ -325,7 +324,7 @@ TEST_F(InputsTest, ColonyCountFillsTheTypeAFieldsForApply)
     // Going back writes nothing.
     ColonyEntry.reset();
     Editor().LabeledEdit3->setText(u"7"_s);
-    Editor().CColonClick();
+    Click(Editor().CColon);
     EXPECT_EQ(Editor().LabeledEdit3->text(), u"7"_s);
 }
 
@@ -333,7 +332,7 @@ TEST_F(InputsTest, AddAsksForTheSymbolAndPreparesATypeBInput)
 {
     CreateObserved(u"a"_s, {u"1"_s, u"2"_s});
     NextSymbol = u"k"_s;
-    Form->AddNewUNC->trigger();
+    Press(Qt::Key_F2);
     EXPECT_EQ(Statuses, QStringList{u"Введіть параметри джерела (складової) невизначеності. Для підтвердження - кнопка "
                                     "\"Підтвердити зміни\""_s});
     EXPECT_EQ(Editor().LabeledEdit1->text(), u"k"_s);
@@ -347,8 +346,8 @@ TEST_F(InputsTest, AddAsksForTheSymbolAndPreparesATypeBInput)
     Messages.clear();
     Statuses.clear();
     Form->PageControl1->setCurrentWidget(Form->TabSheet1);
-    Form->AddNewUNC->trigger();
-    Form->MakeChanges->trigger();
+    Press(Qt::Key_F2);
+    Press(Qt::Key_F3);
     EXPECT_TRUE(Messages.isEmpty());
 }
 
@@ -359,7 +358,7 @@ TEST_F(InputsTest, InputsMadeHereAreCalculatedWithTheirCoefficient)
     SetCoefficient(0, 1, u"0.5"_s);
     Form->TabSheet1->Edit3->setText(u"Y"_s);
     Form->TabSheet1->Edit4->setText(u"a+b"_s);
-    Form->Calculate->trigger();
+    Press(Qt::Key_F5);
     EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     EXPECT_DOUBLE_EQ(Shown().Value, 15);
     // u(a) = u(b) = 1/sqrt(3): u^2 = 1/3 + 1/3 + 2 * 0.5 / 3.

@@ -1,6 +1,7 @@
 // The input editor: showing inputs, the selectors, the field checks and the hand-over to the dialogs.
 #include "inputs_fixture.h"
 
+#include "ui/common/mnemonics.h"
 #include "ui/dialogs/TLSFF.h"
 
 #include <QApplication>
@@ -92,12 +93,10 @@ TEST_F(InputsTest, DistributionSwitchEmptiesTheParametersModeSwitchKeepsThem)
 {
     ChooseDistribution(TDistributionItem::Normal, false);
     SetParams({u"0.9"_s, u"2"_s, u"1"_s});
-    Editor().ComboBox8->setCurrentIndex(1);
-    Editor().ComboBox8Change();
+    ChooseItem(Editor().ComboBox8, 1);
     EXPECT_EQ(Editor().LabeledEdit6->text(), u"2"_s);
-    EXPECT_EQ(Editor().LabeledEdit7->EditLabel()->text(), u"Півширина інтервалу"_s);
-    Editor().ComboBox3->setCurrentIndex(1);
-    Editor().ComboBox3Change();
+    EXPECT_EQ(WithoutMnemonic(Editor().LabeledEdit7->EditLabel()->text()), u"Півширина інтервалу"_s);
+    ChooseItem(Editor().ComboBox3, 1);
     EXPECT_EQ(Editor().LabeledEdit5->text(), QString());
     EXPECT_EQ(Editor().LabeledEdit6->text(), QString());
 }
@@ -136,14 +135,12 @@ TEST_F(InputsTest, ShowingAnInputFillsTheFieldsOfItsKind)
 
 TEST_F(InputsTest, NameBoxGivesWayToTheFirstNameOrEmpties)
 {
-    Editor().ComboBox2->setEditText(u"q"_s);
-    Editor().ComboBox2Change();
+    Select(u"q"_s);
     EXPECT_EQ(Editor().NameBoxText(), QString());
 
     CreateUniform(u"b"_s);
     CreateUniform(u"c"_s);
-    Editor().ComboBox2->setEditText(u"zz"_s);
-    Editor().ComboBox2Change();
+    Select(u"zz"_s);
     EXPECT_EQ(Editor().NameBoxText(), u"b"_s);
     EXPECT_EQ(Editor().LabeledEdit1->text(), u"b"_s);
 }
@@ -234,10 +231,10 @@ TEST_F(InputsTest, SampleGridFollowsTheMeasurementCount)
     Editor().SetSampleRows(3);
     Editor().SG4->setItem(2, 0, new QTableWidgetItem(u"7"_s));
     Editor().LE16->setText(u"abc"_s);
-    Editor().LE16Exit();
+    Leave(Editor().LE16);
     EXPECT_EQ(Editor().SG4->rowCount(), 1);
     Editor().LE16->setText(u"3"_s);
-    Editor().LE16Exit();
+    Leave(Editor().LE16);
     EXPECT_EQ(Editor().SG4->rowCount(), 3);
     EXPECT_EQ(Editor().SG4->item(2, 0), nullptr);
 }
@@ -255,7 +252,7 @@ TEST_F(InputsTest, ObservationGridLayoutForTheCount)
         SCOPED_TRACE(c.N);
         Editor().LabeledEdit3->setText(QString::number(c.N));
         ShownWindows.clear();
-        Editor().EnterValClick();
+        Click(Editor().EnterVal);
         EXPECT_EQ(ShownWindows, QStringList{u"TValuesF"_s});
         const QTableWidget* grid = ValuesGrid(Editor());
         EXPECT_EQ(grid->columnCount(), c.Columns);
@@ -272,7 +269,7 @@ TEST_F(InputsTest, EnterValueKeepsTypedTextsAndRefusesBadCounts)
     Editor().LabeledEdit3->setText(u"2"_s);
     Editor().ValuesF->SetObservationTexts({u"5"_s, u"6"_s});
     Editor().LabeledEdit3->setText(u"3"_s);
-    Editor().EnterValClick();
+    Click(Editor().EnterVal);
     EXPECT_EQ(Editor().ValuesF->ObservationTexts(3), (QStringList{u"5"_s, u"6"_s, u""_s}));
 
     const QString counts[] = {u"x"_s, u"200000"_s};
@@ -281,7 +278,7 @@ TEST_F(InputsTest, EnterValueKeepsTypedTextsAndRefusesBadCounts)
         Messages.clear();
         Statuses.clear();
         Editor().LabeledEdit3->setText(count);
-        Editor().EnterValClick();
+        Click(Editor().EnterVal);
         EXPECT_TRUE(ShownWindows.isEmpty());
         EXPECT_EQ(Messages.size(), 1);
     }
@@ -293,7 +290,7 @@ TEST_F(InputsTest, CalibrationDataWindowNeedsBothCounts)
     for (const auto& [m, k] : refused) {
         Editor().LE1->setText(m);
         Editor().LE2->setText(k);
-        Editor().BMatrixClick();
+        Click(Editor().BMatrix);
     }
     EXPECT_TRUE(ShownWindows.isEmpty());
     EXPECT_EQ(Messages, QStringList(3, u"Помилка. Невірно задана кількість вимірювань або стандартних зразків."_s));

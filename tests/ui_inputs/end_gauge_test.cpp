@@ -81,7 +81,7 @@ TEST_F(EndGaugeTest, TheWindowAndTheCommandLineGiveTheSameBudget)
     Form->TabSheet3->ComboBox7->setCurrentIndex(2); // Student
     Messages.clear();
     Statuses.clear();
-    Form->Calculate->trigger();
+    Press(Qt::Key_F5);
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     const TOrmetaCalc& shown = Shown();
     // The GUM's figures at their printed rounding (the level-0.6827 half-widths are not exact k = 1).
@@ -91,7 +91,7 @@ TEST_F(EndGaugeTest, TheWindowAndTheCommandLineGiveTheSameBudget)
 
     const QString path = Folder.filePath(u"end_gauge.orm"_s);
     Form->CurrentFileName = path;
-    Form->Save->trigger();
+    PressKeys(QKeySequence(Qt::CTRL | Qt::Key_S), Form.get());
     ASSERT_TRUE(QFileInfo::exists(path)) << Messages.join(u'\n').toStdString();
 
     std::ostringstream out, err;

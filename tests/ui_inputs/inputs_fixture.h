@@ -17,6 +17,7 @@
 #include "ui/main/model_tab.h"
 #include "ui/main/type_b_fields.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
@@ -103,19 +104,38 @@ class InputsTest : public UiFixture {
         field->selectAll();
         QTest::keyClicks(field, text);
     }
+    // A click on a button of the shown window.
+    void Click(QAbstractButton* button)
+    {
+        if (!Form->isActiveWindow())
+            ShowActive(*Form);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Into the field and out of it with Tab: its check on leaving runs.
+    void Leave(QLineEdit* field)
+    {
+        if (!Form->isActiveWindow())
+            ShowActive(*Form);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
     void SetParams(const QStringList& texts)
     {
         TLabeledEdit* fields[] = {Editor().LabeledEdit5, Editor().LabeledEdit6, Editor().LabeledEdit7};
         for (int k = 0; k < texts.size(); ++k)
             TypeInto(fields[k], texts[k]);
     }
-    // Picks an input in the name box. Direct, not typed: a name typed into the box letter by letter
-    // gives way to the first input at its first letter (a fault of the box still open), and the arrow
-    // keys move the editor's state on through every name between.
+    // Picks an input by typing its name over the name box's text, then Enter (the arrow keys would
+    // move the editor through every name between).
     void Select(const QString& name)
     {
-        Editor().ComboBox2->setEditText(name);
-        Editor().ComboBox2Change();
+        if (!Form->isActiveWindow())
+            ShowActive(*Form);
+        QLineEdit* line = Editor().ComboBox2->lineEdit();
+        QTest::mouseClick(line, Qt::LeftButton);
+        line->selectAll();
+        QTest::keyClicks(line, name);
+        QTest::keyClick(line, Qt::Key_Return);
     }
 
     // A helper's input is created without a message box; its status message is not kept.

@@ -113,3 +113,29 @@ TEST_F(NameAndDeleteTest, BlankItemOfTheNameBoxShowsTheNamelessInput)
     EXPECT_EQ(Editor().LabeledEdit1->text(), QString());
     EXPECT_EQ(Editor().LabeledEdit5->text(), u"7"_s);
 }
+
+// Names typed into the name box letter by letter: the box keeps the letters, and shows the input
+// the whole name names, also where one name begins another or a letter names none yet.
+TEST_F(NameAndDeleteTest, ANameTypedIntoTheNameBoxShowsThatInput)
+{
+    for (const QString& name : {u"R"_s, u"t"_s, u"temp"_s, u"alpha"_s})
+        CreateUniform(name, name == u"temp"_s ? u"20"_s : u"1"_s);
+    const struct {
+        QString Typed;
+        QString Shown;
+    } cases[] = {{u"temp"_s, u"temp"_s}, {u"t"_s, u"t"_s}, {u"alpha"_s, u"alpha"_s}, {u"R"_s, u"R"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        QComboBox* box = Editor().ComboBox2;
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        box->lineEdit()->selectAll();
+        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(box->lineEdit(), c.Typed);
+        EXPECT_EQ(Editor().NameBoxText(), c.Typed);
+        EXPECT_EQ(Editor().LabeledEdit1->text(), c.Shown);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(Editor().NameBoxText(), c.Typed);
+        EXPECT_EQ(Editor().LabeledEdit1->text(), c.Shown);
+    }
+    EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+}

@@ -30,7 +30,7 @@ class NestedFileTest : public InputsTest {
         Add(u"m"_s);
         ChooseKind(TKindItem::Calculated);
         Chosen = file;
-        Editor().AddStButClick();
+        Click(Editor().AddStBut);
         Apply();
     }
 

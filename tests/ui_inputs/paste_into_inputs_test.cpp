@@ -33,7 +33,7 @@ TEST_F(InputsTest, PastedObservationsGrowTheCountAndBecomeTheTypeAInput)
     ChooseKind(TKindItem::TypeA);
     Editor().LabeledEdit3->setText(u"2"_s);
     WhileShown = PasteIntoWindow(0, 1, u"V\n5.007\n4.994\n5.005\n4.990\n4.999\n"_s);
-    Editor().EnterValClick();
+    Click(Editor().EnterVal);
     EXPECT_EQ(Editor().LabeledEdit3->text(), u"5"_s);
     Apply();
     ASSERT_EQ(Shown().TypeA.size(), 1u);
@@ -47,7 +47,7 @@ TEST_F(InputsTest, PastedCalibrationDataAndSamplesBecomeTheCalibrationInput)
     Editor().LE1->setText(u"1"_s);
     Editor().LE2->setText(u"1"_s);
     WhileShown = PasteIntoWindow(0, 0, u"1\t1.1\n2\t2.1\n3\t2.9\n"_s);
-    Editor().BMatrixClick();
+    Click(Editor().BMatrix);
     EXPECT_EQ(Editor().LE1->text(), u"1"_s);
     EXPECT_EQ(Editor().LE2->text(), u"3"_s);
     Editor().LE16->setText(u"1"_s);

@@ -154,10 +154,10 @@ TEST_F(InputsTest, F3TakesTheSampleCellStillBeingTyped)
     ChooseKind(TKindItem::Calibration);
     Editor().LE1->setText(u"1"_s);
     Editor().LE2->setText(u"3"_s);
-    Editor().BMatrixClick();
+    Click(Editor().BMatrix);
     Editor().CalibM->SetMatrix({{1, 2, 3}, {1.1, 2.1, 2.9}});
     Editor().LE16->setText(u"1"_s);
-    Editor().LE16Exit();
+    Leave(Editor().LE16);
     QTableWidget* sample = Editor().SG4;
     const QPoint cell = sample->visualRect(sample->model()->index(0, 0)).center();
     QTest::mouseClick(sample->viewport(), Qt::LeftButton, {}, cell);

@@ -1,7 +1,9 @@
 // The Calculate command: the budget table, the result fields, the failures.
 #include "window_fixture.h"
+#include "window_input.h"
 
 #include "text/number_format.h"
+#include "ui/common/mnemonics.h"
 #include "ui/formula/TFormula.h"
 #include "ui/main/TMainForm.h"
 #include "ui/main/budget_grid.h"
@@ -54,7 +56,7 @@ TEST_P(CalculateTest, FillsTheBudgetAndTheResults)
     TMainForm form;
     form.LoadEvaluationTree(SmallModel());
     form.TabSheet3->ComboBox7->setCurrentIndex(0); // normal: k from the normal distribution
-    form.N12Click(TMainForm::TCalcMode::Interactive);
+    PressCalculate(form);
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
 
     const TBudgetTab& budget = *form.TabSheet3;
@@ -80,7 +82,7 @@ TEST_P(CalculateTest, FillsTheBudgetAndTheResults)
     EXPECT_EQ(budget.LabeledEdit10->text(), u"0.2236 V"_s);
     EXPECT_EQ(budget.LabeledEdit11->text(), u"0.45 V"_s);
     EXPECT_EQ(budget.LabeledEdit17->text(), u"1.49 %"_s);
-    EXPECT_EQ(budget.LabeledEdit17->EditLabel()->text(), language.RelativeCaption);
+    EXPECT_EQ(WithoutMnemonic(budget.LabeledEdit17->EditLabel()->text()), language.RelativeCaption);
     EXPECT_FALSE(budget.Label12->text().isEmpty());
     EXPECT_NEAR(form.TotalContribution, 0.3, 1e-9);
     EXPECT_TRUE(form.ResultsReady);
@@ -118,13 +120,13 @@ TEST_F(CalculateFailureTest, RelativeUncertaintiesAreMagnitudes)
 {
     TMainForm form;
     form.LoadEvaluationTree(SmallModel("-a-b"));
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     EXPECT_EQ(form.TabSheet3->LabeledEdit17->text(), u"1.49 %"_s);
     EXPECT_FALSE(form.TabSheet3->LabeledEdit18->text().startsWith(u'-'));
 
     form.TabSheet1->Edit4->setText(u"a-a*1"_s);
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     EXPECT_EQ(form.TabSheet3->LabeledEdit17->text(), u"Неможливо обчислити"_s);
     EXPECT_EQ(form.TabSheet3->LabeledEdit18->text(), u"Неможливо обчислити"_s);
 }
@@ -134,7 +136,7 @@ TEST_F(CalculateFailureTest, EmptyOutputNameChangesNoResult)
     TMainForm form;
     form.LoadEvaluationTree(SmallModel());
     form.TabSheet1->Edit3->clear();
-    form.N12Click(TMainForm::TCalcMode::Interactive);
+    PressCalculate(form);
     EXPECT_EQ(Messages, QStringList{u"Помилка. У вихідної змінної в формулі моделі повинна бути назва."_s});
     EXPECT_TRUE(form.TabSheet3->LabeledEdit10->text().isEmpty());
     EXPECT_FALSE(form.ResultsReady);
@@ -155,7 +157,7 @@ TEST_F(CalculateFailureTest, FormulaErrorOpensTheEditorWithTheCharacterSelected)
         return int(QDialog::Rejected);
     });
     form.PageControl1->setCurrentIndex(3);
-    form.N12Click(TMainForm::TCalcMode::Interactive);
+    PressCalculate(form);
     ASSERT_EQ(Messages.size(), 1);
     EXPECT_TRUE(Messages[0].contains(u"позиції 4"_s)) << Messages[0].toStdString();
     EXPECT_EQ(openings, 1);
@@ -169,10 +171,10 @@ TEST_F(CalculateFailureTest, BadLevelOrCorrelationIsReported)
     TMainForm form;
     form.LoadEvaluationTree(SmallModel());
     form.TabSheet3->LabeledEdit8->setText(u"x"_s);
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     form.TabSheet3->LabeledEdit8->setText(u"0.95"_s);
     form.StringGrid2->SetCellText(0, 1, u"q"_s);
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     EXPECT_EQ(Messages, (QStringList{u"x - не число! Помилка."_s, u"q - не число! Помилка."_s}));
     EXPECT_FALSE(form.ResultsReady);
 }
@@ -184,7 +186,7 @@ TEST_F(CalculateFailureTest, StudentWithInfiniteDegreesShowsInfinity)
     const std::pair<int, bool> cases[] = {{2, true}, {0, false}, {1, false}}; // Student, normal, uniform
     for (const auto& [item, shown] : cases) {
         form.TabSheet3->ComboBox7->setCurrentIndex(item);
-        form.N12Click(TMainForm::TCalcMode::Silent);
+        PressCalculate(form);
         ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
         EXPECT_EQ(form.TabSheet3->LabeledEdit15->isVisibleTo(&form), shown) << item;
         if (shown) {
@@ -221,6 +223,7 @@ TEST_F(CalculateFailureTest, WarningsShowUnderTheBudget)
 TEST_F(CalculateFailureTest, LevelFieldIsCheckedOnLeaving)
 {
     TBudgetTab budget(nullptr);
+    ShowActive(budget);
     const std::pair<QString, QString> cases[] = {
         {u"1"_s, u"Значення рівня довіри має бути від 0 до 1!"_s},
         {u"0"_s, u"Значення рівня довіри має бути від 0 до 1!"_s},
@@ -230,7 +233,8 @@ TEST_F(CalculateFailureTest, LevelFieldIsCheckedOnLeaving)
     for (const auto& [text, message] : cases) {
         Messages.clear();
         budget.LabeledEdit8->setText(text);
-        budget.LabeledEdit8Exit();
+        QTest::mouseClick(budget.LabeledEdit8, Qt::LeftButton);
+        QTest::keyClick(budget.LabeledEdit8, Qt::Key_Tab); // leaving the field checks it
         EXPECT_EQ(Messages, message.isEmpty() ? QStringList() : QStringList{message}) << text.toStdString();
     }
 }
@@ -283,7 +287,7 @@ TEST_F(BudgetLookTest, TwelveRowsInViewAtTheDefaultSizeWithUnitsWhole)
     form.show();
     form.LoadEvaluationTree(std::move(calc));
     form.PageControl1->setCurrentWidget(form.TabSheet3);
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     QApplication::processEvents();
 

@@ -7,7 +7,7 @@
 #include "files/evaluation_file.h"
 #include "ui/conformity/conformity_panel.h"
 #include "ui/conformity/conformity_picture_view.h"
-#include "ui/files/file_commands.h"
+#include "ui/common/file_dialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +20,11 @@ using namespace Qt::StringLiterals;
 namespace {
 class ConformityPanelTest : public UiFixture {
   protected:
+    void TearDown() override
+    {
+        SetFileDialogHandler({});
+        UiFixture::TearDown();
+    }
     void Open(std::unique_ptr<TOrmetaCalc> calc)
     {
         Form = std::make_unique<TMainForm>();
@@ -182,20 +187,21 @@ TEST_F(ConformityPanelTest, SavingToTheBinaryFormatAsksWhetherToKeepTheSettingsA
         {TChoice::No, true, binary},
         {TChoice::Yes, true, text},
     };
+    // Save As (Ctrl+Shift+S), the file dialog answering the binary name.
+    SetFileDialogHandler([&binary](FileDialogKind, QWidget*, const QString&, const QString&) { return binary; });
+    const QKeySequence saveAs(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     for (const auto& c : cases) {
         QFile::remove(binary);
         QFile::remove(text);
         Open(CloneCalc(*calc));
         Choice = c.Answer;
         Choices.clear();
-        EXPECT_EQ(Form->FileCommands->SaveEvaluationFile(binary, true), c.Saved); // as Save As saves
+        PressKeys(saveAs, Form.get());
         ASSERT_EQ(Choices.size(), 1);
         EXPECT_EQ(Choices[0], u"Формат .orm не може зберегти: оцінювання відповідності. Зберегти натомість як .ormj?"_s);
         EXPECT_EQ(QFileInfo::exists(binary), c.Written == binary);
         EXPECT_EQ(QFileInfo::exists(text), c.Written == text);
-        if (c.Saved) {
-            EXPECT_EQ(Form->WorkFileName(), c.Written);
-        }
+        EXPECT_EQ(Form->WorkFileName(), c.Saved ? c.Written : QString());
         if (c.Written == text) {
             EXPECT_TRUE(LoadEvaluationFromFile(text.toStdString())->Conformity);
         }
@@ -203,6 +209,7 @@ TEST_F(ConformityPanelTest, SavingToTheBinaryFormatAsksWhetherToKeepTheSettingsA
     // Without settings there is nothing to ask.
     Open(SmallModel());
     Choices.clear();
-    EXPECT_TRUE(Form->FileCommands->SaveEvaluationFile(binary));
+    PressKeys(saveAs, Form.get());
+    EXPECT_EQ(Form->WorkFileName(), binary);
     EXPECT_TRUE(Choices.isEmpty());
 }

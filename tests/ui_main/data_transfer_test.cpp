@@ -77,7 +77,7 @@ TEST_F(DataTransferTest, CtrlCOnTheBudgetCopiesEveryNumberInFullWithTheUsersDeci
     Messages.clear();
 
     SetRegionalSeparators({",", " "});
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
     budget->setFocus();
     QTest::keyClick(budget, Qt::Key_C, Qt::ControlModifier);
@@ -108,7 +108,7 @@ TEST_F(DataTransferTest, ExportBudgetWritesTheCsvInTheChosenStyle)
 {
     TMainForm form;
     form.LoadEvaluationTree(SmallModel("a*b/3"));
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     ASSERT_TRUE(Messages.isEmpty());
     QAction* exportBudget = Command(form, "ExportBudget");
     EXPECT_TRUE(form.N1->actions().contains(exportBudget));

@@ -42,15 +42,7 @@ class KeyboardTest : public UiFixture {
         UiFixture::TearDown();
     }
 
-    // The keys to the widget with the focus; a letter beyond ASCII (Alt+Ф) goes with its text, as a keyboard sends it.
-    void Press(const QKeySequence& keys)
-    {
-        QWidget* focus = QApplication::focusWidget();
-        const QKeyCombination combination = keys[0];
-        const QString text = combination.key() < Qt::Key_Escape ? QString(QChar(combination.key())).toLower() : QString();
-        QTest::sendKeyEvent(QTest::Click, focus ? focus : Form.get(), combination.key(), text,
-                            combination.keyboardModifiers());
-    }
+    void Press(const QKeySequence& keys) { PressKeys(keys, Form.get()); }
 
     // The object names Tab reaches from the evaluation list until it comes round to it.
     QStringList TabWalk()
@@ -64,6 +56,33 @@ class KeyboardTest : public UiFixture {
             QTest::keyClick(focus, Qt::Key_Tab);
         }
         return names;
+    }
+
+    // The captions of the page's shown buttons and fields each have a letter, none another's or the menu bar's.
+    static void ExpectLettersOfTheirOwn(QWidget& page, QSet<QKeySequence> keys)
+    {
+        QStringList captions;
+        for (QAbstractButton* button : page.findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(&page))
+                captions << button->text();
+        for (QLabel* label : page.findChildren<QLabel*>())
+            if (label->isVisibleTo(&page) && label->buddy() && !label->buddy()->inherits("QAbstractItemView"))
+                captions << label->text();
+        for (const QString& caption : captions) {
+            if (caption.isEmpty())
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(caption);
+            EXPECT_FALSE(key.isEmpty()) << caption.toStdString();
+            EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
+            keys << key;
+        }
+    }
+    QSet<QKeySequence> MenuBarKeys() const
+    {
+        QSet<QKeySequence> keys;
+        for (QAction* title : Form->menuBar()->actions())
+            keys << QKeySequence::mnemonic(title->text());
+        return keys;
     }
 
     std::unique_ptr<TMainForm> Form;
@@ -102,6 +121,11 @@ TEST_F(KeyboardTest, EachCommandHasItsKeys)
     Press(QKeySequence(u"Ctrl+E"_s));
     EXPECT_EQ(editorRuns, 1);
     EXPECT_EQ(Form->PageControl1->currentWidget(), Form->TabSheet1) << "the model the editor edits is in front";
+    // From a text field too, which would take Ctrl+E for the end of its line (End does that).
+    ClickTab(*Form, 1);
+    QTest::mouseClick(Form->TabSheet2->LabeledEdit12, Qt::LeftButton);
+    Press(QKeySequence(u"Ctrl+E"_s));
+    EXPECT_EQ(editorRuns, 2);
 
     Press(QKeySequence(u"F1"_s));
     auto* help = Form->findChild<THelpWindow*>();
@@ -169,23 +193,7 @@ TEST_F(KeyboardTest, EveryMenuItemButtonAndCaptionHasALetterOfItsOwn)
                     QTest::keyClick(Form->TabSheet2->ComboBox1, Qt::Key_Down);
             }
             SCOPED_TRACE(tab * 10 + kind);
-            QSet<QKeySequence> pageKeys = barKeys;
-            QWidget* page = Form->PageControl1->widget(tab);
-            QStringList captions;
-            for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
-                if (button->isVisibleTo(page))
-                    captions << button->text();
-            for (QLabel* label : page->findChildren<QLabel*>())
-                if (label->isVisibleTo(page) && label->buddy() && !label->buddy()->inherits("QAbstractItemView"))
-                    captions << label->text();
-            for (const QString& caption : captions) {
-                if (caption.isEmpty())
-                    continue;
-                const QKeySequence key = QKeySequence::mnemonic(caption);
-                EXPECT_FALSE(key.isEmpty()) << caption.toStdString();
-                EXPECT_FALSE(pageKeys.contains(key)) << caption.toStdString();
-                pageKeys << key;
-            }
+            ExpectLettersOfTheirOwn(*Form->PageControl1->widget(tab), barKeys);
         }
     }
     // A caption's letter takes the focus to its field.
@@ -194,6 +202,39 @@ TEST_F(KeyboardTest, EveryMenuItemButtonAndCaptionHasALetterOfItsOwn)
     Press(QKeySequence::mnemonic(unit->EditLabel()->text()));
     EXPECT_EQ(QApplication::focusWidget(), unit);
     EXPECT_EQ(unit->FieldName(), u"Одиниця вимірювання"_s) << "messages quote the caption without its marker";
+}
+
+// Captions the window writes anew, the Type B parameters of each distribution and the relative
+// uncertainties after a calculation, choose a letter again, and the letter reaches the field.
+TEST_F(KeyboardTest, CaptionsWrittenAnewHaveALetterOfTheirOwn)
+{
+    ClickTab(*Form, 1);
+    TInputEditor& inputs = *Form->TabSheet2;
+    for (int mode = 0; mode < inputs.ComboBox8->count(); ++mode) {
+        for (int item = 0; item < inputs.ComboBox3->count(); ++item) {
+            SCOPED_TRACE(mode * 10 + item);
+            for (auto [box, index] : {std::pair{inputs.ComboBox8, mode}, std::pair{inputs.ComboBox3, item}}) {
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Home);
+                for (int k = 0; k < index; ++k)
+                    QTest::keyClick(box, Qt::Key_Down);
+            }
+            ExpectLettersOfTheirOwn(inputs, MenuBarKeys());
+        }
+    }
+    TLabeledEdit* parameter = inputs.LabeledEdit5;
+    ASSERT_TRUE(parameter->isVisible());
+    Press(QKeySequence::mnemonic(parameter->EditLabel()->text()));
+    EXPECT_EQ(QApplication::focusWidget(), parameter);
+
+    Form->LoadEvaluationTree(SmallModel());
+    QTest::keyClick(Form.get(), Qt::Key_F5);
+    ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
+    ClickTab(*Form, Form->PageControl1->indexOf(Form->TabSheet3));
+    ExpectLettersOfTheirOwn(*Form->TabSheet3, MenuBarKeys());
+    TLabeledEdit* relative = Form->TabSheet3->LabeledEdit18;
+    Press(QKeySequence::mnemonic(relative->EditLabel()->text()));
+    EXPECT_EQ(QApplication::focusWidget(), relative);
 }
 
 TEST(Mnemonics, ChoosesFreeLettersAndKeepsThoseGiven)
@@ -207,6 +248,8 @@ TEST(Mnemonics, ChoosesFreeLettersAndKeepsThoseGiven)
         // The shortest first; a text with no free letter stays without.
         {{u"Options"_s, u"Open"_s, u"Op"_s, u"po"_s}, {u"Op&tions"_s, u"Op&en"_s, u"&Op"_s, u"&po"_s}},
         {{u"abba"_s, u"ab"_s, u"ba"_s}, {u"abba"_s, u"&ab"_s, u"&ba"_s}},
+        // Where the letters run out, a digit.
+        {{u"а1"_s, u"а2"_s, u"а22"_s}, {u"&а1"_s, u"а&2"_s, u"а22"_s}},
         {{u"New"_s, u"&Next"_s}, {u"N&ew"_s, u"&Next"_s}},
         {{u"Fish && chips"_s}, {u"&Fish && chips"_s}},
     };

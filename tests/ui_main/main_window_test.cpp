@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, SwitchAfterCalculationEmptiesTheBudget)
 {
     TMainForm form;
     form.LoadEvaluationTree(TreeWithNested());
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     ASSERT_TRUE(form.ResultsReady) << Messages.join(u'\n').toStdString();
     SelectEvaluation(form, 1);
     EXPECT_FALSE(form.ResultsReady);
@@ -296,9 +296,11 @@ TEST_F(MainWindowTest, WorkMenuEnablesChartAndReportAfterACalculation)
 {
     TMainForm form;
     form.LoadEvaluationTree(SmallModel());
+    // About what the menu's opening handler enables: called directly, as the second Alt+letter after a
+    // closed menu does not reach the menu bar under the test platforms (it does in the program).
     form.N2Click();
     EXPECT_FALSE(form.Pareto->isEnabled());
-    form.N12Click(TMainForm::TCalcMode::Silent);
+    PressCalculate(form);
     form.N2Click();
     EXPECT_TRUE(form.Pareto->isEnabled());
     EXPECT_TRUE(form.ShowReport->isEnabled());

@@ -101,9 +101,9 @@ TEST_F(OptionsTest, RefusesBadDigitCountsAndKeepsWhatWasWrittenBefore)
             WriteSettingInt("OutFormat", "Precision", 5);
             TfmOptions options(nullptr);
             options.show();
-            (exponential ? options.RadioButton1 : options.RadioButton2)->click();
+            QTest::mouseClick(exponential ? options.RadioButton1 : options.RadioButton2, Qt::LeftButton);
             (exponential ? options.LabeledEdit2 : options.LabeledEdit1)->setText(digits);
-            options.Button1Click();
+            QTest::mouseClick(options.Button1, Qt::LeftButton);
             EXPECT_EQ(Messages, QStringList{message}) << digits.toStdString();
             EXPECT_TRUE(options.isVisible());
             const TNumberFormat stored = ReadNumberFormat();
@@ -115,8 +115,9 @@ TEST_F(OptionsTest, RefusesBadDigitCountsAndKeepsWhatWasWrittenBefore)
     SetCurrentLanguage(TLanguage::Russian);
     Messages.clear();
     TfmOptions options(nullptr);
+    options.show();
     options.LabeledEdit1->setText(u"x"_s);
-    options.Button1Click();
+    QTest::mouseClick(options.Button1, Qt::LeftButton);
     EXPECT_EQ(Messages, QStringList{u"Неправильно введено количество знаков!"_s});
 }
 

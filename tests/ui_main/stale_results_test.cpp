@@ -36,7 +36,7 @@ class StaleResultsTest : public UiFixture {
             EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
         EXPECT_TRUE(budget.StringGrid3->CellText(0, 1).isEmpty());
         EXPECT_FALSE(Form->ResultsReady);
-        Form->N2Click(); // opening the menu
+        OpenAndCloseMenu(*Form, *Form->N2);
         EXPECT_FALSE(Form->Pareto->isEnabled());
         EXPECT_FALSE(Form->ShowReport->isEnabled());
     }

@@ -27,21 +27,27 @@ bool HasMnemonic(const QString& text)
     return false;
 }
 
-// The place of the letter to mark, or -1.
+// The place of the letter to mark, or -1. Where no letter is free a digit serves ("а1", "а2").
 qsizetype ChooseLetter(const QString& text, const QSet<QChar>& taken)
 {
     qsizetype anyFree = -1;
+    qsizetype freeDigit = -1;
     for (qsizetype k = 0; k < text.size(); ++k) {
         const QChar letter = text[k].toLower();
-        if (!text[k].isLetter() || taken.contains(letter))
+        if (!text[k].isLetterOrNumber() || taken.contains(letter))
             continue;
+        if (!text[k].isLetter()) {
+            if (freeDigit < 0)
+                freeDigit = k;
+            continue;
+        }
         const bool wordStart = k == 0 || !text[k - 1].isLetterOrNumber();
         if (wordStart)
             return k;
         if (anyFree < 0)
             anyFree = k;
     }
-    return anyFree;
+    return anyFree >= 0 ? anyFree : freeDigit;
 }
 
 // Actions, buttons and labels all hold their caption in the "text" property.

@@ -12,8 +12,8 @@ class QMenuBar;
 class QWidget;
 
 // The texts, each with an '&' before a letter no other text took (taken grows), the shortest texts
-// choosing first: the first letter of a word if one is free, else any free letter. A text with a
-// mnemonic of its own keeps it; a text with no free letter stays without.
+// choosing first: the first letter of a word if one is free, else any free letter, else a free digit. A
+// text with a mnemonic of its own keeps it; a text with none of these free stays without.
 QStringList WithMnemonics(const QStringList& texts, QSet<QChar>& taken);
 // The text without its mnemonic marker, as a message quotes a caption.
 QString WithoutMnemonic(QString text);

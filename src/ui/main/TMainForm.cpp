@@ -122,7 +122,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     FileCommands = new TFileCommands(*this, {New, Open, Save, SaveAs}, this);
     CreateMenus();
     UndoCommands = new TUndoCommands(*this, {[this] { return Snapshot(); },
-                                             [this](const TEvaluationSnapshot& state) { ShowSnapshot(state); },
+                                             [this](TEvaluationSnapshot state) { ShowSnapshot(std::move(state)); },
                                              [this] { return TabSheet2->LeaveEditedInput(); }});
     QMenu* editMenu = UndoCommands->AddEditMenu(N2->menuAction());
     AddMainToolBar(*this);
@@ -506,10 +506,10 @@ TEvaluationSnapshot TMainForm::Snapshot()
     return state;
 }
 
-void TMainForm::ShowSnapshot(const TEvaluationSnapshot& state)
+void TMainForm::ShowSnapshot(TEvaluationSnapshot state)
 {
     QWidget* tab = PageControl1->currentWidget();
-    ShowTree(CloneCalc(*state.Tree), state.ShownEvaluation);
+    ShowTree(std::move(state.Tree), state.ShownEvaluation);
     TabSheet3->LabeledEdit8->setText(ToQt(state.LevelText));
     TabSheet3->ComboBox7->setCurrentIndex(state.CoverageChoice);
     PageControl1->setCurrentWidget(tab);

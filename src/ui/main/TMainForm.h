@@ -185,7 +185,7 @@ class TMainForm : public QMainWindow, public TEvaluationHost, public TOpenWork {
     void ShowTree(std::unique_ptr<TOrmetaCalc> main, int shown);
     // The open work as the undo history keeps it, and the return to such a state.
     TEvaluationSnapshot Snapshot();
-    void ShowSnapshot(const TEvaluationSnapshot& state);
+    void ShowSnapshot(TEvaluationSnapshot state);
     // The first time an evaluation whose stored formula had to be shown with brackets is shown, the
     // status bar says so.
     void AnnounceGrouping(const TOrmetaCalc& calc);

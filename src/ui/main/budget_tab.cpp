@@ -249,6 +249,7 @@ void TBudgetTab::SetRelativeCaptions()
                                             "Relative expanded uncertainty"));
     NewBox->setTitle(Tr3("Результат оцінювання відносної невизначеності",
                          "Результат оценивания относительной неопределенности", "Relative uncertainty of the result"));
+    emit CaptionsChanged();
 }
 
 double TBudgetTab::ConfidenceLevel() const

@@ -66,6 +66,10 @@ class TBudgetTab : public QWidget {
     TLabeledEdit* LabeledEdit17;
     TLabeledEdit* LabeledEdit18;
 
+  signals:
+    // The relative uncertainties' captions were written anew, without their Alt+letters.
+    void CaptionsChanged();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

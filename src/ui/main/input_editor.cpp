@@ -123,8 +123,17 @@ TInputEditor::TInputEditor(TEvaluationHost& host, QWidget* dialogParent, QWidget
         else
             ComboBox2Change();
     });
-    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] {
+    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        // The letters typed on the way to a name stay in the box until they name an input (or Enter
+        // or leaving the box gives way to the first name).
+        if ((Edited && text == EditedName) || InputPosition(Host.ShownEvaluation(), ToStd(text)) < 0)
+            return;
         if (LeaveEditedInput())
+            ComboBox2Change();
+    });
+    // Enter on letters that name no input: the box activates nothing, so they give way here.
+    connect(ComboBox2->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (InputPosition(Host.ShownEvaluation(), ToStd(NameBoxText())) < 0 && LeaveEditedInput())
             ComboBox2Change();
     });
     ComboBox2->installEventFilter(this);
@@ -534,6 +543,7 @@ void TInputEditor::ApplyTypeBFields(bool bySelector)
     }
     Label15->setVisible(shown.ModeVisible);
     ComboBox8->setVisible(shown.ModeVisible);
+    emit CaptionsChanged();
 }
 
 void TInputEditor::ComboBox3Change()
@@ -572,10 +582,11 @@ bool TInputEditor::eventFilter(QObject* watched, QEvent* event)
 void TInputEditor::ComboBox2Exit()
 {
     // An input being added has an empty name box: leaving the box must not show another input over it.
-    if (NameBoxText().isEmpty() && ComboBox2->count() > 0 && !Edited) {
-        SetNameBoxText(ComboBox2->itemText(0));
+    if (Edited || ComboBox2->count() == 0)
+        return;
+    // An emptied box, or letters that name no input, give way to the first name, as Enter does.
+    if (InputPosition(Host.ShownEvaluation(), ToStd(NameBoxText())) < 0)
         ComboBox2Change();
-    }
 }
 
 void TInputEditor::ComboBox2Change()

@@ -145,6 +145,11 @@ class TInputEditor : public QWidget {
     TOKBottomDlg1* OKBottomDlg1;
     TNewDialog* NewDialog;
 
+  signals:
+    // Field captions were written anew (the Type B parameters of another distribution): they have no
+    // Alt+letter until one is chosen again.
+    void CaptionsChanged();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

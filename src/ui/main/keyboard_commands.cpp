@@ -1,10 +1,12 @@
 #include "ui/main/keyboard_commands.h"
 
 #include "qt/text_convert.h"
+#include "ui/common/command_keys.h"
 #include "ui/common/focus_order.h"
 #include "ui/common/mnemonics.h"
 #include "ui/common/named_action.h"
 #include "ui/main/TMainForm.h"
+#include "ui/main/budget_tab.h"
 #include "ui/main/help_window.h"
 #include "ui/main/input_editor.h"
 #include "ui/main/labeled_edit.h"
@@ -37,6 +39,7 @@ void AddKeyboardCommands(TMainForm& form, QMenu& editMenu)
     QAction* editModel = AddCommand(form, u"EditModel"_s,
                                     Tr3("Редагувати модель...", "Редактировать модель...", "Edit the model..."),
                                     QKeySequence(Qt::CTRL | Qt::Key_E));
+    KeepKeysFromTextFields(*editModel, form);
     editMenu.addSeparator();
     editMenu.addAction(editModel);
     QObject::connect(editModel, &QAction::triggered, &form, [&form] {
@@ -81,4 +84,16 @@ void AddKeyboardCommands(TMainForm& form, QMenu& editMenu)
         else
             AssignPageMnemonics(page, menuLetters);
     }
+    // Captions written anew choose a free letter again; the others keep theirs.
+    const auto pageOf = [&form](QWidget* widget) {
+        while (form.PageControl1->indexOf(widget) < 0)
+            widget = widget->parentWidget();
+        return widget;
+    };
+    QObject::connect(form.TabSheet2, &TInputEditor::CaptionsChanged, &form,
+                     [page = pageOf(form.TabSheet2), menuLetters, kindGroups] {
+                         AssignPageMnemonics(*page, menuLetters, kindGroups);
+                     });
+    QObject::connect(form.TabSheet3, &TBudgetTab::CaptionsChanged, &form,
+                     [page = pageOf(form.TabSheet3), menuLetters] { AssignPageMnemonics(*page, menuLetters); });
 }

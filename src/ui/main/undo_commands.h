@@ -15,8 +15,8 @@ class QMenu;
 struct TUndoTarget {
     // The open work as it is now.
     std::function<TEvaluationSnapshot()> Take;
-    // Shows a state of the history; the modified mark is the history's to set.
-    std::function<void(const TEvaluationSnapshot&)> Show;
+    // Shows a state of the history (a copy it may keep); the modified mark is the history's to set.
+    std::function<void(TEvaluationSnapshot)> Show;
     // Whether the work may change under the user now (edits of an input not yet applied ask first).
     std::function<bool()> MayLeave;
 };
