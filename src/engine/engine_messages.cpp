@@ -34,7 +34,7 @@ std::string LevelNotReachedText()
 
 std::string NonPositiveDofText()
 {
-    return Msg("кількість ступенів свободи має бути додатною.", "число степеней свободы должно быть положительным.",
+    return Msg("число ступенів вільності має бути додатним.", "число степеней свободы должно быть положительным.",
                "the number of degrees of freedom must be positive.");
 }
 

@@ -145,7 +145,7 @@ TEST_F(ReportFeeds, CalibrationCardStatesTheCurve)
     // Residuals 0.1, -0.1, 0.1 over 3 − 2 degrees of freedom: s = √0.03.
     std::string curve = AsMap(CalibrationCardFields(g, {"г", 1})).at("MemoCurve");
     EXPECT_EQ(curve, "Калібрувальна крива: y = a + b·x (пряма)\na = 0;  b = 2\nЗалишкове СКВ s = 0.1732\n"
-                     "ȳ0 = 4.5;  n = 3\nx0 = 2.250  мг/л;  u(x0) = 0.0123  мг/л\nСтупені свободи: 1");
+                     "ȳ0 = 4.5;  n = 3\nx0 = 2.250  мг/л;  u(x0) = 0.0123  мг/л\nЧисло ступенів вільності: 1");
     g.IsQuadratic = true;
     g.Curvature = 0.01;
     curve = AsMap(CalibrationCardFields(g, {"г", 1})).at("MemoCurve");

@@ -165,7 +165,7 @@ void TImportObservations::ShowSummary()
         else {
             for (const auto& input : calc->TypeA)
                 lines << Tr3("%1: середнє %2, стандартна невизначеність середнього %3, спостережень %4",
-                             "%1: среднее %2, стандартная неопределённость среднего %3, наблюдений %4",
+                             "%1: среднее %2, стандартная неопределенность среднего %3, наблюдений %4",
                              "%1: mean %2, standard uncertainty of the mean %3, %4 observations")
                              .arg(ToQt(input->Name), ToQt(FormatNumber(input->Value)),
                                   ToQt(FormatNumber(input->StdUncertainty)))
