@@ -116,9 +116,9 @@ bool TPrintForm::Ask(bool monteCarloResult, const TReportDetails& kept)
     if (exec() != QDialog::Accepted)
         return false;
     if (!WriteLaboratoryDetails(Details()) || !WriteReportPaper(Paper()))
-        ShowMessage(this, Tr3("Дані лабораторії не вдалося зберегти у файлі налаштувань \"%1\".",
-                              "Данные лаборатории не удалось сохранить в файле настроек \"%1\".",
-                              "The laboratory data could not be saved in the settings file \"%1\".")
+        ShowMessage(this, Tr3("Дані лабораторії не вдалося зберегти у файлі налаштувань «%1».",
+                              "Данные лаборатории не удалось сохранить в файле настроек «%1».",
+                              "The laboratory data could not be saved in the settings file «%1».")
                               .arg(ToQt(SettingsFilePath())));
     return true;
 }
