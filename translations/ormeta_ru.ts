@@ -750,7 +750,7 @@
     </message>
     <message>
         <source>Джерела (складові) невизначеності</source>
-        <translation>Источники (составляющие) неопределенности</translation>
+        <translation>Источники неопределенности</translation>
     </message>
 </context>
 <context>
