@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Спосіб оцінювання невизначеності за типом А</source>
-        <translation>Way of the Type A evaluation</translation>
+        <translation>How the Type A uncertainty is evaluated</translation>
     </message>
     <message>
         <source>Експериментальне</source>

@@ -37,7 +37,7 @@ const std::string& ValueOf(const std::vector<std::string>& args, size_t& i)
 {
     if (i + 1 >= args.size())
         throw EUsage(Msg("Після " + args[i] + " потрібне значення.", "После " + args[i] + " нужно значение.",
-                         "A value is needed after " + args[i] + "."));
+                         "Option " + args[i] + " needs a value."));
     return args[++i];
 }
 

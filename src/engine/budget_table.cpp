@@ -157,9 +157,9 @@ std::string CoverageExplanation(uint8_t method)
                    "measurement model");
     case MethodStudent:
         return Msg(
-            "Коефіцієнт охоплення обчислено, виходячи з розподілу Ст'юдента вихідної "
+            "Коефіцієнт охоплення обчислено, виходячи з розподілу Стьюдента вихідної "
             "величини математичної моделі вимірювання",
-            "Коэффициент охвата вычислен исходя из распределения вероятностей Стюдента результата "
+            "Коэффициент охвата вычислен исходя из распределения вероятностей Стьюдента результата "
             "измерения",
             "Coverage factor obtained from a Student's t distribution of the output quantity of the measurement model");
     default:
