@@ -2,7 +2,8 @@
 // only Ukrainian has (і, ї, є, ґ): a Russian word left in the Ukrainian window, or a Ukrainian one in the
 // Russian, is found here, named. Read are the window texts of the translation file, the three-text
 // messages of the sources (Msg, TMessage, Tr3 and every call that takes its texts in that order), the
-// Ukrainian fixed texts of the report templates and their Russian replacements.
+// Ukrainian fixed texts of the report templates and their Russian replacements, and the package's
+// menu entry and file type names.
 #include "reports/feeds/report_texts.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,38 @@ TEST(LanguageLetters, FixedTextsOfTheReports)
     }
     for (const auto& [field, text] : RussianReportTexts())
         ExpectOwnLetters({QString::fromStdString("Russian report text " + field), {}, QString::fromStdString(text)});
+}
+
+// The desktop menu entry and the file type names of the package.
+TEST(LanguageLetters, TextsOfThePackage)
+{
+    const QString folder = QStringLiteral(ORMETA_SOURCE_DIR "/packaging/");
+    int read = 0;
+    for (const QString& line : ReadAll(folder + u"ormeta.desktop"_s).split(u'\n')) {
+        const QString text = line.section(u'=', 1);
+        if (line.contains(u"[uk]="_s))
+            ExpectOwnLetters({u"ormeta.desktop"_s, text, {}});
+        else if (line.contains(u"[ru]="_s))
+            ExpectOwnLetters({u"ormeta.desktop"_s, {}, text});
+        else
+            continue;
+        ++read;
+    }
+    QXmlStreamReader xml(ReadAll(folder + u"ormeta.xml"_s));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QStringView language = xml.attributes().value(u"xml:lang"_s);
+        if (language == u"uk"_s)
+            ExpectOwnLetters({u"ormeta.xml"_s, xml.readElementText(), {}});
+        else if (language == u"ru"_s)
+            ExpectOwnLetters({u"ormeta.xml"_s, {}, xml.readElementText()});
+        else
+            continue;
+        ++read;
+    }
+    EXPECT_GT(read, 4) << "the package's Ukrainian and Russian texts were not found";
 }
 
 } // namespace
