@@ -89,8 +89,8 @@
         <translation>Distribution of the output quantity from which the coverage factor is obtained</translation>
     </message>
     <message>
-        <source>Розподіл вихідної величини:</source>
-        <translation>Distribution of the output quantity:</translation>
+        <source>Розподіл вихідної величини</source>
+        <translation>Distribution of the output quantity</translation>
     </message>
     <message>
         <source>Стандартна невизначеність</source>
@@ -113,8 +113,8 @@
         <translation>Coverage factor</translation>
     </message>
     <message>
-        <source>Ефективне число ступенів вільності:</source>
-        <translation>Effective degrees of freedom:</translation>
+        <source>Ефективне число ступенів вільності</source>
+        <translation>Effective degrees of freedom</translation>
     </message>
 </context>
 <context>

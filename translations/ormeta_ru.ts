@@ -85,8 +85,8 @@
         <translation>Распределение выходной величины, по которому вычисляется коэффициент охвата</translation>
     </message>
     <message>
-        <source>Розподіл вихідної величини:</source>
-        <translation>Распределение выходной величины:</translation>
+        <source>Розподіл вихідної величини</source>
+        <translation>Распределение выходной величины</translation>
     </message>
     <message>
         <source>Стандартна невизначеність</source>
@@ -113,8 +113,8 @@
         <translation>Коэффициент охвата</translation>
     </message>
     <message>
-        <source>Ефективне число ступенів вільності:</source>
-        <translation>Эффективное число степеней свободы:</translation>
+        <source>Ефективне число ступенів вільності</source>
+        <translation>Эффективное число степеней свободы</translation>
     </message>
 </context>
 <context>

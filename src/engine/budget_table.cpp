@@ -152,7 +152,8 @@ std::string CoverageExplanation(uint8_t method)
     case MethodUniform:
         return Msg("Коефіцієнт охоплення обчислено, виходячи з рівномірного розподілу ймовірностей вихідної "
                    "величини математичної моделі вимірювання",
-                   "Коэффициент охвата вычислен исходя из равномерного распределения результата измерения",
+                   "Коэффициент охвата вычислен исходя из равномерного распределения вероятностей результата "
+                   "измерения",
                    "Coverage factor obtained from a uniform probability distribution of the output quantity of the "
                    "measurement model");
     case MethodStudent:
