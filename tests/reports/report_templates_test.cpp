@@ -230,7 +230,7 @@ TEST(ReportTemplates, OptionsAndTheFormulaDecideWhichCardsArePrinted)
         const QStringList texts = AllTexts(report.PreparedPages());
         EXPECT_EQ(CountOf(texts, u"Тип A"_s), c.TypeACards);
         EXPECT_EQ(CountOf(texts, u"Тип B"_s), c.TypeBCards);
-        EXPECT_EQ(texts.contains(u"Діаграма Парето вкладів джерел (складових) невизначеності в сумарну невизначеність"_s),
+        EXPECT_EQ(texts.contains(u"Діаграма Парето внесків джерел (складових) невизначеності в сумарну невизначеність"_s),
                   c.ParetoPage);
         EXPECT_EQ(CountOf(texts, u"q"_s), c.TypeACards == 2 ? 2 : 1); // the budget lists every input
     }
