@@ -110,16 +110,21 @@ void RequireFile(bool given)
 }
 } // namespace
 
-void ApplyLanguageOption(const std::string& value)
+void ApplyLanguageOption(const std::vector<std::string>& args)
 {
-    if (value == "uk")
-        SetCurrentLanguage(TLanguage::Ukrainian);
-    else if (value == "ru")
-        SetCurrentLanguage(TLanguage::Russian);
-    else if (value == "en")
-        SetCurrentLanguage(TLanguage::English);
-    else
-        throw EUsage(Msg("Мова: uk, ru або en.", "Язык: uk, ru или en.", "Language: uk, ru or en."));
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--lang")
+            continue;
+        const std::string& value = args[i + 1];
+        if (value == "uk")
+            SetCurrentLanguage(TLanguage::Ukrainian);
+        else if (value == "ru")
+            SetCurrentLanguage(TLanguage::Russian);
+        else if (value == "en")
+            SetCurrentLanguage(TLanguage::English);
+        else
+            throw EUsage(Msg("Мова: uk, ru або en.", "Язык: uk, ru или en.", "Language: uk, ru or en."));
+    }
 }
 
 std::string WindowFileArgument(const std::vector<std::string>& args)
@@ -135,9 +140,7 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
     TCalcOptions options;
     options.DecimalSeparator = SystemDecimalSeparator();
     // The language comes first so that every later message is in it.
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--lang")
-            ApplyLanguageOption(args[i + 1]);
+    ApplyLanguageOption(args);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--json")
@@ -232,9 +235,7 @@ TReportPaper PaperValue(const std::string& name)
 TReportOptions ParseReportOptions(const std::vector<std::string>& args)
 {
     TReportOptions options;
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--lang")
-            ApplyLanguageOption(args[i + 1]);
+    ApplyLanguageOption(args);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "-o")
@@ -346,9 +347,9 @@ std::string UsageText()
                "  ormeta [FILE.orm]           open the program window (with an evaluation file)\n") +
            CalcUsageLines() + ReportUsageLines() + ConvertUsageLines() + ImportUsageLines() +
            Msg("  ormeta --version            версія програми\n"
-               "  ormeta КОМАНДА --help       довідка про команду\n",
+               "  ormeta COMMAND --help       довідка про команду\n",
                "  ormeta --version            версия программы\n"
-               "  ormeta КОМАНДА --help       справка о команде\n",
+               "  ormeta COMMAND --help       справка о команде\n",
                "  ormeta --version            the program's version\n"
                "  ormeta COMMAND --help       help on the command\n") +
            ExitStatusText();
