@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Керування джерелами (складовими)</source>
-        <translation>Uncertainty sources (components)</translation>
+        <translation>Manage the sources</translation>
     </message>
     <message>
         <source>Додати нову...</source>
