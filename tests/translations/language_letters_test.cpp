@@ -5,6 +5,7 @@
 // Ukrainian fixed texts of the report templates and their Russian replacements, and the package's
 // menu entry and file type names.
 #include "reports/feeds/report_texts.h"
+#include "translations/translation_file.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,6 @@ QString Foreign(const QString& text, const QString& letters)
         if (letters.contains(c) && !found.contains(c))
             found += c;
     return found;
-}
-
-bool HasCyrillic(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4FF; });
 }
 
 QString ReadAll(const QString& path)
@@ -186,26 +182,10 @@ class TThreeTextCalls {
 
 TEST(LanguageLetters, WindowTextsOfTheTranslationFile)
 {
-    QXmlStreamReader xml(ReadAll(QStringLiteral(ORMETA_SOURCE_DIR "/translations/ormeta_ru.ts")));
-    QString context;
-    TTextPair pair;
-    int read = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"name"_s)
-            context = xml.readElementText();
-        else if (xml.name() == u"source"_s)
-            pair = {u"ormeta_ru.ts, "_s + context, xml.readElementText(), {}};
-        else if (xml.name() == u"translation"_s) {
-            pair.Russian = xml.readElementText();
-            ExpectOwnLetters(pair);
-            ++read;
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_GT(read, 100) << "the translation file was not read";
+    const std::vector<TEntry> entries = ReadEntries(QStringLiteral(ORMETA_SOURCE_DIR "/translations/ormeta_ru.ts"));
+    EXPECT_GT(entries.size(), 100u) << "the translation file was not read";
+    for (const TEntry& entry : entries)
+        ExpectOwnLetters({u"ormeta_ru.ts, "_s + entry.Context, entry.Source, entry.Translation});
 }
 
 TEST(LanguageLetters, MessagesOfTheSources)
