@@ -48,11 +48,11 @@ void PrintBudgetText(const TOrmetaCalc& calc, std::ostream& out)
 
     const double expanded = calc.CoverageFactor * calc.CombinedUncertainty;
     PrintLine(Msg("Коефіцієнт охоплення", "Коэффициент охвата", "Coverage factor"),
-              FormatNumber(calc.CoverageFactor), out);
+              StatedCoverageFactor(calc.CoverageFactor), out);
     PrintLine(Msg("Стандартна невизначеність", "Стандартная неопределенность", "Combined standard uncertainty"),
               FormatUncertainty(calc.CombinedUncertainty) + " " + calc.OutputUnit, out);
     PrintLine(Msg("Розширена невизначеність", "Расширенная неопределенность", "Expanded uncertainty"),
-              FormatUncertainty(expanded) + " " + calc.OutputUnit, out);
+              WithUnit(StatedNumber(expanded, expanded), calc.OutputUnit), out);
     PrintLine(Msg("Відносна стандартна невизначеність", "Относительная стандартная неопределенность",
                   "Relative standard uncertainty"),
               RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value), out);

@@ -10,11 +10,6 @@
 #include <cmath>
 
 namespace {
-std::string WithUnit(const std::string& number, const std::string& unit)
-{
-    return number + " " + unit;
-}
-
 std::string NormalName()
 {
     return Msg("Нормальний", "Нормальное", "Normal");
@@ -136,7 +131,8 @@ std::string RelativeUncertaintyText(double uncertainty, double value)
     const auto percent = RelativeUncertaintyPercent(uncertainty, value);
     if (!percent)
         return Msg("Неможливо обчислити", "Невозможно вычислить", "Cannot be calculated");
-    return FormatForEditing(*percent) + "%";
+    // Both relative uncertainties with the two decimals they are rounded to, spaced as every percentage.
+    return WithRegionalDecimal(RoundedDecimalText(*percent, 2)) + " %";
 }
 
 std::string CoverageExplanation(uint8_t method)

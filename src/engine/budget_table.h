@@ -33,7 +33,7 @@ double TotalContribution(const TOrmetaCalc& calc);
 
 // u·100/|value| rounded to a multiple of 0.01 (halves to even); nullopt when it cannot be computed.
 std::optional<double> RelativeUncertaintyPercent(double uncertainty, double value);
-// "1.23%" with the regional separator, or "Неможливо обчислити".
+// "1.23 %" with the regional separator, or "Неможливо обчислити".
 std::string RelativeUncertaintyText(double uncertainty, double value);
 // How the coverage factor was obtained, for methods 1, 5 and 6; empty for any other code.
 std::string CoverageExplanation(uint8_t method);

@@ -6,19 +6,27 @@
 #include <cmath>
 #include <string>
 
+std::string StatedNumber(double number, double expanded)
+{
+    expanded = std::fabs(expanded);
+    if (!(expanded > 0) || !std::isfinite(expanded) || !std::isfinite(number))
+        return FormatForEditing(number);
+    return WithRegionalDecimal(RoundedDecimalText(number, UncertaintyDecimals(expanded)));
+}
+
+std::string StatedCoverageFactor(double k)
+{
+    return WithRegionalDecimal(RoundedDecimalText(k, 2));
+}
+
 std::string ResultStatement(const TOrmetaCalc& calc)
 {
     const double expanded = std::fabs(calc.CoverageFactor * calc.CombinedUncertainty);
-    std::string uncertainty = "0";
-    std::string value = FormatForEditing(calc.Value);
-    if (expanded > 0 && std::isfinite(expanded) && std::isfinite(calc.Value)) {
-        const int decimals = UncertaintyDecimals(expanded);
-        uncertainty = WithRegionalDecimal(RoundedDecimalText(expanded, decimals));
-        value = WithRegionalDecimal(RoundedDecimalText(calc.Value, decimals));
-    }
-    std::string statement = calc.OutputName + " = (" + value + " ± " + uncertainty + ")";
+    const bool stated = expanded > 0 && std::isfinite(expanded);
+    std::string statement = calc.OutputName + " = (" + StatedNumber(calc.Value, expanded) + " ± " +
+                            (stated ? StatedNumber(expanded, expanded) : std::string("0")) + ")";
     if (!calc.OutputUnit.empty())
         statement += " " + calc.OutputUnit;
-    return statement + ", k = " + WithRegionalDecimal(RoundedDecimalText(calc.CoverageFactor, 2)) +
-           ", p = " + FormatForEditing(calc.ConfidenceLevel);
+    return statement + ", k = " + StatedCoverageFactor(calc.CoverageFactor) + ", p = " +
+           FormatForEditing(calc.ConfidenceLevel);
 }

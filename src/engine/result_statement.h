@@ -8,3 +8,10 @@
 
 // The statement of a calculated evaluation with the regional decimal separator.
 std::string ResultStatement(const TOrmetaCalc& calc);
+
+// The statement's rounding, for every place that states the result beside it: number (the value, an
+// end of an interval, or expanded itself) to the decimal place of expanded rounded to two significant
+// digits, with the regional separator. The display text when expanded is 0 or not finite.
+std::string StatedNumber(double number, double expanded);
+// The coverage factor as the statement gives it: "2.00".
+std::string StatedCoverageFactor(double k);

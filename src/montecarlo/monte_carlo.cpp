@@ -122,18 +122,28 @@ double Average(const std::vector<double>& values)
 struct TBatches {
     std::vector<double> Mean, Uncertainty, Low, High;
 
-    // The ends of count batches of size values, one after another from y, on at most threads threads.
+    // The ends of count batches of size values, one after another from y, on at most threads threads;
+    // every batch after the run's first is read near the first one's ends.
     void AddEnds(const double* y, int64_t size, int64_t count, double p, int32_t threads)
     {
+        std::vector<double> scratch;
+        if (Low.empty()) {
+            scratch.assign(y, y + size);
+            const TInterval ends = SymmetricInterval(scratch.data(), size, p);
+            Low.push_back(ends.Low);
+            High.push_back(ends.High);
+            y += size;
+            --count;
+        }
+        const TInterval near{Low.front(), High.front()};
         const size_t first = Low.size();
         Low.resize(first + static_cast<size_t>(count));
         High.resize(first + static_cast<size_t>(count));
         std::atomic<int64_t> next{0};
         OnThreads(std::min<int64_t>(threads, count), [&] {
-            std::vector<double> scratch;
+            std::vector<double> space;
             for (int64_t b = next++; b < count; b = next++) {
-                scratch.assign(y + b * size, y + (b + 1) * size);
-                const TInterval ends = SymmetricInterval(scratch.data(), size, p);
+                const TInterval ends = SymmetricIntervalNear(y + b * size, size, p, near, space);
                 Low[first + static_cast<size_t>(b)] = ends.Low;
                 High[first + static_cast<size_t>(b)] = ends.High;
             }

@@ -9,9 +9,13 @@
 
 std::string MonteCarloTitle();
 
-// "[low; high]", both ends with the digits the uncertainty of the estimate earns.
-std::string IntervalText(const TInterval& interval, double uncertainty);
+// "[low; high]", both ends to the decimal place of the expanded uncertainty rounded to two significant
+// digits, as the result statement rounds the value (StatedNumber).
+std::string IntervalText(const TInterval& interval, double expanded);
 
+// The half-width of the symmetric interval: the Monte Carlo counterpart of U, whose rounding gives the
+// estimate and the intervals their digits.
+double MonteCarloExpanded(const TMonteCarloResult& result);
 // The half-width of the symmetric interval over u: the Monte Carlo counterpart of k.
 double EquivalentCoverageFactor(const TMonteCarloResult& result);
 

@@ -251,6 +251,38 @@ TInterval SymmetricInterval(double* y, int64_t m, double p)
     return {low, y[start + q]};
 }
 
+TInterval SymmetricIntervalNear(const double* y, int64_t m, double p, TInterval near, std::vector<double>& scratch)
+{
+    const int64_t q = CoveredCount(m, p);
+    const int64_t start = SymmetricStart(m, q);
+    // A twentieth of the width inside each end: for a batch of 10^4 at p = 0.95 about 390 values where
+    // 251 are needed, so that another batch's ends seldom leave one short.
+    const double inset = (near.High - near.Low) / 20;
+    const double lowEdge = near.Low + inset;
+    const double highEdge = near.High - inset;
+    scratch.clear();
+    for (int64_t i = 0; i < m; ++i)
+        if (y[i] <= lowEdge)
+            scratch.push_back(y[i]);
+    const auto lows = static_cast<int64_t>(scratch.size());
+    for (int64_t i = 0; i < m; ++i)
+        if (y[i] >= highEdge)
+            scratch.push_back(y[i]);
+    const int64_t highs = static_cast<int64_t>(scratch.size()) - lows;
+    // The values at or below an edge holding more than `start` of them include the start-th smallest
+    // and everything below it; likewise at the top.
+    if (!(inset >= 0) || lows <= start || highs < m - start - q) {
+        scratch.assign(y, y + m);
+        return SymmetricInterval(scratch.data(), m, p);
+    }
+    double* low = scratch.data();
+    double* high = low + lows;
+    const int64_t highRank = start + q - (m - highs);
+    std::nth_element(low, low + start, high);
+    std::nth_element(high, high + highRank, high + highs);
+    return {low[start], high[highRank]};
+}
+
 TSampleSummary SummarizeSample(double* y, int64_t m, double p, const TMoments& moments, int32_t threads)
 {
     TSampleSummary summary;

@@ -47,6 +47,11 @@ constexpr int32_t HistogramBins = 50;
 // probability p in (0, 1); y is reordered. Two selections, no sort.
 TInterval SymmetricInterval(double* y, int64_t m, double p);
 
+// The same interval of y[0..m), y left as it is: where the values beyond a little inside the ends of a
+// nearby interval (another batch's of the same run) hold both ends, only those are selected among,
+// which is a few percent of them; otherwise all are. scratch is working space.
+TInterval SymmetricIntervalNear(const double* y, int64_t m, double p, TInterval near, std::vector<double>& scratch);
+
 // Summary of the finite values y[0..m) (m at least one) with their moments, for p in (0, 1). y is
 // reordered and the values between its two tails are overwritten: only the tails that hold the
 // interval ends are sorted (the whole sample when p < 0.5), the two on separate threads when

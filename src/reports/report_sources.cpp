@@ -30,11 +30,12 @@ TCorrelationPage CorrelationPageOf(const TOrmetaCalc& calc)
 
 TTextGrid CalibrationTexts(const TOrmetaTypeG& input)
 {
-    // The reference values are in the input's unit; the readings in the instrument's, which the record lacks.
+    // The reference values are in the input's unit; the readings in the instrument's, which the record
+    // lacks: "[y]", as the card names it.
     const QString unit = input.Unit.empty() ? QString() : u", "_s + ToQt(input.Unit);
     TTextGrid texts(1, {Tr3("Еталон", "Эталон", "Standard") + unit});
     for (size_t reading = 1; reading < input.CalibrationData.size(); ++reading)
-        texts[0].push_back(QString::number(reading));
+        texts[0].push_back(Tr3("Відгук ", "Отклик ", "Response ") + QString::number(reading) + u", [y]"_s);
     const size_t standards = input.CalibrationData.empty() ? 0 : input.CalibrationData[0].size();
     // The standards' column, and the readings all together, each read alike.
     std::vector<double> readings;
@@ -56,16 +57,16 @@ TTextGrid CalibrationTexts(const TOrmetaTypeG& input)
 
 TSummaryTexts SummaryTextsOf(const TOrmetaCalc& calc)
 {
-    const std::string unit = " " + calc.OutputUnit;
     const double expanded = calc.CoverageFactor * calc.CombinedUncertainty;
     TSummaryTexts texts;
     texts.Description = calc.Description;
     texts.ModelDescription = calc.ModelDescription;
     texts.OutputName = calc.OutputName;
     texts.ResultValue = BuildBudgetTable(calc).Rows.back()[1];
-    texts.StdUncertainty = FormatUncertainty(calc.CombinedUncertainty) + unit;
-    texts.CoverageFactor = FormatNumber(calc.CoverageFactor);
-    texts.ExpandedUncertainty = FormatUncertainty(expanded) + unit;
+    texts.StdUncertainty = WithUnit(FormatUncertainty(calc.CombinedUncertainty), calc.OutputUnit);
+    // k and U as the statement gives them, so that the budget's line agrees with it.
+    texts.CoverageFactor = StatedCoverageFactor(calc.CoverageFactor);
+    texts.ExpandedUncertainty = WithUnit(StatedNumber(expanded, expanded), calc.OutputUnit);
     texts.RelativeStd = RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value);
     texts.RelativeExpanded = RelativeUncertaintyText(expanded, calc.Value);
     texts.ConfidenceLevel = FormatForEditing(calc.ConfidenceLevel);

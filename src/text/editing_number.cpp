@@ -11,6 +11,15 @@ std::string FormatForEditing(double value)
     return WithRegionalDecimal(std::string(buffer, result.ptr));
 }
 
+std::string PositionalText(double value)
+{
+    char buffer[400]; // DBL_MAX in positional notation has 309 digits
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return FormatForEditing(value);
+    return WithRegionalDecimal(std::string(buffer, result.ptr));
+}
+
 std::string WithRegionalDecimal(std::string text)
 {
     const auto point = text.find('.');

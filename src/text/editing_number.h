@@ -4,6 +4,9 @@
 #include <string>
 
 std::string FormatForEditing(double value);
+// A typed number printed back whole in positional notation, never with an exponent: 0.000004, not
+// 4e-06 (a report's reader is no programmer); the regional decimal separator.
+std::string PositionalText(double value);
 
 // A number written with a point, the point replaced by the regional decimal separator.
 std::string WithRegionalDecimal(std::string text);

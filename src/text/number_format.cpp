@@ -39,6 +39,11 @@ std::string GroupedDigits(const std::string& integer, const std::string& thousan
     return text;
 }
 
+std::string WithUnit(const std::string& number, const std::string& unit)
+{
+    return unit.empty() ? number : number + " " + unit;
+}
+
 std::string Signed(bool negative, const std::string& text, bool isZero)
 {
     return negative && !isZero ? "-" + text : text;

@@ -34,6 +34,8 @@ std::string Signed(bool negative, const std::string& text, bool isZero);
 bool AllZeros(std::string_view digits);
 // The integer digits with the thousands separator between groups of three.
 std::string GroupedDigits(const std::string& integer, const std::string& thousands);
+// A number and its unit with one space between; the number alone when there is no unit.
+std::string WithUnit(const std::string& number, const std::string& unit);
 
 // Point or comma as the decimal separator; EConvertError with the message of the language flag.
 double ParseNumber(const std::string& text);

@@ -62,8 +62,8 @@ TEST_F(CalcCommand, PrintsTheBudgetInTheChosenLanguage)
 {
     const CalcRun uk = Run({Examples + "thermometer.orm", "--lang", "uk"});
     ASSERT_EQ(uk.Status, ExitSuccess) << uk.Err;
-    for (const char* text : {"Змінна", "Внесок у невизначеність", "tx", "37.155 °C", "Коефіцієнт охоплення: 2.0001",
-                             "Розширена невизначеність: 0.0416 °C",
+    for (const char* text : {"Змінна", "Внесок у невизначеність", "tx", "37.155 °C", "Коефіцієнт охоплення: 2.00",
+                             "Розширена невизначеність: 0.042 °C",
                              "Результат: t = (37.155 ± 0.042) °C, k = 2.00, p = 0.9545"})
         EXPECT_NE(uk.Out.find(text), std::string::npos) << text << "\n" << uk.Out;
 
@@ -74,8 +74,8 @@ TEST_F(CalcCommand, PrintsTheBudgetInTheChosenLanguage)
 
     const CalcRun en = Run({Examples + "thermometer.orm", "--lang", "en"});
     ASSERT_EQ(en.Status, ExitSuccess) << en.Err;
-    for (const char* text : {"Sensitivity coeff.", "Uniform", "Infinity", "Coverage factor: 2.0001",
-                             "Combined standard uncertainty: 0.0208 °C", "Expanded uncertainty: 0.0416 °C"})
+    for (const char* text : {"Sensitivity coeff.", "Uniform", "Infinity", "Coverage factor: 2.00",
+                             "Combined standard uncertainty: 0.0208 °C", "Expanded uncertainty: 0.042 °C"})
         EXPECT_NE(en.Out.find(text), std::string::npos) << text << "\n" << en.Out;
     EXPECT_EQ(en.Out.find("Коеф"), std::string::npos) << en.Out;
 }

@@ -156,7 +156,10 @@ TEST_F(ReportCommandLine, MonteCarloPage)
     EXPECT_TRUE(SheetHas(page, u"Метод Монте-Карло (JCGM 101:2008): P"_s));
     EXPECT_TRUE(SheetHas(page, u"Найкоротший інтервал"_s));
     EXPECT_EQ(FieldsStartingWith({page}, u"Результат GUM "_s), 1);
-    EXPECT_EQ(page.Images.size(), 1u);
+    // The histogram is kept as a drawing, so that the PDF holds it as lines and text.
+    ASSERT_EQ(page.Images.size(), 1u);
+    EXPECT_TRUE(page.Images[0].Drawing);
+    EXPECT_TRUE(page.Images[0].Image.isNull());
 }
 
 TEST_F(ReportCommandLine, NestedAppendsOneReportPerDirectChild)
@@ -202,10 +205,10 @@ TEST_F(ReportCommandLine, NestedReportShowsTinyUncertaintiesAsNumbers)
     const QStringList texts = AllTexts(Pages(options));
     SetSettingsFilePath(savedSettings);
     // Once on the source card, once in the budget row.
-    EXPECT_EQ(texts.count(u"1.1576E-6  В"_s), 2) << texts.join(u'|').toStdString();
-    EXPECT_EQ(texts.count(u"0.0000020  Ом"_s), 2); // two significant digits
-    EXPECT_FALSE(texts.contains(u"0  В"_s));
-    EXPECT_FALSE(texts.contains(u"0  Ом"_s));
+    EXPECT_EQ(texts.count(u"1.1576E-6 В"_s), 2) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts.count(u"0.0000020 Ом"_s), 2); // two significant digits
+    EXPECT_FALSE(texts.contains(u"0 В"_s));
+    EXPECT_FALSE(texts.contains(u"0 Ом"_s));
 }
 
 // ISO/IEC 17025 7.8: the report's number with the page count on every page, customer, item, dates and

@@ -67,4 +67,35 @@ TEST(ResultStatement, StatesValueAndExpandedUncertaintyToTheSamePlace)
     SetRegionalSeparators(saved);
 }
 
+// Every place that states the result beside the statement rounds as it does: the budget's U line, the
+// budget tab, the command line and the Monte Carlo page's intervals and estimates.
+TEST(StatedNumber, TheStatementsRoundingWithTheRegionalSeparator)
+{
+    const TRegionalSeparators saved = RegionalSeparators();
+    const struct {
+        double Number, Expanded;
+        const char* Decimal;
+        const char* Text;
+    } cases[] = {
+        {0.041603, 0.041603, ".", "0.042"}, // U itself: two significant digits
+        {37.15512, 0.041603, ".", "37.155"},
+        {1.4680, 0.0310, ".", "1.468"},
+        {1.53, 0.0310, ",", "1,530"}, // a significant trailing zero stays
+        {1234567.891, 0.012, ".", "1234567.891"},
+        {0.0996, 0.0996, ".", "0.10"},
+        {12345.678, 2420, ".", "12300"},
+        {-3.14159, -0.0037, ".", "-3.1416"}, // the sign of U does not matter
+        {7.25, 0, ".", "7.25"},              // no U: the number as typed back
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        SetRegionalSeparators({c.Decimal, " "});
+        EXPECT_EQ(StatedNumber(c.Number, c.Expanded), c.Text);
+    }
+    SetRegionalSeparators({".", " "});
+    EXPECT_EQ(StatedCoverageFactor(2.0001), "2.00");
+    EXPECT_EQ(StatedCoverageFactor(2.3664), "2.37");
+    SetRegionalSeparators(saved);
+}
+
 } // namespace

@@ -76,4 +76,36 @@ TEST(SampleSummary, TailSortingAgreesWithAFullSort)
     }
 }
 
+struct TNearCase {
+    double P;
+    TInterval Near;
+    double Step; // values rounded to multiples of it (ties), 0 for none
+};
+
+// A batch read near another's ends gives the ends a full selection gives: with a good guess, with one
+// that leaves either end short (the whole batch then), a guess of no width or upside down, and ties.
+TEST(SampleSummary, IntervalReadNearAnotherAgreesWithAFullSelection)
+{
+    const TNearCase cases[] = {{0.95, {-1.96, 1.96}, 0},  {0.95, {-1.5, 1.96}, 0},  {0.95, {-1.96, 1.5}, 0},
+                               {0.95, {0, 0}, 0},         {0.95, {1, -1}, 0},       {0.99, {-2.6, 2.6}, 0.5},
+                               {0.5, {-0.67, 0.67}, 0},   {0.95, {-1.96, 1.96}, 100}};
+    for (const TNearCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.P << " [" << c.Near.Low << "; " << c.Near.High << "] " << c.Step);
+        TRandomStream stream(5, 1);
+        std::vector<double> y(10000);
+        for (double& v : y) {
+            v = stream.Normal();
+            if (c.Step > 0)
+                v = std::round(v / c.Step) * c.Step;
+        }
+        const std::vector<double> batch = y;
+        std::vector<double> scratch;
+        const TInterval near = SymmetricIntervalNear(y.data(), 10000, c.P, c.Near, scratch);
+        EXPECT_EQ(y, batch);
+        const TInterval full = SymmetricInterval(y.data(), 10000, c.P);
+        EXPECT_EQ(near.Low, full.Low);
+        EXPECT_EQ(near.High, full.High);
+    }
+}
+
 } // namespace

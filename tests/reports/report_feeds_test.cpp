@@ -68,16 +68,16 @@ TEST_F(ReportFeeds, TypeBParameterRowsByDistributionAndForm)
     };
     const std::vector<Case> cases = {
         {DistNormal, false, "Нормальний",
-         {"Ймовірність:", "0.95", "Верхня межа:", "20.5  °C", "Нижня межа:", "0.25  °C"}},
+         {"Ймовірність:", "0.95", "Верхня межа:", "20.5 °C", "Нижня межа:", "0.25 °C"}},
         {DistNormal, true, "Нормальний",
-         {"Ймовірність:", "0.95", "Центр інтервалу:", "20.5  °C", "Півширина інтервалу:", "0.25  °C"}},
+         {"Ймовірність:", "0.95", "Центр інтервалу:", "20.5 °C", "Півширина інтервалу:", "0.25 °C"}},
         {DistTriangular, false, "Трикутний",
-         {"Верхня межа інтервалу:", "20.5  °C", "Нижня межа інтервалу:", "0.25  °C", "", ""}},
+         {"Верхня межа інтервалу:", "20.5 °C", "Нижня межа інтервалу:", "0.25 °C", "", ""}},
         {DistUniform, true, "Рівномірний",
-         {"Центр інтервалу:", "20.5  °C", "Півширина інтервалу:", "0.25  °C", "", ""}},
-        {DistUShaped, false, "U-подібний", {"Півширина (амплітуда) a:", "0.95  °C", "", "", "", ""}},
+         {"Центр інтервалу:", "20.5 °C", "Півширина інтервалу:", "0.25 °C", "", ""}},
+        {DistUShaped, false, "U-розподіл", {"Півширина (амплітуда) a:", "0.95 °C", "", "", "", ""}},
         {DistTrapezoidal, false, "Трапецієподібний",
-         {"Центр інтервалу:", "0.95  °C", "a1:", "20.5  °C", "a2:", "0.25  °C"}},
+         {"Центр інтервалу:", "0.95 °C", "a1:", "20.5 °C", "a2:", "0.25 °C"}},
         {DistNone, false, "", {"", "", "", "", "", ""}},
     };
     for (const auto& c : cases) {
@@ -102,11 +102,11 @@ TEST_F(ReportFeeds, CardsWriteUnitsKindsAndTheObservationHeading)
     const auto typeA = AsMap(TypeACardFields(a, {"г", 4}));
     EXPECT_EQ(typeA.at("Memo72"), "Маса\nдругий рядок");
     EXPECT_EQ(typeA.at("Memo76"), "Тип A");
-    // An empty unit keeps its two spaces; the value has the digits of u = 0.50, the contribution two.
-    EXPECT_EQ(typeA.at("Memo78"), "0.00  ");
-    EXPECT_EQ(typeA.at("Memo86"), "1.0  г");
+    // No unit, no space after the number; the value has the digits of u = 0.50, the contribution two.
+    EXPECT_EQ(typeA.at("Memo78"), "0.00");
+    EXPECT_EQ(typeA.at("Memo86"), "1.0 г");
     EXPECT_EQ(typeA.at("Memo88"), "25.0 %");
-    EXPECT_EQ(typeA.at("Memo31"), "  Значення, ");
+    EXPECT_EQ(typeA.at("Memo31"), "  Значення");
 
     TOrmetaCalc nested;
     nested.OutputName = "V";
@@ -117,15 +117,15 @@ TEST_F(ReportFeeds, CardsWriteUnitsKindsAndTheObservationHeading)
     SetCurrentLanguage(TLanguage::Russian);
     const auto card = AsMap(NestedCardFields(nested, {"г", 4}));
     EXPECT_EQ(card.at("Memo108"), "Вычисляется");
-    EXPECT_EQ(card.at("Memo112"), "Распределение Стюдента");
-    EXPECT_EQ(card.at("Memo114"), "2.0  мл");
+    EXPECT_EQ(card.at("Memo112"), "Распределение Стьюдента"); // as the budget names it
+    EXPECT_EQ(card.at("Memo114"), "2.0 мл");
     EXPECT_EQ(card.at("Memo120"), "50.0 %");
 
     TOrmetaTypeG g;
     g.Unit = "мг/л";
     const auto calibration = AsMap(CalibrationCardFields(g, {"г", 4}));
     EXPECT_EQ(calibration.at("Memo137"), "Калибровочная");
-    EXPECT_EQ(calibration.at("Memo151"), "Отклик прибора"); // the sample's readings
+    EXPECT_EQ(calibration.at("Memo151"), "Отклик прибора, [y]"); // the sample's readings, in the response's unit
 }
 
 // The calibration card states the fitted curve and what the input is read off it with.
@@ -144,12 +144,17 @@ TEST_F(ReportFeeds, CalibrationCardStatesTheCurve)
     g.Dof = 1;
     // Residuals 0.1, -0.1, 0.1 over 3 − 2 degrees of freedom: s = √0.03.
     std::string curve = AsMap(CalibrationCardFields(g, {"г", 1})).at("MemoCurve");
-    EXPECT_EQ(curve, "Калібрувальна крива: y = a + b·x (пряма)\na = 0;  b = 2\nЗалишкове СКВ s = 0.1732\n"
-                     "ȳ0 = 4.5;  n = 3\nx0 = 2.250  мг/л;  u(x0) = 0.0123  мг/л\nЧисло ступенів вільності: 1");
+    // a, s and ȳ0 in the response's unit [y], which the record lacks; b and c in it per the input's unit.
+    EXPECT_EQ(curve, "Калібрувальна крива: y = a + b·x (пряма); x у мг/л; [y] — одиниця відгуку приладу\n"
+                     "a = 0 [y]; b = 2 [y]/(мг/л)\nЗалишкове СКВ s = 0.1732 [y]\n"
+                     "ȳ0 = 4.5 [y]; n = 3\nx0 = 2.250 мг/л; u(x0) = 0.0123 мг/л\nЧисло ступенів вільності: 1");
     g.IsQuadratic = true;
     g.Curvature = 0.01;
     curve = AsMap(CalibrationCardFields(g, {"г", 1})).at("MemoCurve");
-    EXPECT_NE(curve.find("y = a + b·x + c·x² (парабола)\na = 0;  b = 2;  c = 0.01\n"), std::string::npos) << curve;
+    EXPECT_NE(curve.find("y = a + b·x + c·x² (парабола); x у мг/л; [y] — одиниця відгуку приладу\n"
+                         "a = 0 [y]; b = 2 [y]/(мг/л); c = 0.01 [y]/(мг/л)²\n"),
+              std::string::npos)
+        << curve;
     EXPECT_EQ(curve.find("s = "), std::string::npos) << curve; // 3 points leave no degree of freedom for s
 }
 

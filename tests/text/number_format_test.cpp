@@ -6,6 +6,7 @@
 #include "settings_fixture.h"
 #include "text/convert_error.h"
 #include "text/column_number.h"
+#include "text/editing_number.h"
 #include "text/number_format.h"
 
 namespace {
@@ -258,4 +259,17 @@ TEST(ColumnDecimals, ReadingsReadAlike)
     SetRegionalSeparators({",", " "});
     EXPECT_EQ(FormatInColumn(0.15, 3), "0,150");
     SetRegionalSeparators({".", ","});
+}
+
+// A typed parameter printed back in a report: whole, positional, never "4e-06".
+TEST(PositionalText, TypedNumbersWithoutAnExponent)
+{
+    const struct {
+        double Value;
+        const char* Text;
+    } cases[] = {{4e-06, "0,000004"}, {0.1, "0,1"}, {1.2e7, "12000000"}, {-0.0125, "-0,0125"}, {100, "100"}};
+    SetRegionalSeparators(Ukrainian);
+    for (const auto& c : cases)
+        EXPECT_EQ(PositionalText(c.Value), c.Text);
+    SetRegionalSeparators(Point);
 }

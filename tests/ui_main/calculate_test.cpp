@@ -35,11 +35,6 @@ QStringList Titles(const TBudgetGrid& grid)
         titles << grid.TitleText(column);
     return titles;
 }
-
-QString Formatted(double value)
-{
-    return QString::fromStdString(FormatNumber(value));
-}
 } // namespace
 
 struct LanguageCase {
@@ -80,10 +75,11 @@ TEST_P(CalculateTest, FillsTheBudgetAndTheResults)
     const TOrmetaCalc& calc = *form.Evaluations[0];
     EXPECT_EQ(calc.CoverageMethod, MethodNormal);
     EXPECT_EQ(calc.ConfidenceLevel, 0.9545);
-    EXPECT_EQ(budget.LabeledEdit9->text(), Formatted(calc.CoverageFactor));
+    // k and U = 2.0001 · 0.2236 V as the result statement gives them.
+    EXPECT_EQ(budget.LabeledEdit9->text(), u"2.00"_s);
     EXPECT_EQ(budget.LabeledEdit10->text(), u"0.2236 V"_s);
-    EXPECT_EQ(budget.LabeledEdit11->text(), Formatted(calc.CoverageFactor * calc.CombinedUncertainty) + u" V"_s);
-    EXPECT_EQ(budget.LabeledEdit17->text(), u"1.49%"_s);
+    EXPECT_EQ(budget.LabeledEdit11->text(), u"0.45 V"_s);
+    EXPECT_EQ(budget.LabeledEdit17->text(), u"1.49 %"_s);
     EXPECT_EQ(budget.LabeledEdit17->EditLabel()->text(), language.RelativeCaption);
     EXPECT_FALSE(budget.Label12->text().isEmpty());
     EXPECT_NEAR(form.TotalContribution, 0.3, 1e-9);
@@ -124,7 +120,7 @@ TEST_F(CalculateFailureTest, RelativeUncertaintiesAreMagnitudes)
     form.LoadEvaluationTree(SmallModel("-a-b"));
     form.N12Click(TMainForm::TCalcMode::Silent);
     ASSERT_TRUE(Messages.isEmpty()) << Messages.join(u'\n').toStdString();
-    EXPECT_EQ(form.TabSheet3->LabeledEdit17->text(), u"1.49%"_s);
+    EXPECT_EQ(form.TabSheet3->LabeledEdit17->text(), u"1.49 %"_s);
     EXPECT_FALSE(form.TabSheet3->LabeledEdit18->text().startsWith(u'-'));
 
     form.TabSheet1->Edit4->setText(u"a-a*1"_s);

@@ -7,8 +7,6 @@
 #include "ui/montecarlo/TMonteCarloForm.h"
 
 #include <QAction>
-#include <QChart>
-#include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,7 +69,11 @@ TEST_F(MonteCarloWindowTest, FixedRunShowsTheComparisonAndTheValidation)
     EXPECT_TRUE(window.TableCompare->item(3, 1)->text().startsWith(u"["_s));
     EXPECT_TRUE(window.LabelValidation->text().startsWith(u"Результат GUM "_s)) << window.LabelValidation->text().toStdString();
     EXPECT_TRUE(window.LabelTrials->text().contains(u"20000"_s));
-    EXPECT_GE(window.ChartView->chart()->series().size(), 5);
+    // The chart the report draws: the histogram, the GUM density and the three intervals.
+    ASSERT_TRUE(window.Chart());
+    EXPECT_FALSE(window.Chart()->Densities.empty());
+    EXPECT_FALSE(window.Chart()->GumDensity.empty());
+    EXPECT_EQ(window.Chart()->Intervals.size(), 3u);
 }
 
 // The run reads the model's numbers with the separator the GUM calculation read them with, whatever
@@ -118,6 +120,7 @@ TEST_F(MonteCarloWindowTest, CancelLeavesNoResultOfOtherSettings)
     EXPECT_TRUE(window.Running());
     EXPECT_FALSE(window.ButtonStart->isEnabled());
     EXPECT_FALSE(window.Result());
+    EXPECT_FALSE(window.Chart());
     EXPECT_FALSE(window.TableCompare->item(0, 1));
     QTest::mouseClick(window.ButtonCancel, Qt::LeftButton);
     ASSERT_TRUE(WaitForEnd(window));

@@ -8,67 +8,24 @@
 #include "text/language.h"
 #include "text/number_format.h"
 #include "text/uncertainty_digits.h"
+#include "units/sensitivity_unit.h"
 
 #include <array>
 #include <cmath>
 
 namespace {
 
-// A unit after a number: two spaces, then the unit (just the spaces when it is empty).
-std::string WithUnit(const std::string& number, const std::string& unit)
-{
-    return number + "  " + unit;
-}
-
-std::string NormalText()
-{
-    return Msg("Нормальний", "Нормальное", "Normal");
-}
-
-// The name of a nested evaluation's coverage method on its card and in the budget.
-std::string CoverageMethodText(uint8_t method)
-{
-    switch (method) {
-    case MethodNormal:
-        return NormalText();
-    case MethodUniform:
-        return Msg("Рівномірний", "Равномерное", "Uniform");
-    case MethodStudent:
-        return Msg("Розподіл Ст'юдента", "Распределение Стюдента", "Student's t");
-    default:
-        return "";
-    }
-}
-
-std::string TypeBCardDistribution(uint8_t distribution)
-{
-    switch (distribution) {
-    case DistNormal:
-        return NormalText();
-    case DistTriangular:
-        return Msg("Трикутний", "Треугольное", "Triangular");
-    case DistUShaped:
-        return Msg("U-подібний", "U-Подобное", "U-shaped");
-    case DistTrapezoidal:
-        return Msg("Трапецієподібний", "Трапецеидальное", "Trapezoidal");
-    case DistUniform:
-        return Msg("Рівномірний", "Равномерное", "Uniform");
-    default:
-        return "";
-    }
-}
-
 // The label and value texts of the three parameter rows of a Type B card.
 std::array<std::pair<std::string, std::string>, 3> ParameterRows(const TOrmetaTypeB& input)
 {
-    const std::string a = WithUnit(FormatForEditing(input.ParamA), input.Unit);
-    const std::string b = WithUnit(FormatForEditing(input.ParamB), input.Unit);
+    const std::string a = WithUnit(PositionalText(input.ParamA), input.Unit);
+    const std::string b = WithUnit(PositionalText(input.ParamB), input.Unit);
     const std::string centre = Msg("Центр інтервалу:", "Центр интервала:", "Interval centre:");
     const std::string halfWidth = Msg("Півширина інтервалу:", "Полуширина интервала:", "Interval half-width:");
     const bool half = input.HalfWidthForm;
     switch (input.Distribution) {
     case DistNormal:
-        return {{{Msg("Ймовірність:", "Вероятность:", "Probability:"), FormatForEditing(input.ParamP)},
+        return {{{Msg("Ймовірність:", "Вероятность:", "Probability:"), PositionalText(input.ParamP)},
                  {half ? centre : Msg("Верхня межа:", "Верхняя граница:", "Upper limit:"), a},
                  {half ? halfWidth : Msg("Нижня межа:", "Нижняя граница:", "Lower limit:"), b}}};
     case DistTriangular:
@@ -83,9 +40,9 @@ std::array<std::pair<std::string, std::string>, 3> ParameterRows(const TOrmetaTy
     case DistUShaped:
         // u = a/√2: the parameter is the half-width (amplitude) a, in the input's unit.
         return {{{Msg("Півширина (амплітуда) a:", "Полуширина (амплитуда) a:", "Half-width (amplitude) a:"),
-                  WithUnit(FormatForEditing(input.ParamP), input.Unit)}, {}, {}}};
+                  WithUnit(PositionalText(input.ParamP), input.Unit)}, {}, {}}};
     case DistTrapezoidal:
-        return {{{centre, WithUnit(FormatForEditing(input.ParamP), input.Unit)}, {"a1:", a}, {"a2:", b}}};
+        return {{{centre, WithUnit(PositionalText(input.ParamP), input.Unit)}, {"a1:", a}, {"a2:", b}}};
     default:
         return {};
     }
@@ -143,21 +100,32 @@ std::optional<double> ResidualStdDeviation(const TOrmetaTypeG& input)
     return std::sqrt(squares / dof);
 }
 
-// The fitted curve and what the input is read off it with, one item per line.
+// The unit of the instrument's response, which the record does not hold, written as "the unit of y".
+constexpr char kResponseUnit[] = "[y]";
+
+// The fitted curve and what the input is read off it with, one item per line. a, s and ȳ0 are in the
+// response's unit, b and c in it per the input's unit and its square.
 std::string CalibrationCurveLines(const TOrmetaTypeG& input)
 {
     std::string lines = Msg("Калібрувальна крива: ", "Калибровочная кривая: ", "Calibration curve: ") +
                         (input.IsQuadratic ? "y = a + b·x + c·x²" + Msg(" (парабола)", " (парабола)", " (parabola)")
                                            : "y = a + b·x" + Msg(" (пряма)", " (прямая)", " (straight line)"));
-    lines += "\na = " + FormatNumber(input.Intercept) + ";  b = " + FormatNumber(input.Slope);
+    if (!input.Unit.empty())
+        lines += Msg("; x у ", "; x в ", "; x in ") + input.Unit;
+    lines += Msg("; [y] — одиниця відгуку приладу", "; [y] — единица отклика прибора",
+                 "; [y] is the unit of the instrument's response");
+    // "[y]" is no unit the unit reader knows, so this is "[y]/" and the input's unit, bracketed when compound.
+    const std::string perX = SensitivityUnit(kResponseUnit, input.Unit);
+    lines += "\na = " + WithUnit(FormatNumber(input.Intercept), kResponseUnit) +
+             "; b = " + WithSensitivityUnit(FormatNumber(input.Slope), perX);
     if (input.IsQuadratic)
-        lines += ";  c = " + FormatNumber(input.Curvature);
+        lines += "; c = " + WithSensitivityUnit(FormatNumber(input.Curvature), input.Unit.empty() ? perX : perX + "²");
     if (const auto s = ResidualStdDeviation(input))
         lines += "\n" + Msg("Залишкове СКВ s = ", "Остаточное СКО s = ", "Residual standard deviation s = ") +
-                 FormatUncertainty(*s);
-    lines += "\nȳ0 = " + FormatNumber(input.SampleMean) + ";  n = " + std::to_string(input.Count);
-    lines += "\nx0 = " + FormatBeside(input.Value, input.StdUncertainty) + "  " + input.Unit +
-             ";  u(x0) = " + FormatUncertainty(input.StdUncertainty) + "  " + input.Unit;
+                 WithUnit(FormatUncertainty(*s), kResponseUnit);
+    lines += "\nȳ0 = " + WithUnit(FormatNumber(input.SampleMean), kResponseUnit) + "; n = " + std::to_string(input.Count);
+    lines += "\nx0 = " + WithUnit(FormatBeside(input.Value, input.StdUncertainty), input.Unit) +
+             "; u(x0) = " + WithUnit(FormatUncertainty(input.StdUncertainty), input.Unit);
     lines += "\n" + Msg("Число ступенів вільності: ", "Число степеней свободы: ", "Degrees of freedom: ") +
              DegreesOfFreedomText(ViewOf(input));
     return lines;
@@ -165,7 +133,8 @@ std::string CalibrationCurveLines(const TOrmetaTypeG& input)
 
 std::string ObservationHeading(const std::string& unit)
 {
-    return Msg("  Значення, ", "  Значение, ", "  Value, ") + unit;
+    const std::string heading = Msg("  Значення", "  Значение", "  Value");
+    return unit.empty() ? heading : heading + ", " + unit;
 }
 
 TFieldTexts NumberRow(const TArrDouble& values, int count, int recNo, int decimals, const char* numberField,
@@ -205,7 +174,7 @@ TFieldTexts TypeACardFields(const TOrmetaTypeA& input, const TFeedContext& conte
     TFieldTexts fields = {{"Memo72", input.Description},
                           {"Memo74", input.Name},
                           {"Memo76", Msg("Тип A", "Тип A", "Type A")},
-                          {"Memo80", NormalText()}};
+                          {"Memo80", DistributionName(ViewOf(input))}};
     AddValueRows(fields, ViewOf(input), context, {"Memo78", "Memo82", "Memo84", "Memo86", "Memo88"});
     fields.emplace_back("Memo31", ObservationHeading(input.Unit));
     return fields;
@@ -215,7 +184,8 @@ TFieldTexts TypeBCardFields(const TOrmetaTypeB& input, const TFeedContext& conte
 {
     TFieldTexts fields = {
         {"Memo13", input.Description}, {"Memo15", input.Name}, {"Memo17", Msg("Тип B", "Тип B", "Type B")}};
-    const std::string distribution = TypeBCardDistribution(input.Distribution);
+    // Named as the budget names it, on the card as in the budget's row.
+    const std::string distribution = DistributionName(ViewOf(input));
     if (!distribution.empty())
         fields.emplace_back("Memo21", distribution);
     AddValueRows(fields, ViewOf(input), context, {"Memo19", "Memo23", "Memo25", "Memo27", "Memo29"});
@@ -232,8 +202,8 @@ TFieldTexts NestedCardFields(const TOrmetaCalc& nested, const TFeedContext& cont
 {
     TFieldTexts fields = {{"Memo125", nested.ModelDescription},
                           {"Memo106", nested.OutputName},
-                          {"Memo108", Msg("обчислюється", "Вычисляется", "calculated")}};
-    const std::string method = CoverageMethodText(nested.CoverageMethod);
+                          {"Memo108", Msg("Обчислюється", "Вычисляется", "Calculated")}};
+    const std::string method = DistributionName(ViewOf(nested));
     if (!method.empty())
         fields.emplace_back("Memo112", method);
     AddValueRows(fields, ViewOf(nested), context, {"Memo110", "Memo114", "Memo116", "Memo118", "Memo120"});
@@ -245,11 +215,12 @@ TFieldTexts CalibrationCardFields(const TOrmetaTypeG& input, const TFeedContext&
     TFieldTexts fields = {{"Memo133", input.Description},
                           {"Memo135", input.Name},
                           {"Memo137", Msg("Калібрувальна", "Калибровочная", "Calibration")},
-                          {"Memo141", NormalText()}};
+                          {"Memo141", DistributionName(ViewOf(input))}};
     AddValueRows(fields, ViewOf(input), context, {"Memo139", "Memo143", "Memo145", "Memo147", "Memo149"});
     fields.emplace_back("MemoCurve", CalibrationCurveLines(input));
     // The sample's readings are responses of the instrument, not values of the input.
-    fields.emplace_back("Memo151", Msg("Відгук приладу", "Отклик прибора", "Instrument response"));
+    fields.emplace_back("Memo151", WithUnit(Msg("Відгук приладу,", "Отклик прибора,", "Instrument response,"),
+                                            kResponseUnit));
     return fields;
 }
 
@@ -272,8 +243,7 @@ TFieldTexts BudgetRowFields(const TOrmetaCalc& calc, int recNo, const TFeedConte
     return {{"Memo60", input.Name()},
             {"Memo61", WithUnit(FormatBeside(input.Value(), input.StdUncertainty()), input.Unit())},
             {"Memo62", WithUnit(FormatUncertainty(input.StdUncertainty()), input.Unit())},
-            {"Memo63", input.Kind == InputKind::Nested ? CoverageMethodText(input.N->CoverageMethod)
-                                                       : DistributionName(input)},
+            {"Memo63", DistributionName(input)},
             {"Memo96", DegreesOfFreedomText(input)},
             {"Memo64", SensitivityText(input, context.OutputUnit)},
             {"Memo65", ContributionText(input, context)},
@@ -296,7 +266,7 @@ TFieldTexts SummaryFields(const TSummaryTexts& texts)
             {"Memo51", texts.OutputName},
             {"Memo52", texts.ResultValue},
             {"Memo54", texts.StdUncertainty},
-            {"Memo57", texts.CoverageFactor + " * " + texts.StdUncertainty + " = " + texts.ExpandedUncertainty},
+            {"Memo57", texts.CoverageFactor + " · " + texts.StdUncertainty + " = " + texts.ExpandedUncertainty},
             {"Memo159", texts.RelativeStd},
             {"Memo160", texts.RelativeExpanded},
             // The result once, as the statement; under it the conformity statement when limits are set.

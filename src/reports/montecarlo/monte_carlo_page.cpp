@@ -2,22 +2,13 @@
 
 #include "montecarlo/monte_carlo_texts.h"
 #include "reports/engine/report.h"
+#include "reports/montecarlo/monte_carlo_painter.h"
 #include "reports/report_binding.h"
 #include "reports/report_preparation.h"
 #include "reports/template_object.h"
 #include "qt/text_convert.h"
-#include "ui/montecarlo/monte_carlo_chart.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Drawn larger than the template's frame (120 x 80 mm) and scaled into it: finer lines and room
-// for the legend.
-constexpr int PictureWidth = 900;
-constexpr int PictureHeight = 600;
-
-} // namespace
 
 bool AppendMonteCarloPage(TReport& report, const QString& folder, const std::string& outputName,
                           const std::string& unit, const TMonteCarloResult& result,
@@ -28,7 +19,8 @@ bool AppendMonteCarloPage(TReport& report, const QString& folder, const std::str
         BindPageHeaders(r, laboratory);
         TemplateObject(r, &TReport::FindText, u"McTitle"_s).SetText(ToQt(MonteCarloTitle() + ": " + outputName));
         TReportPicture& picture = TemplateObject(r, &TReport::FindPicture, u"McPicture"_s);
-        picture.Image = MonteCarloChartImage(result, PictureWidth, PictureHeight);
+        picture.Drawing = MonteCarloDrawing(LayOutMonteCarloChart(result, outputName, unit),
+                                            QSizeF(picture.Width, picture.Height));
         QString lines;
         for (const auto& [label, value] : MonteCarloLines(result, unit))
             lines += ToQt(label + ": " + value) + u'\n';
@@ -50,7 +42,7 @@ bool AppendMonteCarloNotRun(TReport& report, const QString& folder, const std::s
         TranslateReportTexts(r);
         BindPageHeaders(r, laboratory);
         TemplateObject(r, &TReport::FindText, u"McTitle"_s).SetText(ToQt(MonteCarloTitle() + ": " + outputName));
-        TemplateObject(r, &TReport::FindPicture, u"McPicture"_s).Image = QImage();
+        TemplateObject(r, &TReport::FindPicture, u"McPicture"_s).Drawing.reset();
         TemplateObject(r, &TReport::FindText, u"McLines"_s).SetText(QString());
         TemplateObject(r, &TReport::FindCrossTab, u"McTable"_s).Clear();
         TemplateObject(r, &TReport::FindText, u"McValidation"_s)

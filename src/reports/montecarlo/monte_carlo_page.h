@@ -1,6 +1,6 @@
 #pragma once
 // The optional Monte Carlo page of the report, from its own template "data_report_mc.fr3" beside the
-// program, appended after the report of the evaluation: the histogram picture, the table GUM against
+// program, appended after the report of the evaluation: the histogram chart, the table GUM against
 // Monte Carlo, the run's figures and the validation sentence, in the language of the moment.
 #include "montecarlo/monte_carlo.h"
 #include "text/laboratory_details.h"

@@ -1,11 +1,11 @@
 #include "reports/pareto/pareto_layout.h"
 
 #include "qt/text_convert.h"
+#include "reports/charts/chart_axis.h"
 #include "text/editing_number.h"
 #include "text/language.h"
 #include "text/uncertainty_digits.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
@@ -36,28 +36,10 @@ TParetoAxis ParetoAxis(double largest)
 {
     TParetoAxis axis;
     if (largest > 0 && std::isfinite(largest)) {
-        // The smallest round step that covers largest in kMostSteps steps.
-        int power = static_cast<int>(std::floor(std::log10(largest / kMostSteps)));
-        constexpr std::array<double, 4> kMultiples = {1, 2, 2.5, 5};
-        for (;; ++power) {
-            bool found = false;
-            for (double multiple : kMultiples) {
-                const double step = multiple * std::pow(10.0, power);
-                const double steps = std::ceil(largest / step * (1 - 1e-12));
-                if (steps <= kMostSteps) {
-                    axis.Step = step;
-                    axis.Maximum = steps * step;
-                    found = true;
-                    break;
-                }
-            }
-            if (found)
-                break;
-        }
+        axis.Step = RoundStep(largest, kMostSteps);
+        axis.Maximum = std::ceil(largest / axis.Step * (1 - 1e-12)) * axis.Step;
     }
-    int decimals = 0; // as many as the step has: 2.5 needs one, 0.02 two
-    while (decimals < 9 && std::fabs(std::round(axis.Step * std::pow(10.0, decimals)) - axis.Step * std::pow(10.0, decimals)) > 1e-6)
-        ++decimals;
+    const int decimals = StepDecimals(axis.Step); // 2.5 needs one, 0.02 two
     const int steps = static_cast<int>(std::lround(axis.Maximum / axis.Step));
     for (int i = 0; i <= steps; ++i) {
         axis.Ticks.push_back(i * axis.Step);

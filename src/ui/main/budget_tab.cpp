@@ -221,9 +221,11 @@ void TBudgetTab::ShowResults(const TOrmetaCalc& calc)
     StringGrid3->ShowTable(BuildBudgetTable(calc));
     ShowWarnings(calc);
     const QString unit = u" "_s + ToQt(calc.OutputUnit);
-    LabeledEdit9->setText(ToQt(FormatNumber(calc.CoverageFactor)));
+    // k and U as the result statement below gives them.
+    LabeledEdit9->setText(ToQt(StatedCoverageFactor(calc.CoverageFactor)));
     LabeledEdit10->setText(ToQt(FormatUncertainty(calc.CombinedUncertainty)) + unit);
-    LabeledEdit11->setText(ToQt(FormatUncertainty(calc.CoverageFactor * calc.CombinedUncertainty)) + unit);
+    const double expanded = calc.CoverageFactor * calc.CombinedUncertainty;
+    LabeledEdit11->setText(ToQt(StatedNumber(expanded, expanded)) + unit);
     LabeledEdit17->setText(ToQt(RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value)));
     LabeledEdit18->setText(ToQt(RelativeUncertaintyText(calc.CoverageFactor * calc.CombinedUncertainty, calc.Value)));
     ResultStatementEdit->setText(ToQt(ResultStatement(calc)));

@@ -8,10 +8,8 @@
 #include "ui/common/decimal_separator.h"
 #include "qt/message_box.h"
 #include "qt/text_convert.h"
-#include "ui/montecarlo/monte_carlo_chart.h"
+#include "reports/montecarlo/monte_carlo_painter.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +61,25 @@ QString ProgressText(TMonteCarloPhase phase, int64_t trials)
     return Tr3("Випробувань: ", "Испытаний: ", "Trials: ") + QString::number(trials);
 }
 
+// The chart of the result shown, at whatever size the window gives it; white while there is none.
+class MonteCarloView : public QWidget {
+public:
+    MonteCarloView(const std::optional<TMonteCarloChart>& chart, QWidget* parent) : QWidget(parent), Chart(chart) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (Chart)
+            PaintMonteCarloChart(painter, *Chart, QSizeF(size()));
+        else
+            painter.fillRect(rect(), Qt::white);
+    }
+
+private:
+    const std::optional<TMonteCarloChart>& Chart;
+};
+
 } // namespace
 
 TMonteCarloForm::TMonteCarloForm(QWidget* parent)
@@ -74,7 +92,7 @@ TMonteCarloForm::TMonteCarloForm(QWidget* parent)
       ButtonCancel(Named(new QPushButton(tr("Скасувати"), this), "ButtonCancel")),
       ButtonClose(Named(new QPushButton(tr("Закрити"), this), "ButtonClose")),
       ProgressRun(Named(new QProgressBar(this), "ProgressRun")), LabelProgress(Named(new QLabel(this), "LabelProgress")),
-      ChartView(Named(new QChartView(this), "ChartView")), TableCompare(Named(new QTableWidget(5, 2, this), "TableCompare")),
+      ChartView(Named(new MonteCarloView(ShownChart, this), "ChartView")), TableCompare(Named(new QTableWidget(5, 2, this), "TableCompare")),
       LabelTrials(Named(new QLabel(this), "LabelTrials")), LabelValidation(Named(new QLabel(this), "LabelValidation")),
       PollTimer(new QTimer(this))
 {
@@ -90,9 +108,7 @@ TMonteCarloForm::TMonteCarloForm(QWidget* parent)
     ComboDigits->setCurrentIndex(1);
     ButtonCancel->setEnabled(false);
     ButtonStart->setDefault(true);
-    ChartView->setRenderHint(QPainter::Antialiasing);
     ChartView->setMinimumHeight(380);
-    ChartView->chart()->setBackgroundRoundness(0);
 
     // The headings of the report's table, in the language of the moment.
     TableCompare->setHorizontalHeaderLabels({QStringLiteral("GUM"), tr("Монте-Карло")});
@@ -281,7 +297,8 @@ void TMonteCarloForm::StopRun()
 void TMonteCarloForm::ClearResult()
 {
     Shown.reset();
-    ClearMonteCarloChart(*ChartView->chart());
+    ShownChart.reset();
+    ChartView->update();
     TableCompare->clearContents();
     LabelTrials->clear();
     LabelValidation->clear();
@@ -291,7 +308,8 @@ void TMonteCarloForm::ClearResult()
 void TMonteCarloForm::ShowResult()
 {
     const TMonteCarloResult& r = *Shown;
-    FillMonteCarloChart(*ChartView->chart(), r);
+    ShownChart = LayOutMonteCarloChart(r, Calc->OutputName, Calc->OutputUnit);
+    ChartView->update();
     const auto rows = ComparisonRows(r, Calc->OutputUnit);
     for (size_t row = 1; row < rows.size(); ++row)
         for (int column = 0; column < 2; ++column)

@@ -7,13 +7,13 @@
 //
 //   MonteCarloForm->ShowEvaluation(calc);   the Monte Carlo command, after a successful calculation
 #include "montecarlo/monte_carlo.h"
+#include "reports/montecarlo/monte_carlo_chart.h"
 
 #include <QDialog>
 
 #include <memory>
 #include <optional>
 
-class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +35,8 @@ public:
     void ShowEvaluation(const TOrmetaCalc& calc);
     // The result shown, if any.
     const std::optional<TMonteCarloResult>& Result() const { return Shown; }
+    // The chart of the result shown, as the report draws it.
+    const std::optional<TMonteCarloChart>& Chart() const { return ShownChart; }
     // The result when it is one of calc (the record given to ShowEvaluation), else null.
     const TMonteCarloResult* ResultFor(const TOrmetaCalc& calc) const;
     // calc was calculated again: a run or result of it is out of date and goes.
@@ -51,7 +53,7 @@ public:
     QPushButton* ButtonClose;
     QProgressBar* ProgressRun;
     QLabel* LabelProgress;
-    QChartView* ChartView;
+    QWidget* ChartView; // paints Chart()
     QTableWidget* TableCompare;
     QLabel* LabelTrials;
     QLabel* LabelValidation;
@@ -76,5 +78,6 @@ private:
     std::unique_ptr<TBackgroundRun> Run;
     int64_t RunTrials = 0; // 0 for the adaptive procedure
     std::optional<TMonteCarloResult> Shown;
+    std::optional<TMonteCarloChart> ShownChart;
     QTimer* PollTimer;
 };
