@@ -89,24 +89,16 @@
         <translation>Distribution of the output quantity from which the coverage factor is obtained</translation>
     </message>
     <message>
-        <source>Розподіл вихідної величини:</source>
-        <translation>Distribution of the output quantity:</translation>
+        <source>Розподіл вихідної величини</source>
+        <translation>Distribution of the output quantity</translation>
     </message>
     <message>
         <source>Стандартна невизначеність</source>
         <translation>Combined standard uncertainty</translation>
     </message>
     <message>
-        <source>Коефіцієнт охоплення (покриття)</source>
-        <translation>Coverage factor</translation>
-    </message>
-    <message>
         <source>Розширена невизначеність</source>
         <translation>Expanded uncertainty</translation>
-    </message>
-    <message>
-        <source>Ступені свободи:</source>
-        <translation>Effective degrees of freedom:</translation>
     </message>
     <message>
         <source>Результат оцінювання</source>
@@ -115,6 +107,14 @@
     <message>
         <source>Результат вимірювання</source>
         <translation>Measurement result</translation>
+    </message>
+    <message>
+        <source>Коефіцієнт охоплення</source>
+        <translation>Coverage factor</translation>
+    </message>
+    <message>
+        <source>Ефективне число ступенів вільності</source>
+        <translation>Effective degrees of freedom</translation>
     </message>
 </context>
 <context>
@@ -278,6 +278,29 @@
     </message>
 </context>
 <context>
+    <name>TImportObservations</name>
+    <message>
+        <source>Імпорт спостережень</source>
+        <translation>Import observations</translation>
+    </message>
+    <message>
+        <source>Додати джерела</source>
+        <translation>Add the inputs</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Стовпчики, що стануть джерелами типу А:</source>
+        <translation>Columns to become Type A inputs:</translation>
+    </message>
+    <message>
+        <source>Що дадуть обрані стовпчики:</source>
+        <translation>What the ticked columns give:</translation>
+    </message>
+</context>
+<context>
     <name>TInputEditor</name>
     <message>
         <source>Вибір змінної</source>
@@ -325,7 +348,7 @@
     </message>
     <message>
         <source>Керування джерелами (складовими)</source>
-        <translation>Uncertainty sources (components)</translation>
+        <translation>Manage the sources</translation>
     </message>
     <message>
         <source>Додати нову...</source>
@@ -365,7 +388,7 @@
     </message>
     <message>
         <source>Спосіб оцінювання невизначеності за типом А</source>
-        <translation>Way of the Type A evaluation</translation>
+        <translation>How the Type A uncertainty is evaluated</translation>
     </message>
     <message>
         <source>Експериментальне</source>
@@ -398,10 +421,6 @@
     <message>
         <source>Стандартне відхилення:</source>
         <translation>Standard deviation:</translation>
-    </message>
-    <message>
-        <source>Ступені свободи:</source>
-        <translation>Degrees of freedom:</translation>
     </message>
     <message>
         <source>Нормувати значення</source>
@@ -458,10 +477,6 @@
     <message>
         <source>Параметри розподілу</source>
         <translation>Distribution parameters</translation>
-    </message>
-    <message>
-        <source>Ступені свободи</source>
-        <translation>Degrees of freedom</translation>
     </message>
     <message>
         <source>Вид розподілу:</source>
@@ -550,6 +565,14 @@
     <message>
         <source>Апроксимація квадратичною залежністю</source>
         <translation>Fit by a quadratic function</translation>
+    </message>
+    <message>
+        <source>Число ступенів вільності:</source>
+        <translation>Degrees of freedom:</translation>
+    </message>
+    <message>
+        <source>Число ступенів вільності</source>
+        <translation>Degrees of freedom</translation>
     </message>
 </context>
 <context>
@@ -1086,29 +1109,6 @@
     <message>
         <source>Закрити вікно</source>
         <translation>Close the window</translation>
-    </message>
-</context>
-<context>
-    <name>TImportObservations</name>
-    <message>
-        <source>Імпорт спостережень</source>
-        <translation>Import observations</translation>
-    </message>
-    <message>
-        <source>Додати джерела</source>
-        <translation>Add the inputs</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Стовпчики, що стануть джерелами типу А:</source>
-        <translation>Columns to become Type A inputs:</translation>
-    </message>
-    <message>
-        <source>Що дадуть обрані стовпчики:</source>
-        <translation>What the ticked columns give:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>EvaluationFileDialog</name>
+    <message>
+        <source>Відкрити файл невизначеності</source>
+        <translation>Открыть файл неопределенности</translation>
+    </message>
+    <message>
+        <source>Файли невизначеності</source>
+        <translation>Файлы неопределенности</translation>
+    </message>
+    <message>
+        <source>Будь-які файли</source>
+        <translation>Любые файлы</translation>
+    </message>
+    <message>
+        <source>Зберегти файл невизначеності</source>
+        <translation>Сохранить файл неопределенности</translation>
+    </message>
+    <message>
+        <source>Текстові файли невизначеності</source>
+        <translation>Текстовые файлы неопределенности</translation>
+    </message>
+    <message>
+        <source>Двійкові файли невизначеності (для старих програм)</source>
+        <translation>Двоичные файлы неопределенности (для старых программ)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Панель інструментів</source>
+        <translation>Панель инструментов</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Про програму</source>
@@ -47,32 +81,20 @@
         <translation>Распределение Стюдента</translation>
     </message>
     <message>
-        <source>Не заданий(автоматичний)</source>
-        <translation>Не задано(автоматически)</translation>
-    </message>
-    <message>
         <source>Розподіл вихідної величини, за яким обчислюється коефіцієнт охоплення</source>
         <translation>Распределение выходной величины, по которому вычисляется коэффициент охвата</translation>
     </message>
     <message>
-        <source>Розподіл вихідної величини:</source>
-        <translation>Распределение выходной величины:</translation>
+        <source>Розподіл вихідної величини</source>
+        <translation>Распределение выходной величины</translation>
     </message>
     <message>
         <source>Стандартна невизначеність</source>
         <translation>Стандартная неопределенность</translation>
     </message>
     <message>
-        <source>Коефіцієнт охоплення(покриття)</source>
-        <translation>Коэффициент охвата(покрытия)</translation>
-    </message>
-    <message>
         <source>Розширена невизначеність</source>
         <translation>Расширенная неопределенность</translation>
-    </message>
-    <message>
-        <source>Степені свободи:</source>
-        <translation>Степени свободы:</translation>
     </message>
     <message>
         <source>Результат оцінювання</source>
@@ -87,12 +109,12 @@
         <translation>Не задано (автоматически)</translation>
     </message>
     <message>
-        <source>Коефіцієнт охоплення (покриття)</source>
-        <translation>Коэффициент охвата (покрытия)</translation>
+        <source>Коефіцієнт охоплення</source>
+        <translation>Коэффициент охвата</translation>
     </message>
     <message>
-        <source>Ступені свободи:</source>
-        <translation>Степени свободы:</translation>
+        <source>Ефективне число ступенів вільності</source>
+        <translation>Эффективное число степеней свободы</translation>
     </message>
 </context>
 <context>
@@ -108,33 +130,6 @@
     <message>
         <source>Закрити</source>
         <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>EvaluationFileDialog</name>
-    <message>
-        <source>Відкрити файл невизначеності</source>
-        <translation>Открыть файл неопределенности</translation>
-    </message>
-    <message>
-        <source>Файли невизначеності</source>
-        <translation>Файлы неопределенности</translation>
-    </message>
-    <message>
-        <source>Будь-які файли</source>
-        <translation>Любые файлы</translation>
-    </message>
-    <message>
-        <source>Зберегти файл невизначеності</source>
-        <translation>Сохранить файл неопределенности</translation>
-    </message>
-    <message>
-        <source>Текстові файли невизначеності</source>
-        <translation>Текстовые файлы неопределенности</translation>
-    </message>
-    <message>
-        <source>Двійкові файли невизначеності (для старих програм)</source>
-        <translation>Двоичные файлы неопределенности (для старых программ)</translation>
     </message>
 </context>
 <context>
@@ -161,14 +156,41 @@
     </message>
 </context>
 <context>
+    <name>TCorrelationTab</name>
+    <message>
+        <source>Вибір джерела невизначеності</source>
+        <translation>Выбор источника неопределенности</translation>
+    </message>
+    <message>
+        <source>корелює з:</source>
+        <translation>коррелирует с:</translation>
+    </message>
+    <message>
+        <source>Коефіцієнт кореляції:</source>
+        <translation>Коэффициент корреляции:</translation>
+    </message>
+    <message>
+        <source>Змінити</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Змінити поточне значення коефіцієнта кореляції</source>
+        <translation>Изменить текущее значение коэффициента корреляции</translation>
+    </message>
+    <message>
+        <source>Вирахувати</source>
+        <translation>Вычислить</translation>
+    </message>
+    <message>
+        <source>Задати коефіцієнти кореляції</source>
+        <translation>Задать коэффициенты корреляции</translation>
+    </message>
+</context>
+<context>
     <name>TFormula</name>
     <message>
         <source>ОК</source>
         <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Формула математичної моделі вимірювання(залежність результату вимірювання від вхідних величин)</source>
-        <translation>Формула математической модели измерения(зависимость результата измерения от входных величин)</translation>
     </message>
     <message>
         <source>Крупніше</source>
@@ -183,10 +205,6 @@
         <translation>Мельче</translation>
     </message>
     <message>
-        <source>Форумла дрібніше</source>
-        <translation>Формула мельче</translation>
-    </message>
-    <message>
         <source>Позначення результату вимірювання</source>
         <translation>Обозначение результата измерения</translation>
     </message>
@@ -199,16 +217,8 @@
         <translation>Единица измерения результата:</translation>
     </message>
     <message>
-        <source>Тут розміщені позначення змінних джерел(складових) невизначеності</source>
-        <translation>Здесь размещены обозначения переменных источников(составляющих) неопределенности</translation>
-    </message>
-    <message>
         <source>Підтвердити зміни до математичної моделі</source>
         <translation>Подтвердить изменения математической модели</translation>
-    </message>
-    <message>
-        <source>Відмінити</source>
-        <translation>Отменить</translation>
     </message>
     <message>
         <source>Повернутися до головного вікна без збереження змін</source>
@@ -268,6 +278,304 @@
     </message>
 </context>
 <context>
+    <name>TImportObservations</name>
+    <message>
+        <source>Імпорт спостережень</source>
+        <translation>Импорт наблюдений</translation>
+    </message>
+    <message>
+        <source>Додати джерела</source>
+        <translation>Добавить источники</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Стовпчики, що стануть джерелами типу А:</source>
+        <translation>Столбцы, которые станут источниками типа А:</translation>
+    </message>
+    <message>
+        <source>Що дадуть обрані стовпчики:</source>
+        <translation>Что дадут выбранные столбцы:</translation>
+    </message>
+</context>
+<context>
+    <name>TInputEditor</name>
+    <message>
+        <source>Вибір змінної</source>
+        <translation>Выбор переменной</translation>
+    </message>
+    <message>
+        <source>Перелік існуючих джерел невизначеності.</source>
+        <translation>Перечень существующих источников неопределенности.</translation>
+    </message>
+    <message>
+        <source>Змінна:</source>
+        <translation>Переменная:</translation>
+    </message>
+    <message>
+        <source>Позначення змінної джерела невизначеності</source>
+        <translation>Обозначение переменной источника неопределенности</translation>
+    </message>
+    <message>
+        <source>Одиниця вимірювання:</source>
+        <translation>Единица измерения:</translation>
+    </message>
+    <message>
+        <source>Текстовий опис джерела невизначеності</source>
+        <translation>Текстовое описание источника неопределенности</translation>
+    </message>
+    <message>
+        <source>Тип оцінювання невизначеності</source>
+        <translation>Тип оценивания неопределенности</translation>
+    </message>
+    <message>
+        <source>Тип А</source>
+        <translation>Тип А</translation>
+    </message>
+    <message>
+        <source>Тип В</source>
+        <translation>Тип В</translation>
+    </message>
+    <message>
+        <source>обчислюється</source>
+        <translation>вычисляется</translation>
+    </message>
+    <message>
+        <source>калібрувальна</source>
+        <translation>калибровочная</translation>
+    </message>
+    <message>
+        <source>Додати нову...</source>
+        <translation>Добавить новую...</translation>
+    </message>
+    <message>
+        <source>Додання нового джерела невизначеності</source>
+        <translation>Добавление нового источника неопределенности</translation>
+    </message>
+    <message>
+        <source>Підтвердити зміни</source>
+        <translation>Подтвердить изменения</translation>
+    </message>
+    <message>
+        <source>Підтвердження змін для поточного джерела невизначеності</source>
+        <translation>Подтверждение изменений для текущего источника неопределенности</translation>
+    </message>
+    <message>
+        <source>Видалити</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Видалення джерела невизначеності</source>
+        <translation>Удаление источника неопределенности</translation>
+    </message>
+    <message>
+        <source>Текстовий опис:</source>
+        <translation>Текстовое описание:</translation>
+    </message>
+    <message>
+        <source>Тип:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>По типу А</source>
+        <translation>По типу А</translation>
+    </message>
+    <message>
+        <source>Спосіб оцінювання невизначеності за типом А</source>
+        <translation>Способ оценивания неопределенности по типу А</translation>
+    </message>
+    <message>
+        <source>Експериментальне</source>
+        <translation>Экспериментальное</translation>
+    </message>
+    <message>
+        <source>Попередньо оцінене</source>
+        <translation>Предварительно оцененное</translation>
+    </message>
+    <message>
+        <source>Кількість спостережень:</source>
+        <translation>Количество наблюдений:</translation>
+    </message>
+    <message>
+        <source>Ввести значення</source>
+        <translation>Ввести значения</translation>
+    </message>
+    <message>
+        <source>Натисніть для введення результатів спостережень</source>
+        <translation>Нажмите для ввода результатов наблюдений</translation>
+    </message>
+    <message>
+        <source>Підрахунок КУО</source>
+        <translation>Подсчет КОЕ</translation>
+    </message>
+    <message>
+        <source>Натисніть для введення підрахованої кількості</source>
+        <translation>Нажмите для ввода подсчитанного количества</translation>
+    </message>
+    <message>
+        <source>Стандартне відхилення:</source>
+        <translation>Стандартное отклонение:</translation>
+    </message>
+    <message>
+        <source>Оцінювання невизначеності:</source>
+        <translation>Оценивание неопределенности:</translation>
+    </message>
+    <message>
+        <source>По типу В</source>
+        <translation>По типу В</translation>
+    </message>
+    <message>
+        <source>Тип апріорного розподілу імовірностей джерела невизначеності</source>
+        <translation>Тип априорного распределения вероятностей источника неопределенности</translation>
+    </message>
+    <message>
+        <source>Нормальний</source>
+        <translation>Нормальное</translation>
+    </message>
+    <message>
+        <source>Рівномірний</source>
+        <translation>Равномерное</translation>
+    </message>
+    <message>
+        <source>Трикутний</source>
+        <translation>Треугольное</translation>
+    </message>
+    <message>
+        <source>U-розподіл</source>
+        <translation>U-Распределение</translation>
+    </message>
+    <message>
+        <source>Параметри розподілів:</source>
+        <translation>Параметры распределений:</translation>
+    </message>
+    <message>
+        <source>Спосіб задання параметрів розподілу</source>
+        <translation>Способ задания параметров распределения</translation>
+    </message>
+    <message>
+        <source>Верхня/нижня межа</source>
+        <translation>Верхняя/нижняя граница</translation>
+    </message>
+    <message>
+        <source>Центр/півширина</source>
+        <translation>Центр/полуширина</translation>
+    </message>
+    <message>
+        <source>Параметри розподілу</source>
+        <translation>Параметры распределения</translation>
+    </message>
+    <message>
+        <source>Вид розподілу:</source>
+        <translation>Вид распределения:</translation>
+    </message>
+    <message>
+        <source>Джерело невизначеності обчислюється</source>
+        <translation>Источник неопределенности вычисляется</translation>
+    </message>
+    <message>
+        <source>Це джерело невизначеності оцінюється згідно</source>
+        <translation>Этот источник неопределенности оценивается согласно</translation>
+    </message>
+    <message>
+        <source>своєї математичної моделі та власних джерел</source>
+        <translation>своей математической модели и собственных источников</translation>
+    </message>
+    <message>
+        <source>невизначеності.</source>
+        <translation>неопределенности.</translation>
+    </message>
+    <message>
+        <source>панелі зліва  </source>
+        <translation>панели слева  </translation>
+    </message>
+    <message>
+        <source>Завантажити стандартне з файлу...</source>
+        <translation>Загрузить стандартное из файла...</translation>
+    </message>
+    <message>
+        <source>Завантажити вкладене оцінювання з файлу невизначеності</source>
+        <translation>Загрузить вложенное оценивание из файла неопределенности</translation>
+    </message>
+    <message>
+        <source>Завантаження джерела невизначеності </source>
+        <translation>Загрузка источника неопределенности </translation>
+    </message>
+    <message>
+        <source>відбудеться з наступного файлу:</source>
+        <translation>произойдет из следующего файла:</translation>
+    </message>
+    <message>
+        <source>Невизначеність, що вноситься калібруванням</source>
+        <translation>Неопределенность, вносимая калибровкой</translation>
+    </message>
+    <message>
+        <source>кількість вимірювань для калібрування</source>
+        <translation>количество измерений для калибровки</translation>
+    </message>
+    <message>
+        <source>кількість стандартних зразків для калібрування</source>
+        <translation>количество стандартных образцов для калибровки</translation>
+    </message>
+    <message>
+        <source>задати дані калібрування</source>
+        <translation>задать данные калибровки</translation>
+    </message>
+    <message>
+        <source>кількість вимірювань</source>
+        <translation>количество измерений</translation>
+    </message>
+    <message>
+        <source>Результати</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>результат калібрування</source>
+        <translation>результат калибровки</translation>
+    </message>
+    <message>
+        <source>Графік калібрування, побудований за МНК</source>
+        <translation>График калибровки, построенный по МНК</translation>
+    </message>
+    <message>
+        <source>Квадратична апроксимація</source>
+        <translation>Квадратичная аппроксимация</translation>
+    </message>
+    <message>
+        <source>Апроксимація квадратичною залежністю</source>
+        <translation>Аппроксимация квадратичной зависимостью</translation>
+    </message>
+    <message>
+        <source>Керування джерелами (складовими)</source>
+        <translation>Управление источниками (составляющими)</translation>
+    </message>
+    <message>
+        <source>Нормувати значення</source>
+        <translation>Нормировать значение</translation>
+    </message>
+    <message>
+        <source>Трапецієподібний</source>
+        <translation>Трапецеидальное</translation>
+    </message>
+    <message>
+        <source>Перемикатися між змінними можна за допомогою </source>
+        <translation>Переключаться между переменными можно с помощью </translation>
+    </message>
+    <message>
+        <source>Кількість вимірювань зразка, невизначеність вимірювання якого оцінюється</source>
+        <translation>Количество измерений образца, неопределенность измерения которого оценивается</translation>
+    </message>
+    <message>
+        <source>Число ступенів вільності:</source>
+        <translation>Число степеней свободы:</translation>
+    </message>
+    <message>
+        <source>Число ступенів вільності</source>
+        <translation>Число степеней свободы</translation>
+    </message>
+</context>
+<context>
     <name>TLSFF</name>
     <message>
         <source>результати калібрування</source>
@@ -276,10 +584,6 @@
     <message>
         <source>апроксимація МНК</source>
         <translation>аппроксимация МНК</translation>
-    </message>
-    <message>
-        <source>Графік будувати відносно величини що</source>
-        <translation>График строить относительно величины, которая</translation>
     </message>
     <message>
         <source>спостерігається</source>
@@ -311,10 +615,6 @@
     <message>
         <source>Модель оцінювання</source>
         <translation>Модель оценивания</translation>
-    </message>
-    <message>
-        <source>Джерела(складові) невизначеності</source>
-        <translation>Источники неопределенности</translation>
     </message>
     <message>
         <source>Кореляція</source>
@@ -460,14 +760,6 @@
         <translation>Текстовое описание</translation>
     </message>
     <message>
-        <source>У дане поле вводиться опис вимірювання та оцінювання невизначеності</source>
-        <translation>В данное поле вводится описание измерения и оценивания неопределенности</translation>
-    </message>
-    <message>
-        <source>У дане поле вводиться текстовий опис математичної моделі вимірювання, которкий опис змінних</source>
-        <translation>В данное поле вводится текстовое описание математической модели измерения, краткое описание переменных</translation>
-    </message>
-    <message>
         <source>Опис оцінювання:</source>
         <translation>Описание оценивания:</translation>
     </message>
@@ -506,6 +798,49 @@
     <message>
         <source>У це поле вводять текстовий опис математичної моделі вимірювання та короткий опис змінних</source>
         <translation>В данное поле вводится текстовое описание математической модели измерения, краткое описание переменных</translation>
+    </message>
+</context>
+<context>
+    <name>TMonteCarloForm</name>
+    <message>
+        <source>Адаптивна процедура</source>
+        <translation>Адаптивная процедура</translation>
+    </message>
+    <message>
+        <source>Кількість випробувань:</source>
+        <translation>Количество испытаний:</translation>
+    </message>
+    <message>
+        <source>Обчислити</source>
+        <translation>Вычислить</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Метод Монте-Карло</source>
+        <translation>Метод Монте-Карло</translation>
+    </message>
+    <message>
+        <source>Від 1 до 100000000</source>
+        <translation>От 1 до 100000000</translation>
+    </message>
+    <message>
+        <source>Монте-Карло</source>
+        <translation>Монте-Карло</translation>
+    </message>
+    <message>
+        <source>Початкове число:</source>
+        <translation>Начальное число:</translation>
+    </message>
+    <message>
+        <source>Значущих цифр u:</source>
+        <translation>Значащих цифр u:</translation>
     </message>
 </context>
 <context>
@@ -550,7 +885,7 @@
     <name>TParetoForm</name>
     <message>
         <source>Діаграма Парето джерел (складових) невизначеності</source>
-        <translation>Диаграмма Парето источников(составляющих) неопределенности</translation>
+        <translation>Диаграмма Парето источников (составляющих) неопределенности</translation>
     </message>
     <message>
         <source>Закрити</source>
@@ -584,7 +919,7 @@
         <translation>Заказчик:</translation>
     </message>
     <message>
-        <source>Об'єкт вимірювання:</source>
+        <source>Об&apos;єкт вимірювання:</source>
         <translation>Объект измерения:</translation>
     </message>
     <message>
@@ -636,12 +971,19 @@
         <translation>ОК</translation>
     </message>
     <message>
-        <source>Відмінити</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
         <source>Скасувати</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentFilesMenu</name>
+    <message>
+        <source>Останні файли</source>
+        <translation>Последние файлы</translation>
+    </message>
+    <message>
+        <source>(порожньо)</source>
+        <translation>(пусто)</translation>
     </message>
 </context>
 <context>
@@ -749,8 +1091,8 @@
         <translation>Выводить числа в экспоненциальной форме</translation>
     </message>
     <message>
-        <source>Виводити числа в "науковій" чи "нормованій" формі: х.ххххЕ хх</source>
-        <translation>Выводить числа в "научной" или "нормированной" форме: х.ххххЕ хх</translation>
+        <source>Виводити числа в &quot;науковій&quot; чи &quot;нормованій&quot; формі: х.ххххЕ хх</source>
+        <translation>Выводить числа в &quot;научной&quot; или &quot;нормированной&quot; форме: х.ххххЕ хх</translation>
     </message>
     <message>
         <source>Кількість знаків після коми</source>
@@ -767,511 +1109,6 @@
     <message>
         <source>Закрити вікно</source>
         <translation>Закрыть окно</translation>
-    </message>
-</context>
-<context>
-    <name>TCorrelationTab</name>
-    <message>
-        <location filename="../src/ui/main/correlation_tab.cpp" line="38" />
-        <source>Вибір джерела невизначеності</source>
-        <translation>Выбор источника неопределенности</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/correlation_tab.cpp" line="90" />
-        <source>Задати коефіцієнти кореляціїї</source>
-        <translation>Задать коэффициенты корреляции</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/correlation_tab.cpp" line="93" />
-        <source>корелює з:</source>
-        <translation>коррелирует с:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/correlation_tab.cpp" line="96" />
-        <source>Коефіцієнт кореляції:</source>
-        <translation>Коэффициент корреляции:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/correlation_tab.cpp" line="99" />
-        <source>Змінити</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/correlation_tab.cpp" line="101" />
-        <source>Змінити поточне значення коефіцієнта кореляції</source>
-        <translation>Изменить текущее значение коэффициента корреляции</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/correlation_tab.cpp" line="102" />
-        <source>Вирахувати</source>
-        <translation>Вычислить</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/correlation_tab.cpp" line="90" />
-        <source>Задати коефіцієнти кореляції</source>
-        <translation>Задать коэффициенты корреляции</translation>
-    </message>
-</context>
-<context>
-    <name>TInputEditor</name>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="141" />
-        <source>Вибір змінної</source>
-        <translation>Выбор переменной</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="142" />
-        <source>Перелік існуючих джерел невизначеності.</source>
-        <translation>Перечень существующих источников неопределенности.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="148" />
-        <source>Змінна:</source>
-        <translation>Переменная:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="149" />
-        <source>Позначення змінної джерела невизначеності</source>
-        <translation>Обозначение переменной источника неопределенности</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="150" />
-        <source>Одиниця вимірювання:</source>
-        <translation>Единица измерения:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="153" />
-        <source>Текстовий опис джерела невизначеності</source>
-        <translation>Текстовое описание источника неопределенности</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="154" />
-        <source>Тип оцінювання невизначеності</source>
-        <translation>Тип оценивания неопределенности</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="155" />
-        <source>Тип А</source>
-        <translation>Тип А</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="155" />
-        <source>Тип В</source>
-        <translation>Тип В</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="155" />
-        <source>обчислюється</source>
-        <translation>вычисляется</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="155" />
-        <source>калібрувальна</source>
-        <translation>калибровочная</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="157" />
-        <source>Керування джерелами(складовими)</source>
-        <translation>Управление источниками(составляющими)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="158" />
-        <source>Додати нову...</source>
-        <translation>Добавить новую...</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="158" />
-        <source>Додання нового джерела невизначеності</source>
-        <translation>Добавление нового источника неопределенности</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="159" />
-        <source>Підтвердити зміни</source>
-        <translation>Подтвердить изменения</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="160" />
-        <source>Підтвердження змін для поточного джерела невизначеності</source>
-        <translation>Подтверждение изменений для текущего источника неопределенности</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="161" />
-        <source>Видалити</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="161" />
-        <source>Видалення джерела невизначеності</source>
-        <translation>Удаление источника неопределенности</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="172" />
-        <source>Текстовий опис:</source>
-        <translation>Текстовое описание:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="173" />
-        <source>Тип:</source>
-        <translation>Тип:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="180" />
-        <source>По типу А</source>
-        <translation>По типу А</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="182" />
-        <source>Спосіб оцінювання невизначеності за типом А</source>
-        <translation>Способ оценивания неопределенности по типу А</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="183" />
-        <source>Експериментальне</source>
-        <translation>Экспериментальное</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="183" />
-        <source>Попередньо оцінене</source>
-        <translation>Предварительно оцененное</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="184" />
-        <source>Кількість спостережень:</source>
-        <translation>Количество наблюдений:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="185" />
-        <source>Ввести значення</source>
-        <translation>Ввести значения</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="185" />
-        <source>Натисніть для введення результатів спостережень</source>
-        <translation>Нажмите для ввода результатов наблюдений</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="187" />
-        <source>Підрахунок КУО</source>
-        <translation>Подсчет КОЕ</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="187" />
-        <source>Натисніть для введення підрахованої кількості</source>
-        <translation>Нажмите для ввода подсчитанного количества</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="188" />
-        <source>Стандартне відхилення:</source>
-        <translation>Стандартное отклонение:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="189" />
-        <source>Степені свободи:</source>
-        <translation>Степени свободы:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="191" />
-        <source>Нормировать значение</source>
-        <translation>Нормировать значение</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="199" />
-        <source>Оцінювання невизначеності:</source>
-        <translation>Оценивание неопределенности:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="211" />
-        <source>По типу В</source>
-        <translation>По типу В</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="214" />
-        <source>Тип апріорного розподілу імовірностей джерела невизначеності</source>
-        <translation>Тип априорного распределения вероятностей источника неопределенности</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="216" />
-        <source>Нормальний</source>
-        <translation>Нормальное</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="216" />
-        <source>Рівномірний</source>
-        <translation>Равномерное</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="216" />
-        <source>Трикутний</source>
-        <translation>Треугольное</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="216" />
-        <source>Трапецеподібний</source>
-        <translation>Трапецеидальное</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="216" />
-        <source>U-розподіл</source>
-        <translation>U-Распределение</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="217" />
-        <source>Параметри розподілів:</source>
-        <translation>Параметры распределений:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="219" />
-        <source>Спосіб задання параметрів розподілу</source>
-        <translation>Способ задания параметров распределения</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="220" />
-        <source>Верхня/нижня межа</source>
-        <translation>Верхняя/нижняя граница</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="220" />
-        <source>Центр/півширина</source>
-        <translation>Центр/полуширина</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="222" />
-        <source>Параметри розподілу</source>
-        <translation>Параметры распределения</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="229" />
-        <source>Степені свободи</source>
-        <translation>Степени свободы</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="233" />
-        <source>Вид розподілу:</source>
-        <translation>Вид распределения:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="243" />
-        <source>Джерело невизначеності обчислюється</source>
-        <translation>Источник неопределенности вычисляется</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="246" />
-        <source>Це джерело невизначеності оцінюється згідно</source>
-        <translation>Этот источник неопределенности оценивается согласно</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="246" />
-        <source>своєї математичної моделі та власних джерел</source>
-        <translation>своей математической модели и собственных источников</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="247" />
-        <source>невизначеності.</source>
-        <translation>неопределенности.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="247" />
-        <source>Перемикатися між змінним можна за допомогою </source>
-        <translation>Переключаться между переменными можно с помощью </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="247" />
-        <source>панелі зліва  </source>
-        <translation>панели слева  </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="250" />
-        <source>Завантажити стандартне з файлу...</source>
-        <translation>Загрузить стандартное из файла...</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="251" />
-        <source>Завантажити вкладене оцінювання з файлу невизначеності</source>
-        <translation>Загрузить вложенное оценивание из файла неопределенности</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="252" />
-        <source>Завантаження джерела невизначеності </source>
-        <translation>Загрузка источника неопределенности </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="252" />
-        <source>відбудеться з наступного файлу:</source>
-        <translation>произойдет из следующего файла:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="269" />
-        <source>Невизначеність, що вноситься калібруванням</source>
-        <translation>Неопределенность, вносимая калибровкой</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="271" />
-        <source>кількість вимірювань для калібрування</source>
-        <translation>количество измерений для калибровки</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="272" />
-        <source>кількість стандартних зразків для калібрування</source>
-        <translation>количество стандартных образцов для калибровки</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="273" />
-        <source>задати дані калібрування</source>
-        <translation>задать данные калибровки</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="274" />
-        <source>кількість вимірювань</source>
-        <translation>количество измерений</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="275" />
-        <source>Кількість вимірювань зразку, невизначеність вимірювання якого оцінюється</source>
-        <translation>Количество измерений образца, неопределенность измерения которого оценивается</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="276" />
-        <source>Результати</source>
-        <translation>Результаты</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="282" />
-        <source>результат калібрування</source>
-        <translation>результат калибровки</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="282" />
-        <source>Графік калібрування, побудований за МНК</source>
-        <translation>График калибровки, построенный по МНК</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="284" />
-        <source>Квадратична апроксимація</source>
-        <translation>Квадратичная аппроксимация</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="286" />
-        <source>Апроксимація квадратичною залежністю</source>
-        <translation>Аппроксимация квадратичной зависимостью</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="157" />
-        <source>Керування джерелами (складовими)</source>
-        <translation>Управление источниками (составляющими)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="189" />
-        <source>Ступені свободи:</source>
-        <translation>Степени свободы:</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="191" />
-        <source>Нормувати значення</source>
-        <translation>Нормировать значение</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="216" />
-        <source>Трапецієподібний</source>
-        <translation>Трапецеидальное</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="229" />
-        <source>Ступені свободи</source>
-        <translation>Степени свободы</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="247" />
-        <source>Перемикатися між змінними можна за допомогою </source>
-        <translation>Переключаться между переменными можно с помощью </translation>
-    </message>
-    <message>
-        <location filename="../src/ui/main/input_editor.cpp" line="275" />
-        <source>Кількість вимірювань зразка, невизначеність вимірювання якого оцінюється</source>
-        <translation>Количество измерений образца, неопределенность измерения которого оценивается</translation>
-    </message>
-</context>
-<context>
-    <name>TMonteCarloForm</name>
-    <message>
-        <source>Адаптивна процедура</source>
-        <translation>Адаптивная процедура</translation>
-    </message>
-    <message>
-        <source>Кількість випробувань:</source>
-        <translation>Количество испытаний:</translation>
-    </message>
-    <message>
-        <source>Обчислити</source>
-        <translation>Вычислить</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Закрити</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Метод Монте-Карло</source>
-        <translation>Метод Монте-Карло</translation>
-    </message>
-    <message>
-        <source>Від 1 до 100000000</source>
-        <translation>От 1 до 100000000</translation>
-    </message>
-    <message>
-        <source>Монте-Карло</source>
-        <translation>Монте-Карло</translation>
-    </message>
-    <message>
-        <source>Початкове число:</source>
-        <translation>Начальное число:</translation>
-    </message>
-    <message>
-        <source>Значущих цифр u:</source>
-        <translation>Значащих цифр u:</translation>
-    </message>
-</context>
-<context>
-    <name>TRecentFilesMenu</name>
-    <message>
-        <source>Останні файли</source>
-        <translation>Последние файлы</translation>
-    </message>
-    <message>
-        <source>(порожньо)</source>
-        <translation>(пусто)</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Панель інструментів</source>
-        <translation>Панель инструментов</translation>
-    </message>
-</context>
-<context>
-    <name>TImportObservations</name>
-    <message>
-        <source>Імпорт спостережень</source>
-        <translation>Импорт наблюдений</translation>
-    </message>
-    <message>
-        <source>Додати джерела</source>
-        <translation>Добавить источники</translation>
-    </message>
-    <message>
-        <source>Скасувати</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Стовпчики, що стануть джерелами типу А:</source>
-        <translation>Столбцы, которые станут источниками типа А:</translation>
-    </message>
-    <message>
-        <source>Що дадуть обрані стовпчики:</source>
-        <translation>Что дадут выбранные столбцы:</translation>
     </message>
 </context>
 </TS>

@@ -47,7 +47,7 @@ void PrintBudgetText(const TOrmetaCalc& calc, std::ostream& out)
     out << '\n';
 
     const double expanded = calc.CoverageFactor * calc.CombinedUncertainty;
-    PrintLine(Msg("Коефіцієнт охоплення (покриття)", "Коэффициент охвата (покрытия)", "Coverage factor"),
+    PrintLine(Msg("Коефіцієнт охоплення", "Коэффициент охвата", "Coverage factor"),
               StatedCoverageFactor(calc.CoverageFactor), out);
     PrintLine(Msg("Стандартна невизначеність", "Стандартная неопределенность", "Combined standard uncertainty"),
               FormatUncertainty(calc.CombinedUncertainty) + " " + calc.OutputUnit, out);
@@ -60,7 +60,8 @@ void PrintBudgetText(const TOrmetaCalc& calc, std::ostream& out)
                   "Relative expanded uncertainty"),
               RelativeUncertaintyText(expanded, calc.Value), out);
     if (const auto dof = EffectiveDofText(calc))
-        PrintLine(Msg("Ступені свободи", "Степени свободы", "Effective degrees of freedom"), *dof, out);
+        PrintLine(Msg("Ефективне число ступенів вільності", "Эффективное число степеней свободы",
+                      "Effective degrees of freedom"), *dof, out);
     const std::string explanation = CoverageExplanation(calc.CoverageMethod);
     if (!explanation.empty())
         out << explanation << '\n';

@@ -66,6 +66,8 @@ int RunCommandLine(int argc, char** argv)
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
     try {
+        // The help too is in the language that --lang names.
+        ApplyLanguageOption(args);
         if (command == "--version" || command == "-v")
             return PrintUsage(VersionText());
         if (command == "--help" || command == "-h" || command == "help")

@@ -110,16 +110,21 @@ void RequireFile(bool given)
 }
 } // namespace
 
-void ApplyLanguageOption(const std::string& value)
+void ApplyLanguageOption(const std::vector<std::string>& args)
 {
-    if (value == "uk")
-        SetCurrentLanguage(TLanguage::Ukrainian);
-    else if (value == "ru")
-        SetCurrentLanguage(TLanguage::Russian);
-    else if (value == "en")
-        SetCurrentLanguage(TLanguage::English);
-    else
-        throw EUsage(Msg("Мова: uk, ru або en.", "Язык: uk, ru или en.", "Language: uk, ru or en."));
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "--lang")
+            continue;
+        const std::string& value = args[i + 1];
+        if (value == "uk")
+            SetCurrentLanguage(TLanguage::Ukrainian);
+        else if (value == "ru")
+            SetCurrentLanguage(TLanguage::Russian);
+        else if (value == "en")
+            SetCurrentLanguage(TLanguage::English);
+        else
+            throw EUsage(Msg("Мова: uk, ru або en.", "Язык: uk, ru или en.", "Language: uk, ru or en."));
+    }
 }
 
 std::string WindowFileArgument(const std::vector<std::string>& args)
@@ -135,9 +140,7 @@ TCalcOptions ParseCalcOptions(const std::vector<std::string>& args)
     TCalcOptions options;
     options.DecimalSeparator = SystemDecimalSeparator();
     // The language comes first so that every later message is in it.
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--lang")
-            ApplyLanguageOption(args[i + 1]);
+    ApplyLanguageOption(args);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--json")
@@ -232,9 +235,7 @@ TReportPaper PaperValue(const std::string& name)
 TReportOptions ParseReportOptions(const std::vector<std::string>& args)
 {
     TReportOptions options;
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--lang")
-            ApplyLanguageOption(args[i + 1]);
+    ApplyLanguageOption(args);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "-o")
@@ -271,9 +272,9 @@ TReportOptions ParseReportOptions(const std::vector<std::string>& args)
 namespace {
 std::string ExitStatusText()
 {
-    return Msg("Код завершення: 0 успіх, 1 не вдалося розрахувати, створити чи записати звіт чи вивід або відкрити вікно,\n"
+    return Msg("Код завершення: 0 успіх, 1 не вдалося обчислити, створити чи записати звіт чи вивід або відкрити вікно,\n"
                "2 хибні аргументи, 3 файл не прочитано.\n",
-               "Код завершения: 0 успех, 1 не удалось рассчитать, создать или записать отчет или вывод либо открыть окно,\n"
+               "Код завершения: 0 успех, 1 не удалось вычислить, создать или записать отчет или вывод либо открыть окно,\n"
                "2 неверные аргументы, 3 файл не прочитан.\n",
                "Exit status: 0 success, 1 the calculation failed, the report or the output could not be made or written\n"
                "or the window could not be opened, 2 wrong arguments, 3 the file could not be read.\n");
@@ -283,7 +284,7 @@ std::string CalcUsageLines()
 {
     return Msg("  ormeta calc FILE.orm... [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--model TEXT] [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
-               "                              розрахувати оцінювання з файлів і вивести бюджети невизначеності;\n"
+               "                              обчислити оцінювання з файлів і вивести бюджети невизначеності;\n"
                "                              --mc: також методом Монте-Карло (JCGM 101) з перевіркою результату GUM,\n"
                "                              N випробувань (без --trials адаптивна процедура), S початкове число,\n"
                "                              1 або 2 значущі цифри u для допуску\n"
@@ -293,7 +294,7 @@ std::string CalcUsageLines()
                "                              порожньою: --limits ,10.5) за правилом прийняття рішення\n",
                "  ormeta calc FILE.orm... [--json] [--level P] [--method auto|normal|uniform|student] [--lang uk|ru|en]\n"
                "              [--model TEXT] [--mc] [--trials N] [--seed S] [--digits 1|2]\n"
-               "                              рассчитать оценивания из файлов и вывести бюджеты неопределенности;\n"
+               "                              вычислить оценивания из файлов и вывести бюджеты неопределенности;\n"
                "                              --mc: также методом Монте-Карло (JCGM 101) с проверкой результата GUM,\n"
                "                              N испытаний (без --trials адаптивная процедура), S начальное число,\n"
                "                              1 или 2 значащие цифры u для допуска\n"
@@ -346,9 +347,9 @@ std::string UsageText()
                "  ormeta [FILE.orm]           open the program window (with an evaluation file)\n") +
            CalcUsageLines() + ReportUsageLines() + ConvertUsageLines() + ImportUsageLines() +
            Msg("  ormeta --version            версія програми\n"
-               "  ormeta КОМАНДА --help       довідка про команду\n",
+               "  ormeta COMMAND --help       довідка про команду\n",
                "  ormeta --version            версия программы\n"
-               "  ormeta КОМАНДА --help       справка о команде\n",
+               "  ormeta COMMAND --help       справка о команде\n",
                "  ormeta --version            the program's version\n"
                "  ormeta COMMAND --help       help on the command\n") +
            ExitStatusText();

@@ -72,5 +72,6 @@ bool AsksForHelp(const std::vector<std::string>& args);
 // The regional decimal separator, with which number literals in formulas are read, as in the window.
 char SystemDecimalSeparator();
 
-// Sets the current language from "uk", "ru" or "en"; EUsage otherwise.
-void ApplyLanguageOption(const std::string& value);
+// Sets the current language from the value of a --lang option among args ("uk", "ru" or "en"; EUsage
+// otherwise); without the option the language stays as it is.
+void ApplyLanguageOption(const std::vector<std::string>& args);

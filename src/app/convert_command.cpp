@@ -17,9 +17,7 @@ struct TConvertOptions {
 
 TConvertOptions ParseConvertOptions(const std::vector<std::string>& args)
 {
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--lang")
-            ApplyLanguageOption(args[i + 1]);
+    ApplyLanguageOption(args);
     std::vector<std::string> files;
     bool dropExtras = false;
     for (size_t i = 0; i < args.size(); ++i) {

@@ -37,15 +37,13 @@ const std::string& ValueOf(const std::vector<std::string>& args, size_t& i)
 {
     if (i + 1 >= args.size())
         throw EUsage(Msg("Після " + args[i] + " потрібне значення.", "После " + args[i] + " нужно значение.",
-                         "A value is needed after " + args[i] + "."));
+                         "Option " + args[i] + " needs a value."));
     return args[++i];
 }
 
 TImportOptions ParseImportOptions(const std::vector<std::string>& args)
 {
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--lang")
-            ApplyLanguageOption(args[i + 1]);
+    ApplyLanguageOption(args);
     TImportOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -93,10 +91,10 @@ std::string ReadDataFile(const std::string& path)
 
 std::string ImportUsageLines()
 {
-    return Msg("  ormeta import DATA.csv --columns A,B,... -o OUT.ormj [--model ФОРМУЛА] [--output ІМ'Я]\n"
+    return Msg("  ormeta import DATA.csv --columns A,B,... -o OUT.ormj [--model FORMULA] [--output NAME]\n"
                "                              нове оцінювання: стовпчики даних як вхідні величини типу A з\n"
                "                              коефіцієнтами кореляції між ними (стовпчики за заголовком або номером)\n",
-               "  ormeta import DATA.csv --columns A,B,... -o OUT.ormj [--model ФОРМУЛА] [--output ИМЯ]\n"
+               "  ormeta import DATA.csv --columns A,B,... -o OUT.ormj [--model FORMULA] [--output NAME]\n"
                "                              новое оценивание: столбцы данных как входные величины типа A с\n"
                "                              коэффициентами корреляции между ними (столбцы по заголовку или номеру)\n",
                "  ormeta import DATA.csv --columns A,B,... -o OUT.ormj [--model FORMULA] [--output NAME]\n"

@@ -77,10 +77,10 @@ bool HasDisplay(const std::vector<std::string>& args)
 std::string NoDisplayText(const std::string& reason)
 {
     return Msg("Вікно програми не можна відкрити: " + reason +
-                   ".\nБез вікна бюджет виводить «ormeta calc ФАЙЛ.orm», звіт пише «ormeta report»; «ormeta --help» "
+                   ".\nБез вікна бюджет виводить «ormeta calc FILE.orm», звіт пише «ormeta report»; «ormeta --help» "
                    "пояснює обидві команди.",
                "Окно программы нельзя открыть: " + reason +
-                   ".\nБез окна бюджет выводит «ormeta calc ФАЙЛ.orm», отчет пишет «ormeta report»; «ormeta --help» "
+                   ".\nБез окна бюджет выводит «ormeta calc FILE.orm», отчет пишет «ormeta report»; «ormeta --help» "
                    "объясняет обе команды.",
                "The program window cannot be opened: " + reason +
                    ".\nWithout a window, «ormeta calc FILE.orm» prints the budget and «ormeta report» writes the "

@@ -20,8 +20,8 @@ std::string LevelOutOfRangeText()
 std::string StudentLevelTooHighText()
 {
     const std::string limit = FormatNumber(MaxStudentLevel, TNumberFormat{0, 15, 1}, RegionalSeparators());
-    return Msg("для розподілу Стюдента рівень довіри не може перевищувати " + limit + ".",
-               "для распределения Стюдента уровень доверия не может превышать " + limit + ".",
+    return Msg("для розподілу Стьюдента рівень довіри не може перевищувати " + limit + ".",
+               "для распределения Стьюдента уровень доверия не может превышать " + limit + ".",
                "for the Student's t distribution the level of confidence cannot exceed " + limit + ".");
 }
 
@@ -34,7 +34,7 @@ std::string LevelNotReachedText()
 
 std::string NonPositiveDofText()
 {
-    return Msg("кількість ступенів свободи має бути додатною.", "число степеней свободы должно быть положительным.",
+    return Msg("число ступенів вільності має бути додатним.", "число степеней свободы должно быть положительным.",
                "the number of degrees of freedom must be positive.");
 }
 

@@ -65,8 +65,8 @@ int32_t ReadDof(const TJsonField& input)
         return 0;
     const int32_t dof = field->Whole();
     if (dof <= 0)
-        field->Fail("ступені свободи мають бути більшими за 0 (без поля — безмежність)",
-                    "степени свободы должны быть больше 0 (без поля — бесконечность)",
+        field->Fail("число ступенів вільності має бути більшим за 0 (без поля — безмежність)",
+                    "число степеней свободы должно быть больше 0 (без поля — бесконечность)",
                     "the degrees of freedom must be above 0 (leave the field out for infinity)");
     return dof;
 }

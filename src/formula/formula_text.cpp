@@ -105,11 +105,11 @@ std::string FormulaErrorMessage(TFormulaErrorKind kind)
     case TFormulaErrorKind::NoOperands:
         return Msg("Немає операндів", "Нет операндов", "No operands");
     case TFormulaErrorKind::TooFewOpening:
-        return Msg("Недостатньо відкриваючих дужок", "Недостаточно открывающих скобок", "Too few opening brackets");
+        return Msg("Недостатньо відкривних дужок", "Недостаточно открывающих скобок", "Too few opening brackets");
     case TFormulaErrorKind::TooFewClosing:
-        return Msg("Недостатньо закриваючих дужок", "Недостаточно закрывающих скобок", "Too few closing brackets");
+        return Msg("Недостатньо закривних дужок", "Недостаточно закрывающих скобок", "Too few closing brackets");
     case TFormulaErrorKind::FractionMissing:
-        return Msg("Дробна частина не вказана", "Дробная часть не указана", "The fractional part is missing");
+        return Msg("Дробова частина не вказана", "Дробная часть не указана", "The fractional part is missing");
     case TFormulaErrorKind::MissingOperator:
         return Msg("Не вистачає оператора", "Не хватает оператора", "An operator is missing");
     case TFormulaErrorKind::UnknownName:

@@ -109,7 +109,7 @@ double NormalIntervalFactor(double probability)
             return x;
         if (saturated)
             throw EConvertError(Msg("Імовірність нормального розподілу повинна бути більшою за 0 і помітно меншою "
-                                    "за 1: рівень так близько до 1 не досяжний.",
+                                    "за 1: рівень так близько до 1 недосяжний.",
                                     "Вероятность нормального распределения должна быть больше 0 и заметно меньше "
                                     "1: уровень так близко к 1 недостижим.",
                                     "The probability of a normal distribution must be greater than 0 and clearly less "

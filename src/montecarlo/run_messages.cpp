@@ -7,7 +7,7 @@ std::string FailedTrialsText(int64_t failed, int64_t trials)
 {
     const std::string f = std::to_string(failed);
     const std::string t = std::to_string(trials);
-    return Msg("модель не обчислюється у " + f + " з " + t + " випробувань (більше 0,1 %): результат методу Монте-Карло не надійний.",
+    return Msg("модель не обчислюється у " + f + " з " + t + " випробувань (більше 0,1 %): результат методу Монте-Карло ненадійний.",
                "модель не вычисляется в " + f + " из " + t + " испытаний (более 0,1 %): результат метода Монте-Карло ненадежен.",
                "the model cannot be evaluated in " + f + " of " + t +
                    " trials (more than 0.1 %): the Monte Carlo result is not reliable.");

@@ -36,7 +36,7 @@ std::string UnreachableText(const std::string& first, const std::string& second,
     const std::string limit = ReachableText(reachable);
     const bool positive = r > 0;
     return Msg("коефіцієнт кореляції " + value + " між «" + first + "» і «" + second +
-                   "» не досяжний для їхніх розподілів у методі Монте-Карло: " +
+                   "» недосяжний для їхніх розподілів у методі Монте-Карло: " +
                    (positive ? "найбільший" : "найменший") + " досяжний " + limit + ".",
                "коэффициент корреляции " + value + " между «" + first + "» и «" + second +
                    "» недостижим для их распределений в методе Монте-Карло: " +

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kDetailRow = 27;
+// Wide enough for a laboratory's name or address to show whole beside the longest caption.
+constexpr int kContentWidth = 560;
 
 // The edit box of each laboratory detail, in the window's order.
 struct TDetailEdit {
@@ -65,7 +67,7 @@ TPrintForm::TPrintForm(QWidget* parent)
     cMonteCarlo->setText(tr("Друкувати сторінку методу Монте-Карло"));
     int top = 8;
     for (QCheckBox* box : {cSources, cIncl, cPareto, cMonteCarlo}) {
-        box->setGeometry(8, top, 374, 19);
+        box->setGeometry(8, top, kContentWidth, 19);
         top += 22;
     }
     auto* paperLabel = new QLabel(tr("Папір:"), this);
@@ -86,19 +88,19 @@ TPrintForm::TPrintForm(QWidget* parent)
         form->addRow(tr(field.Caption), edit);
     }
     const int detailsHeight = 30 + kDetailRow * static_cast<int>(std::size(kDetailEdits));
-    details->setGeometry(8, top, 374, detailsHeight); // under the check boxes
+    details->setGeometry(8, top, kContentWidth, detailsHeight); // under the check boxes
 
     const int buttonsTop = top + detailsHeight + 12;
     sSpeedButton1->setObjectName(QStringLiteral("sSpeedButton1"));
     sSpeedButton1->setText(tr("ОК"));
-    sSpeedButton1->setGeometry(96, buttonsTop, 81, 25);
+    sSpeedButton1->setGeometry(kContentWidth / 2 - 97, buttonsTop, 81, 25);
     sSpeedButton1->setDefault(true);
     connect(sSpeedButton1, &QPushButton::clicked, this, &QDialog::accept);
     sSpeedButton2->setObjectName(QStringLiteral("sSpeedButton2"));
     sSpeedButton2->setText(tr("Скасувати"));
-    sSpeedButton2->setGeometry(208, buttonsTop, 81, 25);
+    sSpeedButton2->setGeometry(kContentWidth / 2 + 16, buttonsTop, 81, 25);
     connect(sSpeedButton2, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(390, buttonsTop + 35);
+    setFixedSize(kContentWidth + 16, buttonsTop + 35);
 }
 
 bool TPrintForm::Ask(bool monteCarloResult, const TReportDetails& kept)
@@ -116,9 +118,9 @@ bool TPrintForm::Ask(bool monteCarloResult, const TReportDetails& kept)
     if (exec() != QDialog::Accepted)
         return false;
     if (!WriteLaboratoryDetails(Details()) || !WriteReportPaper(Paper()))
-        ShowMessage(this, Tr3("Дані лабораторії не вдалося зберегти у файлі налаштувань \"%1\".",
-                              "Данные лаборатории не удалось сохранить в файле настроек \"%1\".",
-                              "The laboratory data could not be saved in the settings file \"%1\".")
+        ShowMessage(this, Tr3("Дані лабораторії не вдалося зберегти у файлі налаштувань «%1».",
+                              "Данные лаборатории не удалось сохранить в файле настроек «%1».",
+                              "The laboratory data could not be saved in the settings file «%1».")
                               .arg(ToQt(SettingsFilePath())));
     return true;
 }

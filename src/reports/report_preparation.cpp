@@ -20,8 +20,8 @@ bool PrepareReportTemplate(TReport& report, const QString& folder, const char* f
     }
     catch (const std::exception& error) {
         ShowMessage(report.MessageWindow(),
-                    Tr3("Шаблон звіту \"%1\" пошкоджений: %2", "Шаблон отчета \"%1\" поврежден: %2",
-                        "The report template \"%1\" is damaged: %2")
+                    Tr3("Шаблон звіту «%1» пошкоджений: %2", "Шаблон отчета «%1» поврежден: %2",
+                        "The report template «%1» is damaged: %2")
                         .arg(name, QString::fromUtf8(error.what())));
         return false;
     }

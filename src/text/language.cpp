@@ -55,3 +55,16 @@ std::string Msg(std::string_view ukrainian, std::string_view russian, std::strin
     }
     return std::string(ukrainian);
 }
+
+std::string CountForm(long long n, const TMessage& one, const TMessage& few, const TMessage& many)
+{
+    const long long units = n % 10;
+    const long long tens = n % 100;
+    if (Language == TLanguage::English)
+        return (n == 1 ? one : many).Text();
+    if (units == 1 && tens != 11)
+        return one.Text();
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
+        return few.Text();
+    return many.Text();
+}

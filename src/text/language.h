@@ -32,3 +32,8 @@ struct TMessage {
     const char* Russian;
     const char* English;
 };
+
+// The form of a noun phrase for the count n in the language of the moment: Ukrainian and Russian take
+// `one` after 1, 21, 31 …, `few` after 2–4, 22–24 …, `many` after 0, 5–20, 25–30 …; English takes `one`
+// after 1 and `many` after any other count. «3 рядки», «5 рядків», «21 рядок», «2 rows».
+std::string CountForm(long long n, const TMessage& one, const TMessage& few, const TMessage& many);

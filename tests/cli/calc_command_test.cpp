@@ -62,7 +62,7 @@ TEST_F(CalcCommand, PrintsTheBudgetInTheChosenLanguage)
 {
     const CalcRun uk = Run({Examples + "thermometer.orm", "--lang", "uk"});
     ASSERT_EQ(uk.Status, ExitSuccess) << uk.Err;
-    for (const char* text : {"Змінна", "Внесок у невизначеність", "tx", "37.155 °C", "Коефіцієнт охоплення (покриття): 2.00",
+    for (const char* text : {"Змінна", "Внесок у невизначеність", "tx", "37.155 °C", "Коефіцієнт охоплення: 2.00",
                              "Розширена невизначеність: 0.042 °C",
                              "Результат: t = (37.155 ± 0.042) °C, k = 2.00, p = 0.9545"})
         EXPECT_NE(uk.Out.find(text), std::string::npos) << text << "\n" << uk.Out;

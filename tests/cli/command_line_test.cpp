@@ -100,6 +100,11 @@ TEST(CommandLine, EachCommandHasItsHelp)
         {{"calc", "--help"}, {"ormeta calc", "--level P", "Код завершення"}, {"ormeta report"}},
         {{"calc", "x.orm", "-h"}, {"ormeta calc"}, {"ormeta report"}},
         {{"report", "--help"}, {"ormeta report", "--no-pareto", "-o OUT"}, {"ormeta calc"}},
+        // The help is in the language --lang names, wherever the option stands.
+        {{"calc", "--help", "--lang", "ru"}, {"ormeta calc", "Код завершения"}, {"Код завершення"}},
+        {{"report", "--lang", "en", "-h"}, {"ormeta report", "Exit status"}, {"Код завершення"}},
+        {{"convert", "--help", "--lang", "en"}, {"ormeta convert", "rewrite an evaluation file"}, {"перезаписати"}},
+        {{"--help", "--lang", "ru"}, {"Использование:", "ormeta COMMAND --help"}, {"Використання:"}},
     };
     for (const auto& c : cases) {
         const Printed help = RunOrmeta(c.Args);

@@ -34,7 +34,7 @@ const std::string kExamples = ORMETA_SOURCE_DIR "/examples/";
 const QString kCardSheet = u"Опис джерела (складової) невизначеності:"_s;
 const QString kCorrelationSheet = u"Матриця кореляції джерел невизначеності"_s;
 const QString kBudgetSheet = u"Бюджет невизначеності"_s;
-const QString kParetoSheet = u"Діаграма Парето вкладів джерел (складових) невизначеності в сумарну невизначеність"_s;
+const QString kParetoSheet = u"Діаграма Парето внесків джерел (складових) невизначеності в сумарну невизначеність"_s;
 const QString kTitleSheet = u"Звіт з оцінки невизначеності вимірювання"_s;
 
 bool SheetHas(const TPreparedPage& sheet, const QString& text)

@@ -34,11 +34,11 @@ inline constexpr TLanguage AllLanguages[] = {TLanguage::Ukrainian, TLanguage::Ru
 
 // The six messages of the parser (and our depth message) in the three languages.
 inline constexpr TMessage NoOperands{"Немає операндів", "Нет операндов", "No operands"};
-inline constexpr TMessage TooFewOpening{"Недостатньо відкриваючих дужок", "Недостаточно открывающих скобок",
+inline constexpr TMessage TooFewOpening{"Недостатньо відкривних дужок", "Недостаточно открывающих скобок",
                                         "Too few opening brackets"};
-inline constexpr TMessage TooFewClosing{"Недостатньо закриваючих дужок", "Недостаточно закрывающих скобок",
+inline constexpr TMessage TooFewClosing{"Недостатньо закривних дужок", "Недостаточно закрывающих скобок",
                                         "Too few closing brackets"};
-inline constexpr TMessage FractionMissing{"Дробна частина не вказана", "Дробная часть не указана",
+inline constexpr TMessage FractionMissing{"Дробова частина не вказана", "Дробная часть не указана",
                                           "The fractional part is missing"};
 inline constexpr TMessage MissingOperator{"Не вистачає оператора", "Не хватает оператора", "An operator is missing"};
 inline constexpr TMessage UnknownName{"Знайдено невизначений ідентифікатор (змінну)",

@@ -246,7 +246,7 @@ TEST(ParseFormula, MessagesFollowTheLanguageAtTheMomentOfTheError)
 {
     {
         TLanguageGuard language(TLanguage::Ukrainian);
-        EXPECT_EQ(ParseFormula("(a", CommonSymbols).Error->Text, "Недостатньо закриваючих дужок");
+        EXPECT_EQ(ParseFormula("(a", CommonSymbols).Error->Text, "Недостатньо закривних дужок");
     }
     {
         TLanguageGuard language(TLanguage::Russian);

@@ -42,7 +42,7 @@ TEST(MonteCarloPage, TemplateWithoutAnObjectItFillsIsDamaged)
         SetCurrentLanguage(TLanguage::Ukrainian);
         EXPECT_FALSE(appended);
         EXPECT_EQ(recorder.Messages,
-                  QStringList{u"The report template \"data_report_mc.fr3\" is damaged: The report template has no "
+                  QStringList{u"The report template «data_report_mc.fr3» is damaged: The report template has no "
                               u"field %1."_s.arg(names[missing])});
         EXPECT_TRUE(report.PreparedPages().empty());
     }

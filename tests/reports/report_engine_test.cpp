@@ -92,7 +92,7 @@ TEST(ReportTemplate, MessagesFollowTheLanguage)
     report.LoadFromFile(u"/nonexistent/data_report2.fr3"_s);
     SetCurrentLanguage(TLanguage::Ukrainian);
     ASSERT_EQ(recorder.Messages.size(), 1);
-    EXPECT_TRUE(recorder.Messages[0].startsWith(u"Не удалось открыть шаблон отчета \"data_report2.fr3\""_s));
+    EXPECT_TRUE(recorder.Messages[0].startsWith(u"Не удалось открыть шаблон отчета «data_report2.fr3»"_s));
 }
 
 TEST(ReportTemplate, LoadingDiscardsTheTemplateHeldBefore)

@@ -147,7 +147,7 @@ TEST_F(ReportFeeds, CalibrationCardStatesTheCurve)
     // a, s and ȳ0 in the response's unit [y], which the record lacks; b and c in it per the input's unit.
     EXPECT_EQ(curve, "Калібрувальна крива: y = a + b·x (пряма); x у мг/л; [y] — одиниця відгуку приладу\n"
                      "a = 0 [y]; b = 2 [y]/(мг/л)\nЗалишкове СКВ s = 0.1732 [y]\n"
-                     "ȳ0 = 4.5 [y]; n = 3\nx0 = 2.250 мг/л; u(x0) = 0.0123 мг/л\nСтупені свободи: 1");
+                     "ȳ0 = 4.5 [y]; n = 3\nx0 = 2.250 мг/л; u(x0) = 0.0123 мг/л\nЧисло ступенів вільності: 1");
     g.IsQuadratic = true;
     g.Curvature = 0.01;
     curve = AsMap(CalibrationCardFields(g, {"г", 1})).at("MemoCurve");

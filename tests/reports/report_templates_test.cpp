@@ -156,9 +156,9 @@ TEST(ReportTemplates, LayOutTheWholeReportWithANestedPartAppended)
         QString Notes;
     } cases[] = {
         {TLanguage::Ukrainian, u"Бюджет невизначеності"_s, u"Сторінка: 1 із %1"_s,
-         u"Де k - нормальний розподіл із рівнем довіри 95.45 %.\nСтупені свободи результату: 17"_s},
+         u"Де k - нормальний розподіл із рівнем довіри 95.45 %.\nЕфективне число ступенів вільності: 17"_s},
         {TLanguage::Russian, u"Бюджет неопределенности"_s, u"Страница: 1 из %1"_s,
-         u"Где k - нормальний розподіл с уровнем доверия 95.45 %.\nСтепени свободы результата: 17"_s},
+         u"Где k - нормальний розподіл с уровнем доверия 95.45 %.\nЭффективное число степеней свободы: 17"_s},
         {TLanguage::English, u"Uncertainty budget"_s, u"Page 1 of %1"_s,
          u"Where k: нормальний розподіл, at a level of confidence of 95.45 %.\n"
          u"Effective degrees of freedom of the result: 17"_s},
@@ -230,7 +230,7 @@ TEST(ReportTemplates, OptionsAndTheFormulaDecideWhichCardsArePrinted)
         const QStringList texts = AllTexts(report.PreparedPages());
         EXPECT_EQ(CountOf(texts, u"Тип A"_s), c.TypeACards);
         EXPECT_EQ(CountOf(texts, u"Тип B"_s), c.TypeBCards);
-        EXPECT_EQ(texts.contains(u"Діаграма Парето вкладів джерел (складових) невизначеності в сумарну невизначеність"_s),
+        EXPECT_EQ(texts.contains(u"Діаграма Парето внесків джерел (складових) невизначеності в сумарну невизначеність"_s),
                   c.ParetoPage);
         EXPECT_EQ(CountOf(texts, u"q"_s), c.TypeACards == 2 ? 2 : 1); // the budget lists every input
     }

@@ -1,5 +1,7 @@
 // The window texts of every language: lupdate reads the sources' tr() texts into a copy of each
 // translation file, and any text without its finished translation fails here, named.
+#include "translations/translation_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,50 +9,10 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct TEntry {
-    QString Context;
-    QString Source;
-    QString Translation;
-    bool Finished = true;
-};
-
-std::vector<TEntry> ReadEntries(const QString& path)
-{
-    std::vector<TEntry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    QXmlStreamReader xml(&file);
-    QString context;
-    TEntry entry;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"name"_s)
-            context = xml.readElementText();
-        else if (xml.name() == u"source"_s)
-            entry = {context, xml.readElementText(), {}, true};
-        else if (xml.name() == u"translation"_s) {
-            entry.Finished = xml.attributes().value(u"type"_s).isEmpty();
-            entry.Translation = xml.readElementText();
-            entries.push_back(entry);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return entries;
-}
-
-bool HasCyrillic(const QString& text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x4FF; });
-}
 
 class WindowTranslations : public testing::TestWithParam<const char*> {};
 

@@ -94,7 +94,7 @@ TEST_F(ChangeTest, RefusalsLeaveInputsNamesAndGridAsTheyWere)
              t.Editor().LabeledEdit2->setText(u"0.1"_s);
              t.Editor().LabeledEdit4->setText(u"0"_s);
          },
-         u"Число ступенів свободи має бути більшим за нуль!"_s},
+         u"Число ступенів вільності має бути більшим за нуль!"_s},
         {"Type A count", [](ChangeTest& t) {
              t.ChooseKind(TKindItem::TypeA);
              t.Editor().LabeledEdit3->setText(u"-1"_s);

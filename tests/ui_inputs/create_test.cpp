@@ -161,7 +161,7 @@ TEST_F(InputsTest, UnusableDegreesOfFreedomMeanInfinity)
         SetParams({u"1"_s, u"0"_s});
         Editor().LabeledEdit14->setText(text);
         Apply();
-        EXPECT_EQ(Messages, QStringList{u"Число ступенів свободи вважається рівним безмежності."_s});
+        EXPECT_EQ(Messages, QStringList{u"Число ступенів вільності вважається рівним безмежності."_s});
         EXPECT_EQ(Statuses, QStringList{Done});
         ASSERT_EQ(Shown().TypeB.size(), 1u);
         EXPECT_EQ(Shown().TypeB[0]->Dof, 0);
@@ -209,7 +209,7 @@ TEST_F(InputsTest, CreateRefusalsChangeNothing)
         {"standard deviation 0", [&](InputsTest& t) { typeA(t, u"2"_s, true, u"0"_s, u"5"_s); },
          u"Стандартне відхилення вказано неправильно."_s},
         {"degrees of freedom 0", [&](InputsTest& t) { typeA(t, u"2"_s, true, u"0.1"_s, u"0"_s); },
-         u"Число ступенів свободи має бути більшим за нуль!"_s},
+         u"Число ступенів вільності має бути більшим за нуль!"_s},
         {"calibration m", [&](InputsTest& t) { calibration(t, u"0"_s, u"2"_s, u"1"_s); },
          u"Кількість вимірювань для калібрування вказано неправильно."_s},
         {"calibration k", [&](InputsTest& t) { calibration(t, u"1"_s, u"-1"_s, u"1"_s); },
@@ -313,7 +313,7 @@ TEST_F(InputsTest, ColonyCountFillsTheTypeAFieldsForApply)
     EXPECT_FALSE(Editor().LabeledEdit2->isHidden());
     EXPECT_FALSE(Editor().LabeledEdit4->isHidden());
     Apply();
-    EXPECT_EQ(Messages, QStringList{u"Число ступенів свободи вважається рівним безмежності."_s});
+    EXPECT_EQ(Messages, QStringList{u"Число ступенів вільності вважається рівним безмежності."_s});
     EXPECT_EQ(Statuses, QStringList{Done});
     ASSERT_EQ(Shown().TypeA.size(), 1u);
     const TOrmetaTypeA& input = *Shown().TypeA[0];

@@ -56,9 +56,9 @@ bool TReport::LoadFromFile(const QString& path)
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(MessageParent, Tr3("Не вдалося відкрити шаблон звіту \"%1\" (%2). Звіт не сформовано.",
-                                       "Не удалось открыть шаблон отчета \"%1\" (%2). Отчет не сформирован.",
-                                       "Cannot open the report template \"%1\" (%2). No report made.")
+        ShowMessage(MessageParent, Tr3("Не вдалося відкрити шаблон звіту «%1» (%2). Звіт не сформовано.",
+                                       "Не удалось открыть шаблон отчета «%1» (%2). Отчет не сформирован.",
+                                       "Cannot open the report template «%1» (%2). No report made.")
                                        .arg(name, QFileInfo(path).absoluteFilePath()));
         return false;
     }
@@ -73,9 +73,9 @@ bool TReport::LoadFromXml(const QByteArray& xml, const QString& sourceName)
         Template = ParseReportTemplate(xml);
     }
     catch (const ETemplateError& error) {
-        ShowMessage(MessageParent, Tr3("Шаблон звіту \"%1\" пошкоджений: %2. Звіт не сформовано.",
-                                       "Шаблон отчета \"%1\" поврежден: %2. Отчет не сформирован.",
-                                       "The report template \"%1\" is damaged: %2. No report made.")
+        ShowMessage(MessageParent, Tr3("Шаблон звіту «%1» пошкоджений: %2. Звіт не сформовано.",
+                                       "Шаблон отчета «%1» поврежден: %2. Отчет не сформирован.",
+                                       "The report template «%1» is damaged: %2. No report made.")
                                        .arg(sourceName, error.Message));
         return false;
     }

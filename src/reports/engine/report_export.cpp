@@ -13,8 +13,8 @@ namespace {
 
 QString WriteFailure(const QString& path, const QString& reason)
 {
-    return Tr3("Не вдалося записати файл \"%1\": %2", "Не удалось записать файл \"%1\": %2",
-               "Cannot write the file \"%1\": %2")
+    return Tr3("Не вдалося записати файл «%1»: %2", "Не удалось записать файл «%1»: %2",
+               "Cannot write the file «%1»: %2")
         .arg(QFileInfo(path).absoluteFilePath(), reason);
 }
 

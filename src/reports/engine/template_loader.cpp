@@ -166,8 +166,8 @@ private:
         for (const auto& [word, result] : choices)
             if (value == word)
                 return result;
-        Fail(Tr3("недопустиме значення \"%1\" атрибута %2", "недопустимое значение \"%1\" атрибута %2",
-                 "invalid value \"%1\" of attribute %2")
+        Fail(Tr3("недопустиме значення «%1» атрибута %2", "недопустимое значение «%1» атрибута %2",
+                 "invalid value «%1» of attribute %2")
                  .arg(value, QString(name)));
     }
 
@@ -192,8 +192,8 @@ private:
             return FrameRight;
         if (word == "bottom"_L1)
             return FrameBottom;
-        Fail(Tr3("недопустиме значення \"%1\" атрибута frame", "недопустимое значение \"%1\" атрибута frame",
-                 "invalid value \"%1\" of attribute frame")
+        Fail(Tr3("недопустиме значення «%1» атрибута frame", "недопустимое значение «%1» атрибута frame",
+                 "invalid value «%1» of attribute frame")
                  .arg(word));
     }
 

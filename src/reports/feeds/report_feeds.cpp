@@ -126,7 +126,7 @@ std::string CalibrationCurveLines(const TOrmetaTypeG& input)
     lines += "\nȳ0 = " + WithUnit(FormatNumber(input.SampleMean), kResponseUnit) + "; n = " + std::to_string(input.Count);
     lines += "\nx0 = " + WithUnit(FormatBeside(input.Value, input.StdUncertainty), input.Unit) +
              "; u(x0) = " + WithUnit(FormatUncertainty(input.StdUncertainty), input.Unit);
-    lines += "\n" + Msg("Ступені свободи: ", "Степени свободы: ", "Degrees of freedom: ") +
+    lines += "\n" + Msg("Число ступенів вільності: ", "Число степеней свободы: ", "Degrees of freedom: ") +
              DegreesOfFreedomText(ViewOf(input));
     return lines;
 }
@@ -258,7 +258,7 @@ TFieldTexts SummaryFields(const TSummaryTexts& texts)
                         " %.";
     if (texts.ResultDof)
         notes += "\n" +
-                 Msg("Ступені свободи результату: ", "Степени свободы результата: ",
+                 Msg("Ефективне число ступенів вільності: ", "Эффективное число степеней свободы: ",
                      "Effective degrees of freedom of the result: ") +
                  *texts.ResultDof;
     return {{"Memo7", texts.Description},

@@ -57,6 +57,8 @@ TCalibM::TCalibM(QWidget* parent)
     layout->addWidget(SG1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // However narrow the grid, the title bar shows the title whole.
+    layout->addStrut(TitleRoom(*this));
 
     WatchGridPaste(SG1, [this](const TNumberTable& block) { PasteBlock(block); });
     Clear();

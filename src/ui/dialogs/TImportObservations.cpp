@@ -4,6 +4,7 @@
 #include "qt/text_convert.h"
 #include "text/convert_error.h"
 #include "text/editing_number.h"
+#include "text/language.h"
 #include "text/number_format.h"
 #include "ui/common/window_placement.h"
 
@@ -106,13 +107,19 @@ void TImportObservations::ShowTable()
     const int columns = ColumnCount(Table);
     const int rows = static_cast<int>(Table.Rows.size());
     const int shown = std::min(rows, kPreviewRows);
-    QString text = Tr3("Файл «%1»: %2 рядків даних, %3 стовпчиків; роздільник — %4, десятковий знак — «%5».",
-                       "Файл «%1»: %2 строк данных, %3 столбцов; разделитель — %4, десятичный знак — «%5».",
-                       "File «%1»: %2 data rows, %3 columns; separator: %4, decimal mark: «%5».")
-                       .arg(QFileInfo(FileName).fileName())
-                       .arg(rows)
-                       .arg(columns)
-                       .arg(SeparatorName(Table.Separator), QString(QChar::fromLatin1(Table.Decimal)));
+    const QString rowCount =
+        QString::number(rows) + u' ' +
+        ToQt(CountForm(rows, {"рядок даних", "строка данных", "data row"}, {"рядки даних", "строки данных", "data rows"},
+                       {"рядків даних", "строк данных", "data rows"}));
+    const QString columnCount =
+        QString::number(columns) + u' ' +
+        ToQt(CountForm(columns, {"стовпчик", "столбец", "column"}, {"стовпчики", "столбца", "columns"},
+                       {"стовпчиків", "столбцов", "columns"}));
+    QString text = Tr3("Файл «%1»: %2, %3; роздільник — %4, десятковий знак — «%5».",
+                       "Файл «%1»: %2, %3; разделитель — %4, десятичный знак — «%5».",
+                       "File «%1»: %2, %3; separator: %4, decimal mark: «%5».")
+                       .arg(QFileInfo(FileName).fileName(), rowCount, columnCount, SeparatorName(Table.Separator),
+                            QString(QChar::fromLatin1(Table.Decimal)));
     if (shown < rows)
         text +=
             u' ' +
@@ -165,7 +172,7 @@ void TImportObservations::ShowSummary()
         else {
             for (const auto& input : calc->TypeA)
                 lines << Tr3("%1: середнє %2, стандартна невизначеність середнього %3, спостережень %4",
-                             "%1: среднее %2, стандартная неопределённость среднего %3, наблюдений %4",
+                             "%1: среднее %2, стандартная неопределенность среднего %3, наблюдений %4",
                              "%1: mean %2, standard uncertainty of the mean %3, %4 observations")
                              .arg(ToQt(input->Name), ToQt(FormatNumber(input->Value)),
                                   ToQt(FormatNumber(input->StdUncertainty)))

@@ -98,7 +98,7 @@ void TOKBottomDlg1::OKBtnClick()
     Entry = EntryFor(LabeledEdit1->text());
     if (!Entry) {
         ShowMessage(this, Tr3("Введіть ціле додатне число!", "Вы должны ввести целое число!",
-                              "You must enter a positive whole number!"));
+                              "Enter a positive whole number!"));
         reject();
         return;
     }

@@ -75,8 +75,8 @@ void ExportBudget(TMainForm& form)
         ReplaceFile(ToStd(path), ToStd(BudgetText(form, style)));
     }
     catch (const EFileReplace& failure) {
-        ShowMessage(&form, Tr3("Не вдалося записати файл \"%1\": %2", "Не удалось записать файл \"%1\": %2",
-                               "Cannot write the file \"%1\": %2")
+        ShowMessage(&form, Tr3("Не вдалося записати файл «%1»: %2", "Не удалось записать файл «%1»: %2",
+                               "Cannot write the file «%1»: %2")
                                .arg(QFileInfo(path).absoluteFilePath(), ToQt(failure.what())));
     }
 }

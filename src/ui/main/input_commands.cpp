@@ -202,15 +202,23 @@ bool TInputCommands::ConfirmDroppedObservations(const InputView& old)
     const int stored = static_cast<int>(old.A->Observations.size());
     if (kept < 1 || kept >= stored)
         return true;
-    return AskYesNo(&Editor, Tr3("Кількість спостережень зменшується з %1 до %2: останні %3 спостережень буде "
-                                 "відкинуто. Продовжити?",
-                                 "Количество наблюдений уменьшается с %1 до %2: последние %3 наблюдений будут "
-                                 "отброшены. Продолжить?",
-                                 "The number of observations goes down from %1 to %2: the last %3 observations will "
-                                 "be dropped. Go on?")
+    const int dropped = stored - kept;
+    const QString what = ToQt(CountForm(dropped,
+                                        {"останнє спостереження буде відкинуто", "последнее наблюдение будет отброшено",
+                                         "the last observation will be dropped"},
+                                        {"останні %1 спостереження буде відкинуто",
+                                         "последние %1 наблюдения будут отброшены",
+                                         "the last %1 observations will be dropped"},
+                                        {"останні %1 спостережень буде відкинуто",
+                                         "последние %1 наблюдений будут отброшены",
+                                         "the last %1 observations will be dropped"}))
+                             .replace(QStringLiteral("%1"), QString::number(dropped));
+    return AskYesNo(&Editor, Tr3("Кількість спостережень зменшується з %1 до %2: %3. Продовжити?",
+                                 "Количество наблюдений уменьшается с %1 до %2: %3. Продолжить?",
+                                 "The number of observations goes down from %1 to %2: %3. Go on?")
                                  .arg(stored)
                                  .arg(kept)
-                                 .arg(stored - kept));
+                                 .arg(what));
 }
 
 bool TInputCommands::Button5Click()

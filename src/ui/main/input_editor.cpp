@@ -300,7 +300,7 @@ QGroupBox* TInputEditor::CreateTypeAGroup()
                       GroupBox3);
     CColon = Button(u"CColon"_s, tr("Підрахунок КУО"), tr("Натисніть для введення підрахованої кількості"), GroupBox3);
     LabeledEdit2 = new TLabeledEdit(u"LabeledEdit2"_s, tr("Стандартне відхилення:"), GroupBox3);
-    LabeledEdit4 = new TLabeledEdit(u"LabeledEdit4"_s, tr("Ступені свободи:"), GroupBox3);
+    LabeledEdit4 = new TLabeledEdit(u"LabeledEdit4"_s, tr("Число ступенів вільності:"), GroupBox3);
     LabeledEdit4->setText(InfinityText());
     CheckBox1 = new QCheckBox(tr("Нормувати значення"), GroupBox3);
     CheckBox1->setObjectName(u"CheckBox1"_s);
@@ -340,7 +340,7 @@ QGroupBox* TInputEditor::CreateTypeBGroup()
     auto* parametersLayout = new QVBoxLayout(parameters);
     for (TLabeledEdit* field : {LabeledEdit5, LabeledEdit6, LabeledEdit7})
         AddLabeled(parametersLayout, field);
-    LabeledEdit14 = new TLabeledEdit(u"LabeledEdit14"_s, tr("Ступені свободи"), GroupBox4);
+    LabeledEdit14 = new TLabeledEdit(u"LabeledEdit14"_s, tr("Число ступенів вільності"), GroupBox4);
     LabeledEdit14->setText(InfinityText());
 
     auto* layout = new QVBoxLayout(GroupBox4);

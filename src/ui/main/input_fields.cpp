@@ -44,7 +44,7 @@ int32_t ReadOptionalDof(TInputEditor& editor, TLabeledEdit* field)
     const std::optional<int> dof = IntegerOf(field->text());
     if (dof && *dof > 0)
         return *dof;
-    ShowNotice(&editor, Tr3("Число ступенів свободи вважається рівним безмежності.",
+    ShowNotice(&editor, Tr3("Число ступенів вільності вважається рівним безмежності.",
                             "Число степеней свободы считается равным бесконечности.",
                             "The degrees of freedom are taken as infinite."));
     field->setText(ToQt(InfinityText()));
@@ -79,7 +79,7 @@ std::unique_ptr<TOrmetaTypeA> BuildTypeA(TInputEditor& editor)
                                     "The standard deviation is not valid."));
         const std::optional<int> typed = IntegerOf(editor.LabeledEdit4->text());
         if (typed && *typed <= 0)
-            throw std::runtime_error(Msg("Число ступенів свободи має бути більшим за нуль!",
+            throw std::runtime_error(Msg("Число ступенів вільності має бути більшим за нуль!",
                                          "Число степеней свободы должно быть больше нуля!",
                                          "The degrees of freedom must be greater than zero!"));
         dof = ReadOptionalDof(editor, editor.LabeledEdit4);

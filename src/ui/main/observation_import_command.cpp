@@ -23,8 +23,8 @@ QString FileText(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EConvertError(ToStd(Tr3("Не вдалося прочитати файл \"%1\": %2", "Не удалось прочитать файл \"%1\": %2",
-                                      "Cannot read the file \"%1\": %2")
+        throw EConvertError(ToStd(Tr3("Не вдалося прочитати файл «%1»: %2", "Не удалось прочитать файл «%1»: %2",
+                                      "Cannot read the file «%1»: %2")
                                       .arg(QFileInfo(path).absoluteFilePath(), file.errorString())));
     return QString::fromUtf8(file.readAll());
 }

@@ -47,7 +47,7 @@ TUndoCommands::TUndoCommands(QMainWindow& window, TUndoTarget target)
 
 QMenu* TUndoCommands::AddEditMenu(QAction* before)
 {
-    auto* menu = new QMenu(Tr3("Правка", "Правка", "Edit"), Window.menuBar());
+    auto* menu = new QMenu(Tr3("Редагування", "Правка", "Edit"), Window.menuBar());
     menu->setObjectName(u"EditMenu"_s);
     menu->addActions({Undo, Redo});
     Window.menuBar()->insertMenu(before, menu);

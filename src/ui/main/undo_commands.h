@@ -1,5 +1,5 @@
 #pragma once
-// Undo and Redo of the open work (the "Правка" menu, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y): each change
+// Undo and Redo of the open work (the Edit menu, Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y): each change
 // records the whole evaluation tree in a TEditHistory; a step back shows a copy of an earlier one. In
 // a text field with typing of its own to undo, the keys undo that typing first, as in any text field.
 #include "model/edit_history.h"
@@ -26,7 +26,7 @@ class TUndoCommands : public QObject {
   public:
     TUndoCommands(QMainWindow& window, TUndoTarget target);
 
-    // The "Правка" menu, placed before the given menu of the menu bar.
+    // The Edit menu, placed before the given menu of the menu bar.
     QMenu* AddEditMenu(QAction* before);
     // New and Open: the open work starts a history of its own, unmodified.
     void Restart();
