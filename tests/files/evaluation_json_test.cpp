@@ -96,7 +96,7 @@ TEST(EvaluationJson, InputsInAnyOrderTakeTheirPlacesAndCoefficientsFollowThem)
 // 800 MB of zeros.
 TEST(EvaluationJson, NoCoefficientsReadAsNoMatrix)
 {
-    for (const std::string extra : {std::string(), std::string(R"(, "correlations": [])")}) {
+    for (const std::string& extra : {std::string(), std::string(R"(, "correlations": [])")}) {
         const auto calc = EvaluationFromJson(Document(GoodA + "," + GoodB, extra));
         EXPECT_TRUE(calc->Correlation.empty()) << extra;
     }

@@ -109,11 +109,13 @@ TEST(ReportTemplates, HoldEveryObjectTheProgramAddresses)
         templates.push_back(std::make_unique<TReport>());
         ASSERT_TRUE(templates.back()->LoadFromFile(TemplatePath(file))) << file;
     }
-    for (const auto& [name, text] : RussianReportTexts())
-        if (IsPageHeaderField(name))
+    for (const auto& [name, text] : RussianReportTexts()) {
+        if (IsPageHeaderField(name)) {
             EXPECT_TRUE(std::any_of(templates.begin(), templates.end(),
                                     [&name](const auto& t) { return t->FindText(ToQt(name)) != nullptr; }))
                 << name;
+        }
+    }
     TReport nested;
     ASSERT_TRUE(nested.LoadFromFile(TemplatePath("data_report2.fr3")));
     EXPECT_NE(nested.FindBand(u"Header6"_s), nullptr);
