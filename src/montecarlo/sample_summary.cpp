@@ -90,15 +90,22 @@ std::optional<std::pair<int64_t, int64_t>> SplitTails(double* y, int64_t m, int6
     return std::pair{front, back};
 }
 
-// Puts the tail smallest values of y at its front and the tail largest at its back, each group in no
-// particular order; the two selections on separate threads when threads > 1 and the tails are long.
-void SeparateTails(double* y, int64_t m, int64_t tail, int32_t threads)
+// Puts the tail smallest values of y at its front and the tail largest at its back, and within them
+// the values of ranks low (below m - tail) and high (from m - tail) in place, the groups otherwise in no
+// particular order; the low and the high side on separate threads when threads > 1 and the tails are long.
+void SeparateTails(double* y, int64_t m, int64_t tail, int64_t low, int64_t high, int32_t threads)
 {
     const auto groups = SplitTails(y, m, tail, threads);
     // Without the split, the low group is the whole sample and the high one what it leaves.
     const int64_t lowGroup = groups ? groups->first : m;
-    const auto selectLow = [&] { std::nth_element(y, y + tail, y + lowGroup); };
-    const auto selectHigh = [&] { std::nth_element(y + (groups ? m - groups->second : tail), y + m - tail, y + m); };
+    const auto selectLow = [&] {
+        std::nth_element(y, y + tail, y + lowGroup);
+        std::nth_element(y, y + low, y + tail);
+    };
+    const auto selectHigh = [&] {
+        std::nth_element(y + (groups ? m - groups->second : tail), y + m - tail, y + m);
+        std::nth_element(y + m - tail, y + high, y + m);
+    };
     if (groups && threads > 1 && tail >= ParallelTail) {
         std::jthread high(selectHigh);
         selectLow();
@@ -295,9 +302,7 @@ TSampleSummary SummarizeSample(double* y, int64_t m, double p, const TMoments& m
     if (apart) {
         // The symmetric interval's ends and the extremes, from the unsorted tails, place the histogram,
         // which is counted before the values between the tails serve the sorts as working space.
-        SeparateTails(y, m, tail, threads);
-        std::nth_element(y, y + start, y + tail);
-        std::nth_element(y + m - tail, y + start + q, y + m);
+        SeparateTails(y, m, tail, start, start + q, threads);
     }
     else {
         std::sort(y, y + m);
