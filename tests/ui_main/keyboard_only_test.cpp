@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,9 +181,23 @@ class KeyboardOnlyTest : public UiFixture {
         if (Worked && !Worked->isVisible())
             Worked = nullptr;
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isActiveWindow() || modal == Worked)
+        if (modal && modal == Worked && Stuck.isValid() && Stuck.hasExpired(StuckMs)) {
+            // Its keys were given and it is still open: a failure to read, not a test that never ends.
+            ADD_FAILURE() << "a window stayed open after its keys: " << modal->metaObject()->className();
+            Stuck.invalidate();
+            modal->close();
+            return;
+        }
+        // Keys sent before the window has the focus would land in the window under it, which a test
+        // event reaches whatever the modality; on a busy machine the focus follows the activation late.
+        const QWidget* focus = QApplication::focusWidget();
+        if (!modal || !modal->isActiveWindow() || modal == Worked || !focus || focus->window() != modal)
             return;
         Worked = modal;
+        Stuck.start();
+        // A dialog shown again (the same object) is new work even where no tick saw it closed.
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            QObject::connect(dialog, &QDialog::finished, dialog, [this] { Worked = nullptr; }, Qt::SingleShotConnection);
         if (ModalSteps.empty() || !modal->inherits(ModalSteps.front().WindowClass)) {
             ADD_FAILURE() << "an unexpected window: " << modal->metaObject()->className();
             modal->close();
@@ -192,9 +208,11 @@ class KeyboardOnlyTest : public UiFixture {
         step.Keys();
     }
 
+    static constexpr qint64 StuckMs = 10000;
     QTimer ModalWatch;
     std::deque<ModalStep> ModalSteps;
     QPointer<QWidget> Worked;
+    QElapsedTimer Stuck; // since the keys of Worked were given
 };
 
 double Number(const nlohmann::json& value)
