@@ -220,9 +220,14 @@ std::optional<TGumResult> GumResultOf(const TOrmetaCalc& calc)
     return TGumResult{calc.Value, calc.CombinedUncertainty, calc.CoverageFactor, calc.EffectiveDof, calc.CoverageMethod};
 }
 
+double GumExpanded(const TGumResult& gum)
+{
+    return gum.CoverageFactor * gum.StdUncertainty;
+}
+
 TInterval GumInterval(const TGumResult& gum)
 {
-    const double expanded = gum.CoverageFactor * gum.StdUncertainty;
+    const double expanded = GumExpanded(gum);
     return {gum.Value - expanded, gum.Value + expanded};
 }
 

@@ -62,6 +62,8 @@ struct TGumResult {
     uint8_t Method = MethodNormal;
 };
 
+// U = k·u of the GUM result.
+double GumExpanded(const TGumResult& gum);
 // [y - U, y + U], the GUM coverage interval compared with the Monte Carlo one.
 TInterval GumInterval(const TGumResult& gum);
 

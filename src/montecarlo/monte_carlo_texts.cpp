@@ -105,7 +105,7 @@ std::vector<std::vector<std::string>> ComparisonRows(const TMonteCarloResult& re
         return rows;
     }
     const TGumResult& gum = *result.Gum;
-    const double gumExpanded = gum.CoverageFactor * gum.StdUncertainty;
+    const double gumExpanded = GumExpanded(gum);
     rows[1][1] = WithUnit(StatedNumber(gum.Value, gumExpanded), unit);
     rows[2][1] = WithUnit(FormatUncertainty(gum.StdUncertainty), unit);
     rows[3][1] = WithUnit(IntervalText(GumInterval(gum), gumExpanded), unit);
@@ -135,9 +135,8 @@ std::vector<std::pair<std::string, std::string>> MonteCarloLines(const TMonteCar
          WithUnit(IntervalText(result.Sample.Shortest, expanded), unit)},
     };
     if (result.Gum) {
-        const TGumResult& gum = *result.Gum;
         lines.push_back({Msg("Інтервал GUM", "Интервал GUM", "GUM interval"),
-                         WithUnit(IntervalText(GumInterval(gum), gum.CoverageFactor * gum.StdUncertainty), unit)});
+                         WithUnit(IntervalText(GumInterval(*result.Gum), GumExpanded(*result.Gum)), unit)});
     }
     // Compared with δ: two digits at least, so that a d just below δ never prints as δ.
     if (result.Validation.DLow && result.Validation.DHigh)

@@ -1,12 +1,12 @@
 #include "reports/montecarlo/monte_carlo_painter.h"
 
+#include "reports/charts/chart_font.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -21,13 +21,6 @@ const QColor kBars(170, 200, 235);
 const QColor kBarsBorder(90, 130, 190);
 const QColor kGumColour(200, 30, 30);
 const QColor kGridColour(225, 225, 225);
-
-QFont ChartFont()
-{
-    QFont font(u"Arial"_s);
-    font.setPixelSize(kFontPixels);
-    return font;
-}
 
 QPen IntervalPen(TChartInterval kind)
 {
@@ -84,7 +77,7 @@ void PaintMonteCarloChart(QPainter& painter, const TMonteCarloChart& chart, cons
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRectF(QPointF(), size), Qt::white);
-    const QFont font = ChartFont();
+    const QFont font = ChartFont(kFontPixels);
     const QFontMetricsF metrics(font);
     const double line = metrics.lineSpacing();
     painter.setFont(font);

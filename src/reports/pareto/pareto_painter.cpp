@@ -1,6 +1,7 @@
 #include "reports/pareto/pareto_painter.h"
 
 #include "qt/text_convert.h"
+#include "reports/charts/chart_font.h"
 #include "text/language.h"
 
 #include <QFontMetricsF>
@@ -10,8 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -29,13 +28,6 @@ constexpr double kLowest = 240;
 constexpr double kHighest = 460; // with the heading and the end-of-report mark, a landscape A4 page
 const QColor kLineColour(170, 20, 40);
 const QColor kGridColour(220, 220, 220);
-
-QFont ChartFont(int pixels)
-{
-    QFont font(u"Arial"_s);
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // text broken into lines no wider than width, between words where it can, else anywhere.
 QStringList Lines(const QString& text, const QFont& font, double width)

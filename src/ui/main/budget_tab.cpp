@@ -227,7 +227,7 @@ void TBudgetTab::ShowResults(const TOrmetaCalc& calc)
     const double expanded = calc.CoverageFactor * calc.CombinedUncertainty;
     LabeledEdit11->setText(ToQt(StatedNumber(expanded, expanded)) + unit);
     LabeledEdit17->setText(ToQt(RelativeUncertaintyText(calc.CombinedUncertainty, calc.Value)));
-    LabeledEdit18->setText(ToQt(RelativeUncertaintyText(calc.CoverageFactor * calc.CombinedUncertainty, calc.Value)));
+    LabeledEdit18->setText(ToQt(RelativeUncertaintyText(expanded, calc.Value)));
     ResultStatementEdit->setText(ToQt(ResultStatement(calc)));
     SetRelativeCaptions();
     const std::string explanation = CoverageExplanation(calc.CoverageMethod);

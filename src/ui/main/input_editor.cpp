@@ -126,14 +126,14 @@ TInputEditor::TInputEditor(TEvaluationHost& host, QWidget* dialogParent, QWidget
     connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         // The letters typed on the way to a name stay in the box until they name an input (or Enter
         // or leaving the box gives way to the first name).
-        if ((Edited && text == EditedName) || InputPosition(Host.ShownEvaluation(), ToStd(text)) < 0)
+        if ((Edited && text == EditedName) || !NamesInput(text))
             return;
         if (LeaveEditedInput())
             ComboBox2Change();
     });
     // Enter on letters that name no input: the box activates nothing, so they give way here.
     connect(ComboBox2->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        if (InputPosition(Host.ShownEvaluation(), ToStd(NameBoxText())) < 0 && LeaveEditedInput())
+        if (!NamesInput(NameBoxText()) && LeaveEditedInput())
             ComboBox2Change();
     });
     ComboBox2->installEventFilter(this);
@@ -425,6 +425,11 @@ QString TInputEditor::NameBoxText() const
     return ComboBox2->currentText();
 }
 
+bool TInputEditor::NamesInput(const QString& text) const
+{
+    return InputPosition(Host.ShownEvaluation(), ToStd(text)) >= 0;
+}
+
 void TInputEditor::SetNameBoxText(const QString& text)
 {
     const QSignalBlocker quiet(ComboBox2);
@@ -585,7 +590,7 @@ void TInputEditor::ComboBox2Exit()
     if (Edited || ComboBox2->count() == 0)
         return;
     // An emptied box, or letters that name no input, give way to the first name, as Enter does.
-    if (InputPosition(Host.ShownEvaluation(), ToStd(NameBoxText())) < 0)
+    if (!NamesInput(NameBoxText()))
         ComboBox2Change();
 }
 

@@ -38,6 +38,8 @@ class TInputEditor : public QWidget {
     QString NameBoxText() const;
     // Sets the text without showing another input.
     void SetNameBoxText(const QString& text);
+    // Whether text is the name of an input of the evaluation shown.
+    bool NamesInput(const QString& text) const;
     QStringList Names() const;
     void AppendName(const QString& name);
     // Drops the first entry of the name list equal to name.
